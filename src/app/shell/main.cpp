@@ -1,0 +1,15 @@
+// The trainer's entry point.
+
+#include <QApplication>
+
+#include "config/app_config.h"
+#include "shell/app_window.h"
+#include "shell/platform_paths.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    trainer::AppConfig::initialize(trainer::userDocumentsFolder());
+    trainer::AppWindow window;
+    window.show();
+    return QApplication::exec();
+}

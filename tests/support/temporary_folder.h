@@ -1,0 +1,31 @@
+#pragma once
+
+// A fresh, empty folder for one test, removed with everything in it afterwards.
+
+#include <filesystem>
+#include <string>
+
+namespace trainer::testing {
+
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+    // Writes a file below the folder, creating parent folders; returns its path.
+    std::filesystem::path write(const std::filesystem::path& relative, const std::string& content) const;
+    // The whole content of a file below the folder.
+    std::string read(const std::filesystem::path& relative) const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+// The path of a file in tests/fixtures.
+std::filesystem::path fixturePath(const std::filesystem::path& relative);
+
+}  // namespace trainer::testing
