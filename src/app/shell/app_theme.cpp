@@ -1,0 +1,104 @@
+#include "shell/app_theme.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <algorithm>
+
+namespace trainer {
+namespace {
+
+const QColor kPrimary(0xFF4A6FA5);
+const QColor kSecondary(0xFFFF8C42);
+
+ThemeData buildLightTheme() {
+    ThemeData theme;
+    theme.isDark = false;
+    theme.colors = {kPrimary,  Qt::white, kSecondary, Qt::black, QColor(0xFFB00020),
+                    Qt::white, Qt::white, Qt::black,  Qt::white, Qt::black};
+    theme.headerBackground = QColor(0xFFFAFAFA);
+    return theme;
+}
+
+ThemeData buildDarkTheme() {
+    ThemeData theme;
+    theme.isDark = true;
+    theme.colors = {AppTheme::brightenForDarkMode(kPrimary),
+                    Qt::black,
+                    AppTheme::brightenForDarkMode(kSecondary),
+                    Qt::black,
+                    QColor(0xFFCF6679),
+                    Qt::black,
+                    QColor(0xFF1E1E1E),
+                    Qt::white,
+                    QColor(0xFF121212),
+                    Qt::white};
+    theme.headerBackground = QColor(0xFF121212);
+    return theme;
+}
+
+QPalette paletteFor(const ThemeData& theme) {
+    const ColorScheme& c = theme.colors;
+    QPalette palette;
+    palette.setColor(QPalette::Window, c.background);
+    palette.setColor(QPalette::WindowText, c.onBackground);
+    palette.setColor(QPalette::Base, c.surface);
+    palette.setColor(QPalette::AlternateBase, c.surface.darker(theme.isDark ? 80 : 104));
+    palette.setColor(QPalette::Text, c.onSurface);
+    palette.setColor(QPalette::Button, c.surface);
+    palette.setColor(QPalette::ButtonText, c.onSurface);
+    palette.setColor(QPalette::Highlight, c.primary);
+    palette.setColor(QPalette::HighlightedText, c.onPrimary);
+    palette.setColor(QPalette::Link, c.primary);
+    palette.setColor(QPalette::ToolTipBase, c.surface);
+    palette.setColor(QPalette::ToolTipText, c.onSurface);
+    palette.setColor(QPalette::PlaceholderText,
+                     theme.isDark ? QColor(0xFF9E9E9E) : QColor(0xFF757575));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0xFF9E9E9E));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xFF9E9E9E));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xFF9E9E9E));
+    return palette;
+}
+
+}  // namespace
+
+const ThemeData& AppTheme::lightTheme() {
+    static const ThemeData theme = buildLightTheme();
+    return theme;
+}
+
+const ThemeData& AppTheme::darkTheme() {
+    static const ThemeData theme = buildDarkTheme();
+    return theme;
+}
+
+QColor AppTheme::brightenForDarkMode(const QColor& color) {
+    float hue = 0, saturation = 0, lightness = 0, alpha = 0;
+    color.getHslF(&hue, &saturation, &lightness, &alpha);
+    return QColor::fromHslF(hue, saturation, std::clamp(lightness + 0.2f, 0.0f, 1.0f), alpha);
+}
+
+QString AppTheme::styleSheet(const ThemeData& theme) {
+    const ColorScheme& c = theme.colors;
+    const QString border = theme.isDark ? "#2C2C2C" : "#E0E0E0";
+    return QStringLiteral(
+               "QWidget#customAppBar { background: %1; }"
+               "QLabel#customAppBarTitle { font-size: 18px; font-weight: 500; color: %2; }"
+               "QFrame[card=\"true\"] { background: %3; border: 1px solid %4; border-radius: %5px; "
+               "}"
+               "QPushButton[primary=\"true\"] { background: %6; color: %7; border: none;"
+               " border-radius: 20px; padding: 10px 24px; font-weight: 600; }"
+               "QPushButton[primary=\"true\"]:disabled { background: %4; color: #9E9E9E; }"
+               "QLabel#bottomMessage { background: %8; color: %9; border-radius: 4px;"
+               " padding: 12px 16px; }")
+        .arg(theme.headerBackground.name(), c.onBackground.name(), c.surface.name(), border)
+        .arg(theme.cardCornerRadius)
+        .arg(c.primary.name(), c.onPrimary.name(), theme.isDark ? "#E0E0E0" : "#323232",
+             theme.isDark ? "#121212" : "#FFFFFF");
+}
+
+void AppTheme::apply(QApplication& application, const ThemeData& theme) {
+    application.setPalette(paletteFor(theme));
+    application.setStyleSheet(styleSheet(theme));
+}
+
+}  // namespace trainer

@@ -1,0 +1,40 @@
+#include "shell/route_errors.h"
+
+#include "shell/router_pages.h"
+#include "shell/type_names.h"
+#include "support/log.h"
+
+namespace trainer {
+namespace {
+
+QWidget* errorPage(const std::string& logLine, const QString& header, const QString& text) {
+    log::debug(logLine);
+    return new MessagePage(header, text);
+}
+
+}  // namespace
+
+QWidget* documentPathMissingPage(const std::string& routePath, const std::string& entryName) {
+    return errorPage("Error navigating to " + routePath + ": " + entryName + " missing", "Error",
+                     "Document path missing.");
+}
+
+QWidget* glossaryPathMissingPage() {
+    return errorPage("Error navigating to /flashcards: glossaryPath missing", "Error",
+                     "Glossary path missing.");
+}
+
+QWidget* invalidStatisticsArgumentPage(const std::any& argument) {
+    return errorPage(
+        "Error: Unexpected data type for /view_statistics: " + readableTypeName(argument), "Error",
+        "Invalid navigation data.");
+}
+
+QWidget* invalidTrainingSettingsArgumentPage(const std::any& argument) {
+    return errorPage("Error navigating to /training-settings: Expected QuizListItem but received " +
+                         readableTypeName(argument),
+                     "Navigation Error",
+                     "Could not load training settings. Invalid data provided.");
+}
+
+}  // namespace trainer

@@ -1,0 +1,118 @@
+#include "shell/router.h"
+
+#include <QStackedWidget>
+#include <QWidget>
+
+#include "shell/router_pages.h"
+#include "support/log.h"
+
+namespace trainer {
+
+Router::Router(QStackedWidget* host, QObject* parent) : QObject(parent), m_host(host) {}
+
+Router::~Router() = default;
+
+void Router::addRoute(std::string pattern, PageBuilder builder) {
+    m_routes.push_back({std::move(pattern), std::move(builder)});
+}
+
+QWidget* Router::buildPage(const std::string& location, const std::any& argument) {
+    for (const Route& route : m_routes) {
+        auto params = matchRoute(route.pattern, location);
+        if (!params) {
+            continue;
+        }
+        try {
+            return route.builder({location, std::move(*params), argument});
+        } catch (const std::exception& error) {
+            log::debug("Router", "Could not build the page for " + location, error.what());
+            return routerFailurePage(QString::fromStdString(location));
+        } catch (...) {
+            log::debug("Router", "Could not build the page for " + location, "unknown error");
+            return routerFailurePage(QString::fromStdString(location));
+        }
+    }
+    log::debug("Router", "No route for " + location);
+    return unknownLocationPage(QString::fromStdString(location));
+}
+
+void Router::go(const std::string& location, std::any argument) {
+    QWidget* page = buildPage(location, argument);
+    while (!m_stack.empty()) {
+        removeTop();
+    }
+    pushEntry({location, page, {}});
+}
+
+void Router::push(const std::string& location, std::any argument, PopHandler onPopped) {
+    pushEntry({location, buildPage(location, argument), std::move(onPopped)});
+}
+
+void Router::replace(const std::string& location, std::any argument) {
+    QWidget* page = buildPage(location, argument);
+    PopHandler onPopped;
+    if (!m_stack.empty()) {
+        onPopped = std::move(m_stack.back().onPopped);
+        removeTop();
+    }
+    pushEntry({location, page, std::move(onPopped)});
+}
+
+bool Router::pop(std::any result) {
+    if (!canPop()) {
+        return false;
+    }
+    PopHandler onPopped = std::move(m_stack.back().onPopped);
+    removeTop();
+    showTop();
+    if (onPopped) {
+        onPopped(result);
+    }
+    return true;
+}
+
+std::string Router::location() const {
+    return m_stack.empty() ? std::string() : m_stack.back().location;
+}
+
+QWidget* Router::currentPage() const {
+    return m_stack.empty() ? nullptr : m_stack.back().page;
+}
+
+void Router::showFailure(const std::string& message) {
+    if (m_stack.empty()) {
+        return;
+    }
+    Entry& top = m_stack.back();
+    QWidget* failed = top.page;
+    log::debug("Router", "The page for " + top.location + " failed", message);
+    top.page = routerFailurePage(QString::fromStdString(top.location));
+    m_host->addWidget(top.page);
+    m_host->removeWidget(failed);
+    failed->deleteLater();
+    showTop();
+}
+
+void Router::pushEntry(Entry entry) {
+    m_host->addWidget(entry.page);
+    m_stack.push_back(std::move(entry));
+    showTop();
+}
+
+void Router::removeTop() {
+    QWidget* page = m_stack.back().page;
+    m_stack.pop_back();
+    m_host->removeWidget(page);
+    // The page may be the one whose button asked for the move: delete it once that event is done.
+    page->deleteLater();
+}
+
+void Router::showTop() {
+    if (m_stack.empty()) {
+        return;
+    }
+    m_host->setCurrentWidget(m_stack.back().page);
+    emit locationChanged(QString::fromStdString(m_stack.back().location));
+}
+
+}  // namespace trainer

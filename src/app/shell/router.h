@@ -1,0 +1,79 @@
+#pragma once
+
+// The navigation stack: a table of path patterns, each with the builder of its page, and the
+// moves go, push, replace and pop. A page gets at most one argument value with the navigation.
+// A builder that fails shows the router's error page instead of ending the program.
+
+#include <QObject>
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/route_pattern.h"
+
+class QStackedWidget;
+class QWidget;
+
+namespace trainer {
+
+struct RouteRequest {
+    std::string location;
+    RouteParams params;
+    std::any argument;
+};
+
+using PageBuilder = std::function<QWidget*(const RouteRequest&)>;
+// Called with the value a page hands back when it is popped (empty when none).
+using PopHandler = std::function<void(const std::any&)>;
+
+class Router : public QObject {
+    Q_OBJECT
+public:
+    // Pages are shown in the host, which owns them while they are on the stack.
+    explicit Router(QStackedWidget* host, QObject* parent = nullptr);
+    ~Router() override;
+
+    void addRoute(std::string pattern, PageBuilder builder);
+
+    // The stack becomes the target alone.
+    void go(const std::string& location, std::any argument = {});
+    void push(const std::string& location, std::any argument = {}, PopHandler onPopped = {});
+    // The top page is swapped for the target.
+    void replace(const std::string& location, std::any argument = {});
+    // Closes the top page; nothing happens at the root. Returns whether a page was closed.
+    bool pop(std::any result = {});
+
+    bool canPop() const { return m_stack.size() > 1; }
+    std::size_t depth() const { return m_stack.size(); }
+    std::string location() const;
+    QWidget* currentPage() const;
+
+    // Replaces the top page by the error page, for a screen that failed after it was built.
+    void showFailure(const std::string& message);
+
+signals:
+    void locationChanged(const QString& location);
+
+private:
+    struct Entry {
+        std::string location;
+        QWidget* page;
+        PopHandler onPopped;
+    };
+    struct Route {
+        std::string pattern;
+        PageBuilder builder;
+    };
+
+    QWidget* buildPage(const std::string& location, const std::any& argument);
+    void pushEntry(Entry entry);
+    void removeTop();
+    void showTop();
+
+    QStackedWidget* m_host;
+    std::vector<Route> m_routes;
+    std::vector<Entry> m_stack;
+};
+
+}  // namespace trainer

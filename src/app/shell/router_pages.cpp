@@ -1,0 +1,31 @@
+#include "shell/router_pages.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "widgets/custom_app_bar.h"
+
+namespace trainer {
+
+MessagePage::MessagePage(const QString& header, const QString& text, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName("messagePage");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new CustomAppBar({header, true}));
+    auto* line = new QLabel(text);
+    line->setObjectName("messagePageText");
+    line->setAlignment(Qt::AlignCenter);
+    line->setWordWrap(true);
+    layout->addWidget(line, 1);
+}
+
+MessagePage* unknownLocationPage(const QString& location) {
+    return new MessagePage("Page not found", "There is no page at " + location + ".");
+}
+
+MessagePage* routerFailurePage(const QString& location) {
+    return new MessagePage("Error", "The page " + location + " could not be shown.");
+}
+
+}  // namespace trainer

@@ -1,0 +1,67 @@
+#include "widgets/bottom_message.h"
+
+#include <QEvent>
+#include <QTimer>
+
+namespace trainer {
+
+BottomMessageQueue::BottomMessageQueue(QWidget* window)
+    : QLabel(window), m_timer(new QTimer(this)) {
+    setObjectName("bottomMessage");
+    setWordWrap(true);
+    setAlignment(Qt::AlignCenter);
+    hide();
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(kShowMilliseconds);
+    connect(m_timer, &QTimer::timeout, this, &BottomMessageQueue::showNext);
+    window->installEventFilter(this);
+}
+
+BottomMessageQueue* BottomMessageQueue::of(QWidget* window) {
+    return window->findChild<BottomMessageQueue*>("bottomMessage", Qt::FindDirectChildrenOnly);
+}
+
+void BottomMessageQueue::show(QWidget* context, const QString& text) {
+    QWidget* window = context->window();
+    BottomMessageQueue* queue = of(window);
+    if (queue == nullptr) {
+        queue = new BottomMessageQueue(window);
+    }
+    queue->enqueue(text);
+}
+
+void BottomMessageQueue::enqueue(const QString& text) {
+    m_waiting.enqueue(text);
+    if (!m_timer->isActive()) {
+        showNext();
+    }
+}
+
+void BottomMessageQueue::showNext() {
+    if (m_waiting.isEmpty()) {
+        hide();
+        return;
+    }
+    setText(m_waiting.dequeue());
+    place();
+    QLabel::show();
+    raise();
+    m_timer->start();
+}
+
+void BottomMessageQueue::place() {
+    QWidget* window = parentWidget();
+    const int width = qMin(window->width() - 32, 560);
+    setFixedWidth(width);
+    adjustSize();
+    move((window->width() - width) / 2, window->height() - height() - 24);
+}
+
+bool BottomMessageQueue::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && isVisible()) {
+        place();
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
+}  // namespace trainer

@@ -1,0 +1,39 @@
+#pragma once
+
+// Short messages at the bottom of the window, one at a time, queued in order.
+
+#include <QLabel>
+#include <QQueue>
+#include <QString>
+
+class QTimer;
+
+namespace trainer {
+
+class BottomMessageQueue : public QLabel {
+    Q_OBJECT
+public:
+    static constexpr int kShowMilliseconds = 3000;
+
+    // Shows the text in the window of the context widget, after the messages already waiting.
+    static void show(QWidget* context, const QString& text);
+    // The queue of a window, or none when nothing was shown there yet.
+    static BottomMessageQueue* of(QWidget* window);
+
+    QString currentText() const { return isVisible() ? text() : QString(); }
+    int waiting() const { return m_waiting.size(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit BottomMessageQueue(QWidget* window);
+    void enqueue(const QString& text);
+    void showNext();
+    void place();
+
+    QQueue<QString> m_waiting;
+    QTimer* m_timer;
+};
+
+}  // namespace trainer

@@ -1,0 +1,83 @@
+#include "widgets/custom_app_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "shell/app_router.h"
+#include "shell/router.h"
+#include "widgets/icons.h"
+
+namespace trainer {
+
+CustomAppBar::CustomAppBar(Options options, QWidget* parent)
+    : QWidget(parent), m_options(std::move(options)) {
+    setObjectName("customAppBar");
+    setAttribute(Qt::WA_StyledBackground);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* header = new QWidget;
+    header->setFixedHeight(kHeight);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(4, 0, 4, 0);
+
+    // Equal side boxes keep the title centred whatever stands left or right of it.
+    auto* leading = new QWidget;
+    auto* leadingRow = new QHBoxLayout(leading);
+    leadingRow->setContentsMargins(0, 0, 0, 0);
+    if (m_options.showBackButton) {
+        m_backButton = new QToolButton;
+        m_backButton->setObjectName("backButton");
+        m_backButton->setAutoRaise(true);
+        m_backButton->setIcon(makeIcon(Icon::ArrowBack, palette().color(QPalette::WindowText)));
+        m_backButton->setIconSize({24, 24});
+        m_backButton->setToolTip("Back");
+        connect(m_backButton, &QToolButton::clicked, this, &CustomAppBar::goBack);
+        leadingRow->addWidget(m_backButton);
+    }
+    leadingRow->addStretch();
+
+    auto* trailing = new QWidget;
+    auto* trailingRow = new QHBoxLayout(trailing);
+    trailingRow->setContentsMargins(0, 0, 0, 0);
+    trailingRow->addStretch();
+    for (QWidget* action : m_options.actions) {
+        trailingRow->addWidget(action);
+    }
+
+    auto* title = new QLabel(m_options.title);
+    title->setObjectName("customAppBarTitle");
+    title->setAlignment(Qt::AlignCenter);
+
+    row->addWidget(leading, 1);
+    row->addWidget(title, 0);
+    row->addWidget(trailing, 1);
+    column->addWidget(header);
+    if (m_options.bottom != nullptr) {
+        column->addWidget(m_options.bottom);
+    }
+}
+
+int CustomAppBar::preferredHeight() const {
+    return kHeight + (m_options.bottom ? m_options.bottom->sizeHint().height() : 0);
+}
+
+QSize CustomAppBar::sizeHint() const {
+    return {QWidget::sizeHint().width(), preferredHeight()};
+}
+
+void CustomAppBar::goBack() {
+    if (m_options.onBackPressed) {
+        m_options.onBackPressed();
+    } else if (AppRouter::isInitialized()) {
+        AppRouter::router().pop();
+    }
+}
+
+}  // namespace trainer

@@ -1,0 +1,45 @@
+#pragma once
+
+// The page header shared by the screens: a centred title, an optional back arrow at the left,
+// action buttons at the right and an optional row of tabs below.
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QTabBar;
+class QToolButton;
+
+namespace trainer {
+
+class CustomAppBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 56;
+
+    struct Options {
+        QString title;
+        bool showBackButton = false;
+        QList<QWidget*> actions = {};
+        QTabBar* bottom = nullptr;
+        // Absent: the arrow closes the current page.
+        std::function<void()> onBackPressed = {};
+    };
+
+    explicit CustomAppBar(Options options, QWidget* parent = nullptr);
+
+    // 56 plus the tab row's preferred height; the width grows with the page (expanding policy).
+    int preferredHeight() const;
+    QSize sizeHint() const override;
+
+    QToolButton* backButton() const { return m_backButton; }
+
+private:
+    void goBack();
+
+    Options m_options;
+    QToolButton* m_backButton = nullptr;
+};
+
+}  // namespace trainer

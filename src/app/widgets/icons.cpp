@@ -1,0 +1,50 @@
+#include "widgets/icons.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPixmap>
+
+namespace trainer {
+namespace {
+
+QString& iconFamily() {
+    static QString family = "Material Icons";
+    return family;
+}
+
+}  // namespace
+
+bool loadIconFont(const QString& assetsFolder) {
+    const int id =
+        QFontDatabase::addApplicationFont(assetsFolder + "/fonts/MaterialIcons-Regular.ttf");
+    if (id < 0) {
+        return false;
+    }
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (!families.isEmpty()) {
+        iconFamily() = families.front();
+    }
+    return true;
+}
+
+QFont iconFont(int pixelSize) {
+    QFont font(iconFamily());
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QString iconText(Icon icon) {
+    return QString(QChar(static_cast<char16_t>(icon)));
+}
+
+QIcon makeIcon(Icon icon, const QColor& color, int pixelSize) {
+    QPixmap pixmap(pixelSize, pixelSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setFont(iconFont(pixelSize));
+    painter.setPen(color);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, iconText(icon));
+    return QIcon(pixmap);
+}
+
+}  // namespace trainer

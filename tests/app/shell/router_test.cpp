@@ -1,0 +1,138 @@
+#include "shell/router.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QStackedWidget>
+
+#include "shell/route_pattern.h"
+#include "support/log_capture.h"
+
+namespace trainer {
+namespace {
+
+QWidget* labelPage(const std::string& text) {
+    return new QLabel(QString::fromStdString(text));
+}
+
+QString textOf(QWidget* page) {
+    if (auto* label = qobject_cast<QLabel*>(page)) {
+        return label->text();
+    }
+    if (auto* line = page->findChild<QLabel*>("messagePageText")) {
+        return line->text();
+    }
+    return {};
+}
+
+class RouterTest : public ::testing::Test {
+protected:
+    RouterTest() : router(&host) {
+        router.addRoute("/", [](const RouteRequest&) { return labelPage("home"); });
+        router.addRoute("/a", [](const RouteRequest&) { return labelPage("a"); });
+        router.addRoute("/b", [](const RouteRequest&) { return labelPage("b"); });
+        router.addRoute("/quiz/:id", [](const RouteRequest& request) {
+            return labelPage("quiz " + request.params.at("id") + " " +
+                             std::any_cast<std::string>(request.argument));
+        });
+        router.addRoute("/broken", [](const RouteRequest&) -> QWidget* {
+            throw std::runtime_error("builder failed");
+        });
+    }
+
+    QStackedWidget host;
+    Router router;
+};
+
+TEST(RoutePattern, MatchesFixedAndCapturedSegments) {
+    struct Case {
+        const char* pattern;
+        const char* location;
+        bool matches;
+        const char* id;
+    };
+    const Case cases[] = {
+        {"/", "/", true, nullptr},
+        {"/edit-quiz/:id", "/edit-quiz/12", true, "12"},
+        {"/edit-quiz/:id", "/edit-quiz", false, nullptr},
+        {"/edit-quiz/:id", "/edit-quiz/12/more", false, nullptr},
+        {"/quiz/:id", "/quiz/8", true, "8"},
+        {"/quiz-result", "/quiz-results", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto params = matchRoute(c.pattern, c.location);
+        EXPECT_EQ(params.has_value(), c.matches) << c.pattern << " " << c.location;
+        if (params && c.id) {
+            EXPECT_EQ(params->at("id"), c.id);
+        }
+    }
+}
+
+TEST_F(RouterTest, PushPopReplaceAndGoKeepTheStackRight) {
+    router.go("/");
+    router.push("/a");
+    router.push("/b");
+    EXPECT_EQ(router.depth(), 3u);
+    EXPECT_EQ(textOf(router.currentPage()), "b");
+    EXPECT_EQ(host.currentWidget(), router.currentPage());
+
+    router.replace("/a");
+    EXPECT_EQ(router.depth(), 3u);
+    EXPECT_EQ(router.location(), "/a");
+
+    EXPECT_TRUE(router.pop());
+    EXPECT_EQ(router.location(), "/a");
+    EXPECT_TRUE(router.pop());
+    EXPECT_EQ(router.location(), "/");
+    EXPECT_FALSE(router.pop()) << "nothing is popped at the root";
+    EXPECT_EQ(router.depth(), 1u);
+
+    router.push("/a");
+    router.go("/b");
+    EXPECT_EQ(router.depth(), 1u);
+    EXPECT_EQ(textOf(router.currentPage()), "b");
+}
+
+TEST_F(RouterTest, PathSegmentAndArgumentReachTheBuilder) {
+    router.go("/quiz/8", std::string("run"));
+    EXPECT_EQ(textOf(router.currentPage()), "quiz 8 run");
+}
+
+TEST_F(RouterTest, PopHandsTheResultToThePusher) {
+    router.go("/");
+    std::any received;
+    router.push("/a", {}, [&](const std::any& result) { received = result; });
+    router.pop(std::string("saved"));
+    EXPECT_EQ(std::any_cast<std::string>(received), "saved");
+}
+
+TEST_F(RouterTest, UnknownLocationShowsTheRoutersOwnPage) {
+    testing::LogCapture log;
+    router.go("/login");
+    EXPECT_EQ(textOf(router.currentPage()), "There is no page at /login.");
+    EXPECT_TRUE(log.contains("No route for /login"));
+}
+
+TEST_F(RouterTest, ThrowingBuilderShowsTheFailurePageAndKeepsRunning) {
+    testing::LogCapture log;
+    router.go("/");
+    router.push("/broken");
+    EXPECT_EQ(router.depth(), 2u);
+    EXPECT_EQ(textOf(router.currentPage()), "The page /broken could not be shown.");
+    ASSERT_FALSE(log.records().empty());
+    EXPECT_EQ(log.records().back().error, "builder failed");
+    EXPECT_TRUE(router.pop());
+    EXPECT_EQ(textOf(router.currentPage()), "home");
+}
+
+TEST_F(RouterTest, FailureOfAShownPageReplacesItWithTheFailurePage) {
+    router.go("/");
+    router.push("/a");
+    router.showFailure("slot failed");
+    EXPECT_EQ(router.depth(), 2u);
+    EXPECT_EQ(router.location(), "/a");
+    EXPECT_EQ(textOf(router.currentPage()), "The page /a could not be shown.");
+}
+
+}  // namespace
+}  // namespace trainer

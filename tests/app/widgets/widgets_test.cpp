@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "shell/app_router.h"
+#include "shell/router.h"
+#include "widgets/bottom_message.h"
+#include "widgets/custom_app_bar.h"
+#include "widgets/primary_button.h"
+#include "widgets/progress_spinner.h"
+
+namespace trainer {
+namespace {
+
+TEST(CustomAppBar, PreferredHeightIs56PlusTheTabRow) {
+    CustomAppBar plain({"Title", false});
+    EXPECT_EQ(plain.preferredHeight(), 56);
+    EXPECT_EQ(plain.backButton(), nullptr);
+
+    auto* tabs = new QTabBar;
+    tabs->addTab("Training");
+    tabs->addTab("Exam");
+    CustomAppBar withTabs({"Title", false, {}, tabs});
+    EXPECT_EQ(withTabs.preferredHeight(), 56 + tabs->sizeHint().height());
+    EXPECT_GT(tabs->sizeHint().height(), 0);
+}
+
+TEST(CustomAppBar, BackArrowWithoutActionClosesTheCurrentPage) {
+    QStackedWidget host;
+    AppRouter::resetForTesting();
+    AppRouter::initialize(&host);
+    Router& router = AppRouter::router();
+    router.addRoute("/", [](const RouteRequest&) { return new QLabel("root"); });
+    router.addRoute("/page", [](const RouteRequest&) {
+        auto* page = new QWidget;
+        new CustomAppBar({"Page", true}, page);
+        return page;
+    });
+    router.go("/");
+    router.push("/page");
+    auto* back = router.currentPage()->findChild<QToolButton*>("backButton");
+    ASSERT_NE(back, nullptr);
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(router.location(), "/");
+    AppRouter::resetForTesting();
+}
+
+TEST(CustomAppBar, BackArrowRunsItsOwnAction) {
+    int pressed = 0;
+    CustomAppBar bar({"Title", true, {}, nullptr, [&] { ++pressed; }});
+    QTest::mouseClick(bar.backButton(), Qt::LeftButton);
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST(PrimaryButton, BusyButtonCannotBePressedAndShowsNoLabel) {
+    int pressed = 0;
+    PrimaryButton button({"Start", [&] { ++pressed; }, true});
+    button.show();
+    QTest::mouseClick(button.button(), Qt::LeftButton);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(button.button()->text().isEmpty());
+    EXPECT_TRUE(button.findChild<ProgressSpinner*>()->isVisible());
+
+    button.setLoading(false);
+    EXPECT_EQ(button.button()->text(), "Start");
+    QTest::mouseClick(button.button(), Qt::LeftButton);
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST(PrimaryButton, WithoutActionIsDisabled) {
+    PrimaryButton button({"Start"});
+    EXPECT_FALSE(button.button()->isEnabled());
+    button.setOnPressed([] {});
+    EXPECT_TRUE(button.button()->isEnabled());
+}
+
+TEST(BottomMessage, MessagesAreShownOneAtATimeInOrder) {
+    QWidget window;
+    window.resize(400, 600);
+    window.show();
+    BottomMessageQueue::show(&window, "first");
+    BottomMessageQueue::show(&window, "second");
+    BottomMessageQueue* queue = BottomMessageQueue::of(&window);
+    ASSERT_NE(queue, nullptr);
+    EXPECT_EQ(queue->currentText(), "first");
+    EXPECT_EQ(queue->waiting(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return queue->currentText() == "second"; },
+                                BottomMessageQueue::kShowMilliseconds + 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return queue->currentText().isEmpty(); },
+                                BottomMessageQueue::kShowMilliseconds + 1000));
+}
+
+}  // namespace
+}  // namespace trainer
