@@ -1,0 +1,54 @@
+#include "content/asset_folder.h"
+
+#include "support/file_reader.h"
+#include "support/paths.h"
+#include "support/safe_file_name.h"
+#include "support/utf8.h"
+
+namespace trainer {
+namespace {
+
+constexpr std::string_view kAssetPrefix = "assets/";
+
+}  // namespace
+
+AssetFolder::AssetFolder(std::filesystem::path root) : m_root(std::move(root)) {}
+
+std::string AssetFolder::readBytes(std::string_view assetPath) const {
+    const std::filesystem::path file = fileOf(assetPath);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        throw AssetError("Asset not found: " + std::string(assetPath));
+    }
+    return readFileBytes(file);
+}
+
+std::string AssetFolder::readText(std::string_view assetPath) const {
+    std::string bytes = readBytes(assetPath);
+    if (!utf8::isValid(bytes)) {
+        throw AssetError("Asset is not UTF-8 text: " + std::string(assetPath));
+    }
+    return bytes;
+}
+
+std::filesystem::path AssetFolder::fileOf(std::string_view assetPath) const {
+    if (!assetPath.starts_with(kAssetPrefix)) {
+        throw AssetError("Not an asset path: " + std::string(assetPath));
+    }
+    std::filesystem::path file = m_root;
+    std::string_view rest = assetPath.substr(kAssetPrefix.size());
+    while (true) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view segment = rest.substr(0, slash);
+        if (!isSafeFileName(segment)) {
+            throw AssetError("Not an asset path: " + std::string(assetPath));
+        }
+        file /= pathFromUtf8(segment);
+        if (slash == std::string_view::npos) {
+            return file;
+        }
+        rest.remove_prefix(slash + 1);
+    }
+}
+
+}  // namespace trainer

@@ -1,0 +1,36 @@
+#pragma once
+
+// The application's read-only assets, served from a folder: the asset path
+// "assets/data/quizzes/quiz_list.json" is the file data/quizzes/quiz_list.json below the root.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace trainer {
+
+// An asset that is absent, refused or not text.
+class AssetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class AssetFolder {
+public:
+    explicit AssetFolder(std::filesystem::path root);
+
+    // The asset's bytes. Throws AssetError when the asset is absent or its path is not "assets/"
+    // followed by plain name components joined by "/" (so no path leaves the root), and
+    // FileError when the file cannot be read.
+    std::string readBytes(std::string_view assetPath) const;
+    // The asset as text; also throws AssetError when its bytes are not valid UTF-8.
+    std::string readText(std::string_view assetPath) const;
+
+private:
+    std::filesystem::path fileOf(std::string_view assetPath) const;
+
+    std::filesystem::path m_root;
+};
+
+}  // namespace trainer

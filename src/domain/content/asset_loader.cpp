@@ -1,0 +1,188 @@
+#include "content/asset_loader.h"
+
+#include <functional>
+#include <stdexcept>
+
+#include "config/app_config.h"
+#include "content/encrypted_copy.h"
+#include "support/log.h"
+#include "support/utf8.h"
+
+namespace trainer {
+namespace {
+
+std::unique_ptr<AssetLoader>& storedInstance() {
+    static std::unique_ptr<AssetLoader> instance;
+    return instance;
+}
+
+void logLine(const std::string& message, const std::string& error = {}) {
+    log::write({{}, "AssetLoader: " + message, error, 0});
+}
+
+std::string encryptedPath(std::string_view path) {
+    return std::string(path) + ".enc";
+}
+
+std::string_view lastSegment(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// The log lines of one kind of load.
+struct LoadLines {
+    std::string_view decrypted;  // + P + ".enc"
+    std::string_view fallback;
+    std::string_view plain;    // + P
+    std::string_view failure;  // + P
+};
+
+constexpr LoadLines kTextLoad{"Successfully loaded and decrypted ",
+                              "Encrypted asset not found, trying unencrypted",
+                              "Successfully loaded unencrypted ", "Error loading asset: "};
+constexpr LoadLines kBinaryLoad{"Successfully loaded and decrypted binary ",
+                                "Encrypted binary asset not found, trying unencrypted",
+                                "Successfully loaded unencrypted binary ",
+                                "Error loading binary asset: "};
+
+using Reader = std::function<std::string(std::string_view)>;
+
+struct Loaded {
+    std::string content;
+    bool fromPlain;
+};
+
+// The encrypted form through readEncrypted, else the plain form through readPlain.
+std::optional<Loaded> loadPreferringEncrypted(std::string_view path, const LoadLines& lines,
+                                              const Reader& readEncrypted,
+                                              const Reader& readPlain) {
+    const std::string encrypted = encryptedPath(path);
+    try {
+        std::string content = readEncrypted(encrypted);
+        logLine(std::string(lines.decrypted) + encrypted);
+        return Loaded{std::move(content), false};
+    } catch (const std::exception& error) {
+        logLine(std::string(lines.fallback), error.what());
+    }
+    try {
+        std::string content = readPlain(path);
+        logLine(std::string(lines.plain) + std::string(path));
+        return Loaded{std::move(content), true};
+    } catch (const std::exception& error) {
+        logLine(std::string(lines.failure) + std::string(path), error.what());
+        return std::nullopt;
+    }
+}
+
+// None when read succeeds, else the error's text.
+std::optional<std::string> readFailure(const Reader& read, std::string_view path) {
+    try {
+        read(path);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+}  // namespace
+
+AssetLoader::AssetLoader(AssetFolder assets, const std::filesystem::path& documentsFolder,
+                         ContentKeyInputs key)
+    : m_assets(std::move(assets)),
+      m_copiesFolder(encryptedCopiesFolder(documentsFolder)),
+      m_key(std::move(key)) {}
+
+void AssetLoader::initialize(const std::filesystem::path& assetsFolder) {
+    if (storedInstance()) {
+        throw std::logic_error("AssetLoader is already initialized");
+    }
+    const AppConfig& config = AppConfig::instance();
+    storedInstance() = std::make_unique<AssetLoader>(AssetFolder(assetsFolder), config.path(),
+                                                     contentKeyInputs(config));
+}
+
+const AssetLoader& AssetLoader::instance() {
+    if (!storedInstance()) {
+        throw std::logic_error("AssetLoader is not initialized");
+    }
+    return *storedInstance();
+}
+
+void AssetLoader::setInstanceForTesting(std::unique_ptr<AssetLoader> loader) {
+    storedInstance() = std::move(loader);
+}
+
+std::optional<std::string> AssetLoader::loadAssetContent(std::string_view path) const {
+    const auto readEncrypted = [this](std::string_view encrypted) {
+        return EncryptionUtils::decrypt(m_assets.readText(encrypted), m_key.storeId,
+                                        m_key.productPrefix);
+    };
+    const auto readText = [this](std::string_view plain) { return m_assets.readText(plain); };
+    auto loaded = loadPreferringEncrypted(path, kTextLoad, readEncrypted, readText);
+    if (!loaded) {
+        return std::nullopt;
+    }
+    if (loaded->fromPlain) {
+        storeEncryptedCopy(path, loaded->content);
+    }
+    return std::move(loaded->content);
+}
+
+std::optional<std::string> AssetLoader::loadBinaryAsset(std::string_view path) const {
+    const auto readEncrypted = [this](std::string_view encrypted) {
+        // The file's bytes, one character each, form the encrypted text.
+        return EncryptionUtils::decryptBinary(utf8::latin1ToUtf8(m_assets.readBytes(encrypted)),
+                                              m_key.storeId, m_key.productPrefix);
+    };
+    const auto readBytes = [this](std::string_view plain) { return m_assets.readBytes(plain); };
+    auto loaded = loadPreferringEncrypted(path, kBinaryLoad, readEncrypted, readBytes);
+    if (!loaded) {
+        return std::nullopt;
+    }
+    return std::move(loaded->content);
+}
+
+bool AssetLoader::assetExists(std::string_view path) const {
+    const Reader readText = [this](std::string_view asset) { return m_assets.readText(asset); };
+    const std::string encrypted = encryptedPath(path);
+    const auto encryptedFailure = readFailure(readText, encrypted);
+    if (!encryptedFailure) {
+        logLine("Found encrypted asset at " + encrypted);
+        return true;
+    }
+    logLine("Encrypted asset not found, trying unencrypted", *encryptedFailure);
+    if (!readFailure(readText, path)) {
+        logLine("Found unencrypted asset at " + std::string(path));
+        return true;
+    }
+    return checkBinaryAssetExists(path);
+}
+
+bool AssetLoader::checkBinaryAssetExists(std::string_view path) const {
+    const Reader readBytes = [this](std::string_view asset) { return m_assets.readBytes(asset); };
+    const std::string encrypted = encryptedPath(path);
+    const auto encryptedFailure = readFailure(readBytes, encrypted);
+    if (!encryptedFailure) {
+        logLine("Found encrypted binary asset at " + encrypted);
+        return true;
+    }
+    logLine("Encrypted binary asset not found, trying unencrypted", *encryptedFailure);
+    const auto plainFailure = readFailure(readBytes, path);
+    if (!plainFailure) {
+        logLine("Found unencrypted binary asset at " + std::string(path));
+        return true;
+    }
+    logLine("Binary asset not found: " + std::string(path), *plainFailure);
+    return false;
+}
+
+void AssetLoader::storeEncryptedCopy(std::string_view path, std::string_view text) const {
+    try {
+        writeEncryptedCopy(m_copiesFolder, lastSegment(path), text, m_key);
+        logLine("Saved encrypted version of " + std::string(lastSegment(path)));
+    } catch (const std::exception& error) {
+        logLine("Error saving encrypted version of " + std::string(path), error.what());
+    }
+}
+
+}  // namespace trainer

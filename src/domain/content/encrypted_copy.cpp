@@ -1,0 +1,30 @@
+#include "content/encrypted_copy.h"
+
+#include <string>
+
+#include "support/atomic_writer.h"
+#include "support/file_error.h"
+#include "support/safe_file_name.h"
+
+namespace trainer {
+
+std::filesystem::path encryptedCopiesFolder(const std::filesystem::path& documentsFolder) {
+    return documentsFolder / "data" / "quizzes" / "encrypted";
+}
+
+std::filesystem::path writeEncryptedCopy(const std::filesystem::path& folder,
+                                         std::string_view fileName, std::string_view plainText,
+                                         const ContentKeyInputs& key) {
+    const std::filesystem::path target = pathInFolder(folder, std::string(fileName) + ".enc");
+    const std::string encrypted =
+        EncryptionUtils::encrypt(plainText, key.storeId, key.productPrefix);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw FileError("create folder", folder, error.message());
+    }
+    writeFileAtomically(target, encrypted);
+    return target;
+}
+
+}  // namespace trainer

@@ -1,0 +1,165 @@
+#include "support/csv.h"
+
+#include "support/number_text.h"
+#include "support/utf8.h"
+
+namespace trainer {
+namespace {
+
+class CsvReader {
+public:
+    CsvReader(std::string_view text, const CsvDialect& dialect)
+        : m_text(text), m_dialect(dialect) {}
+
+    CsvTable read() {
+        while (m_position < m_text.size()) {
+            step();
+        }
+        if (m_rowStarted) {
+            endRow();
+        }
+        return std::move(m_table);
+    }
+
+private:
+    void step() {
+        const char c = m_text[m_position];
+        if (m_inQuotes) {
+            readQuoted(c);
+            return;
+        }
+        if (const std::size_t rowEnd = rowEndLength(); rowEnd > 0) {
+            endRow();
+            m_position += rowEnd;
+            return;
+        }
+        m_rowStarted = true;
+        if (c == ',') {
+            endField();
+        } else if (c == '"' && m_field.empty() && !m_quoted) {
+            m_inQuotes = true;
+            m_quoted = true;
+        } else {
+            m_field += c;
+        }
+        ++m_position;
+    }
+
+    void readQuoted(char c) {
+        if (c == '"') {
+            if (m_position + 1 < m_text.size() && m_text[m_position + 1] == '"') {
+                m_field += '"';
+                m_position += 2;
+                return;
+            }
+            m_inQuotes = false;
+        } else {
+            m_field += c;
+        }
+        ++m_position;
+    }
+
+    std::size_t rowEndLength() const {
+        if (m_dialect.rowEnd == CsvRowEnd::Lf) {
+            return m_text[m_position] == '\n' ? 1 : 0;
+        }
+        const bool crLf = m_text[m_position] == '\r' && m_position + 1 < m_text.size() &&
+                          m_text[m_position + 1] == '\n';
+        return crLf ? 2 : 0;
+    }
+
+    void endField() {
+        std::optional<Number> number;
+        if (m_dialect.convertNumbers && !m_quoted) {
+            number = parseNumberText(m_field);
+        }
+        if (number) {
+            std::visit([this](auto value) { m_row.emplace_back(value); }, *number);
+        } else {
+            m_row.emplace_back(std::move(m_field));
+        }
+        m_field.clear();
+        m_quoted = false;
+    }
+
+    void endRow() {
+        if (m_rowStarted) {
+            endField();
+        }
+        m_table.push_back(std::move(m_row));
+        m_row.clear();
+        m_rowStarted = false;
+    }
+
+    std::string_view m_text;
+    const CsvDialect& m_dialect;
+    std::size_t m_position = 0;
+    CsvTable m_table;
+    CsvRow m_row;
+    std::string m_field;
+    bool m_rowStarted = false;  // the current line has at least one character
+    bool m_inQuotes = false;
+    bool m_quoted = false;  // the current field began with a double quote
+};
+
+bool needsQuotes(std::string_view field) {
+    return field.find_first_of(",\"") != std::string_view::npos ||
+           field.find("\r\n") != std::string_view::npos;
+}
+
+void appendField(std::string& out, std::string_view field) {
+    if (!needsQuotes(field)) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (char c : field) {
+        if (c == '"') {
+            out += '"';
+        }
+        out += c;
+    }
+    out += '"';
+}
+
+}  // namespace
+
+CsvTable parseCsv(std::string_view input, const CsvDialect& dialect) {
+    const std::string text = dialect.decoding == CsvInputDecoding::Latin1
+                                 ? utf8::latin1ToUtf8(input)
+                                 : utf8::sanitize(input);
+    return CsvReader(text, dialect).read();
+}
+
+bool isCsvNumber(const CsvCell& cell) {
+    return !std::holds_alternative<std::string>(cell);
+}
+
+std::string csvCellText(const CsvCell& cell) {
+    if (const auto* text = std::get_if<std::string>(&cell)) {
+        return *text;
+    }
+    if (const auto* integer = std::get_if<std::int64_t>(&cell)) {
+        return numberText(*integer);
+    }
+    return numberText(std::get<double>(cell));
+}
+
+std::string writeCsv(const std::vector<std::vector<std::string>>& rows) {
+    std::string out;
+    for (std::size_t rowIndex = 0; rowIndex < rows.size(); ++rowIndex) {
+        if (rowIndex > 0) {
+            out += "\r\n";
+        }
+        const auto& row = rows[rowIndex];
+        for (std::size_t cellIndex = 0; cellIndex < row.size(); ++cellIndex) {
+            if (cellIndex > 0) {
+                out += ',';
+            }
+            appendField(out, row[cellIndex]);
+        }
+    }
+    return out;
+}
+
+}  // namespace trainer

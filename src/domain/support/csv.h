@@ -1,0 +1,62 @@
+#pragma once
+
+// The one CSV reader and writer of the program. Fields are separated by "," and may be enclosed
+// in double quotes, inside which "" stands for one double quote. A dialect chooses the row end,
+// whether unquoted numeric cells become numbers, and how the input bytes are decoded.
+//
+// Reading is tolerant: a double quote inside an unquoted field is kept as a character, text after
+// a closing quote is appended to the field, and an unclosed quote runs to the end of the input.
+// An empty line gives a row without cells, except that an empty last line adds no row; so does
+// an empty input (no rows at all).
+//
+// Row ends are exact. Under the CR LF dialect only CR LF ends a row: a lone LF or CR is an
+// ordinary character of its cell, so a file written with LF alone reads as one single row whose
+// cells hold the line feeds. Under the LF dialect a CR before the LF stays in the last cell.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace trainer {
+
+enum class CsvRowEnd { CrLf, Lf };
+
+enum class CsvInputDecoding {
+    Utf8,    // malformed sequences become U+FFFD
+    Latin1,  // one character per byte (ISO 8859-1)
+};
+
+struct CsvDialect {
+    CsvRowEnd rowEnd = CsvRowEnd::CrLf;
+    // An unquoted cell whose whole text is a number (see parseNumberText) reads as that number.
+    bool convertNumbers = true;
+    CsvInputDecoding decoding = CsvInputDecoding::Utf8;
+};
+
+// The quiz content files, shipped and the user's own.
+inline constexpr CsvDialect kContentCsv{CsvRowEnd::CrLf, true, CsvInputDecoding::Utf8};
+inline constexpr CsvDialect kGlossaryCsv{CsvRowEnd::Lf, true, CsvInputDecoding::Utf8};
+inline constexpr CsvDialect kTabularListCsv{CsvRowEnd::Lf, false, CsvInputDecoding::Utf8};
+inline constexpr CsvDialect kQuestionImportCsv{CsvRowEnd::CrLf, true, CsvInputDecoding::Latin1};
+
+// A cell: text (always UTF-8), or a number when the dialect converts numbers.
+using CsvCell = std::variant<std::string, std::int64_t, double>;
+using CsvRow = std::vector<CsvCell>;
+using CsvTable = std::vector<CsvRow>;
+
+CsvTable parseCsv(std::string_view input, const CsvDialect& dialect);
+
+bool isCsvNumber(const CsvCell& cell);
+
+// The cell as text: a text cell unchanged, a number in its standard text form (numberText),
+// so an unquoted 1.50 gives "1.5", 007 gives "7" and 0x1F gives "31".
+std::string csvCellText(const CsvCell& cell);
+
+// Cells joined by ",", rows joined by CR LF, no row end after the last row. A field is quoted
+// only when it holds a comma, a double quote or CR LF (a lone CR or LF is written as it is);
+// double quotes inside are doubled. Texts that look like numbers are not quoted for that.
+std::string writeCsv(const std::vector<std::vector<std::string>>& rows);
+
+}  // namespace trainer

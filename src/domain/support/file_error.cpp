@@ -1,0 +1,19 @@
+#include "support/file_error.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "support/paths.h"
+
+namespace trainer {
+
+FileError::FileError(std::string operation, std::filesystem::path path, const std::string& cause)
+    : std::runtime_error("Could not " + operation + " " + pathToUtf8(path) + ": " + cause),
+      m_operation(std::move(operation)),
+      m_path(std::move(path)) {}
+
+FileError FileError::fromErrno(std::string operation, std::filesystem::path path) {
+    return FileError(std::move(operation), std::move(path), std::strerror(errno));
+}
+
+}  // namespace trainer

@@ -1,0 +1,27 @@
+#pragma once
+
+// The error of a failed file operation, naming the operation and the path, for example
+// "Could not rename /x/a.json.tmp over /x/a.json: Is a directory".
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace trainer {
+
+class FileError : public std::runtime_error {
+public:
+    FileError(std::string operation, std::filesystem::path path, const std::string& cause);
+
+    const std::string& operation() const { return m_operation; }
+    const std::filesystem::path& path() const { return m_path; }
+
+    // FileError for the current errno.
+    static FileError fromErrno(std::string operation, std::filesystem::path path);
+
+private:
+    std::string m_operation;
+    std::filesystem::path m_path;
+};
+
+}  // namespace trainer

@@ -1,0 +1,22 @@
+#pragma once
+
+// Keeps a stored file that exists but cannot be parsed: it is moved aside before anything writes
+// a fresh one, so nothing is silently overwritten.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace trainer {
+
+// Renames file to the sibling file + ".unreadable-" + timeText, with every character of timeText
+// other than ASCII letters, digits, "-" and "_" turned into "-" (so "2024-03-07T10:15:00" gives
+// "stats.json.unreadable-2024-03-07T10-15-00"); when that name is taken, "-2", "-3", ... is added.
+// Logs the move as severe under logSource with the reason, and returns the new path. Throws
+// FileError when the move fails; the caller must then not write a fresh file.
+std::filesystem::path moveUnreadableFileAside(const std::filesystem::path& file,
+                                              std::string_view timeText,
+                                              const std::string& logSource,
+                                              const std::string& reason);
+
+}  // namespace trainer

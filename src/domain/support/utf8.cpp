@@ -1,0 +1,124 @@
+#include "support/utf8.h"
+
+namespace trainer::utf8 {
+namespace {
+
+// One step of decoding: the character and how many bytes it took. A malformed sequence gives
+// no character and the length of its maximal valid-looking start, so that the repair matches
+// the usual practice of one U+FFFD per such start.
+struct Step {
+    std::optional<char32_t> character;
+    std::size_t length;
+};
+
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+Step decodeAt(std::string_view bytes, std::size_t position) {
+    const auto lead = static_cast<unsigned char>(bytes[position]);
+    if (lead < 0x80) {
+        return {lead, 1};
+    }
+    std::size_t length = 0;
+    char32_t value = 0;
+    // The allowed range of the second byte rules out overlong forms, surrogates and values
+    // above U+10FFFF.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0F;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return {std::nullopt, 1};
+    }
+    for (std::size_t offset = 1; offset < length; ++offset) {
+        if (position + offset >= bytes.size()) {
+            return {std::nullopt, offset};
+        }
+        const auto byte = static_cast<unsigned char>(bytes[position + offset]);
+        const bool allowed = offset == 1 ? (byte >= low && byte <= high) : isContinuation(byte);
+        if (!allowed) {
+            return {std::nullopt, offset};
+        }
+        value = (value << 6) | (byte & 0x3F);
+    }
+    return {value, length};
+}
+
+}  // namespace
+
+bool isValid(std::string_view bytes) {
+    for (std::size_t position = 0; position < bytes.size();) {
+        const Step step = decodeAt(bytes, position);
+        if (!step.character) {
+            return false;
+        }
+        position += step.length;
+    }
+    return true;
+}
+
+std::string sanitize(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t position = 0; position < bytes.size();) {
+        const Step step = decodeAt(bytes, position);
+        if (step.character) {
+            text.append(bytes.substr(position, step.length));
+        } else {
+            text.append(kReplacement);
+        }
+        position += step.length;
+    }
+    return text;
+}
+
+std::string latin1ToUtf8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x80) {
+            text += byte;
+        } else {
+            text += static_cast<char>(0xC0 | (code >> 6));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return text;
+}
+
+std::optional<std::string> utf8ToLatin1(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t position = 0; position < text.size();) {
+        const Step step = decodeAt(text, position);
+        if (!step.character || *step.character > 0xFF) {
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(*step.character);
+        position += step.length;
+    }
+    return bytes;
+}
+
+std::string_view cutToCharacters(std::string_view text, std::size_t maxCharacters) {
+    std::size_t position = 0;
+    for (std::size_t count = 0; count < maxCharacters && position < text.size(); ++count) {
+        position += decodeAt(text, position).length;
+    }
+    return text.substr(0, position);
+}
+
+}  // namespace trainer::utf8

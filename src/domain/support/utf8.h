@@ -1,0 +1,33 @@
+#pragma once
+
+// UTF-8 text helpers: validation, repair of malformed sequences, Latin-1 conversion (one
+// character per byte) and cutting a text on character boundaries.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace trainer::utf8 {
+
+// The replacement character U+FFFD as UTF-8.
+inline constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+bool isValid(std::string_view bytes);
+
+// The bytes with each malformed sequence (its longest valid-looking start, at least one byte)
+// replaced by U+FFFD; well-formed text comes back unchanged.
+std::string sanitize(std::string_view bytes);
+
+// Each byte becomes the character with that code (ISO 8859-1), as UTF-8.
+std::string latin1ToUtf8(std::string_view bytes);
+
+// Each character becomes one byte with its code; none when a character lies above U+00FF
+// (a malformed sequence counts as U+FFFD, so it gives none too).
+std::optional<std::string> utf8ToLatin1(std::string_view text);
+
+// The first maxCharacters characters of the text, never cut inside a sequence. A malformed
+// sequence counts as one character and is kept as it is.
+std::string_view cutToCharacters(std::string_view text, std::size_t maxCharacters);
+
+}  // namespace trainer::utf8

@@ -1,0 +1,80 @@
+#include "support/utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace trainer {
+namespace {
+
+constexpr const char* kReplacement = "\xEF\xBF\xBD";
+
+std::string replacements(int count) {
+    std::string text;
+    for (int index = 0; index < count; ++index) {
+        text += kReplacement;
+    }
+    return text;
+}
+
+TEST(Utf8, WellFormedTextIsValidAndKept) {
+    const std::string text =
+        "Gr\xC3\xBC\xC3\x9F"
+        "e \xE2\x82\xAC \xF0\x9F\x98\x80";
+    EXPECT_TRUE(utf8::isValid(text));
+    EXPECT_EQ(utf8::sanitize(text), text);
+}
+
+TEST(Utf8, EachMalformedSequenceBecomesOneReplacement) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\x80", replacements(1)},         // lone continuation byte
+        {"a\xC3", "a" + replacements(1)},  // cut off at the end
+        {"\xE2\x82"
+         "A",
+         replacements(1) + "A"},                // truncated three-byte sequence
+        {"\xC0\xAF", replacements(2)},          // overlong form
+        {"\xED\xA0\x80", replacements(3)},      // surrogate
+        {"\xF4\x90\x80\x80", replacements(4)},  // above U+10FFFF
+        {"\xFF\xFE", replacements(2)},          // bytes never used
+        {"\xF0\x9F\x98"
+         "x",
+         replacements(1) + "x"},  // truncated four-byte sequence
+    };
+    for (const auto& [bytes, expected] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        EXPECT_FALSE(utf8::isValid(bytes));
+        EXPECT_EQ(utf8::sanitize(bytes), expected);
+    }
+}
+
+TEST(Utf8, Latin1RoundTripsEveryByte) {
+    std::string bytes;
+    for (int value = 0; value < 256; ++value) {
+        bytes += static_cast<char>(value);
+    }
+    const std::string text = utf8::latin1ToUtf8(bytes);
+    EXPECT_TRUE(utf8::isValid(text));
+    EXPECT_EQ(utf8::latin1ToUtf8("caf\xE9"), "caf\xC3\xA9");
+    EXPECT_EQ(utf8::utf8ToLatin1(text), bytes);
+}
+
+TEST(Utf8, CharactersAboveLatin1HaveNoByteForm) {
+    EXPECT_EQ(utf8::utf8ToLatin1("\xE2\x82\xAC"), std::nullopt);  // the euro sign
+    EXPECT_EQ(utf8::utf8ToLatin1("a\xFF"), std::nullopt);         // malformed
+    EXPECT_EQ(utf8::utf8ToLatin1("\xC3\xBF"), "\xFF");
+}
+
+TEST(Utf8, CutsOnCharacterBoundaries) {
+    const std::string text =
+        "a\xC3\xBC\xE2\x82\xAC\xF0\x9F\x98\x80"
+        "b";  // a ü € 😀 b
+    EXPECT_EQ(utf8::cutToCharacters(text, 0), "");
+    EXPECT_EQ(utf8::cutToCharacters(text, 2), "a\xC3\xBC");
+    EXPECT_EQ(utf8::cutToCharacters(text, 4), "a\xC3\xBC\xE2\x82\xAC\xF0\x9F\x98\x80");
+    EXPECT_EQ(utf8::cutToCharacters(text, 5), text);
+    EXPECT_EQ(utf8::cutToCharacters(text, 100), text);
+    for (std::size_t count = 0; count <= 5; ++count) {
+        EXPECT_TRUE(utf8::isValid(utf8::cutToCharacters(text, count)));
+    }
+}
+
+}  // namespace
+}  // namespace trainer
