@@ -1,0 +1,29 @@
+#include "content/answer.h"
+
+#include "support/hash.h"
+#include "support/json_writing.h"
+#include "support/text_form.h"
+
+namespace trainer {
+
+std::string Answer::toString() const {
+    return TextForm("Answer")
+        .field("id", id)
+        .field("isCorrect", isCorrect)
+        .field("text", text)
+        .field("score", score)
+        .text();
+}
+
+Json Answer::toJson() const {
+    return Json::object({{"id", toJsonValue(id)},
+                         {"isCorrect", toJsonValue(isCorrect)},
+                         {"text", toJsonValue(text)},
+                         {"score", toJsonValue(score)}});
+}
+
+}  // namespace trainer
+
+std::size_t std::hash<trainer::Answer>::operator()(const trainer::Answer& answer) const noexcept {
+    return trainer::hashValues(answer.id, answer.isCorrect, answer.text, answer.score);
+}

@@ -1,0 +1,55 @@
+#include "content/question.h"
+
+#include "support/hash.h"
+#include "support/json_writing.h"
+#include "support/text_form.h"
+
+namespace trainer {
+
+bool Question::isUserCreated() const {
+    return parameters && parameters->find("author:app") == std::string::npos;
+}
+
+std::string Question::toString() const {
+    return TextForm("Question")
+        .field("id", id)
+        .field("questionCategoryId", questionCategoryId)
+        .field("questionType", questionType)
+        .field("difficulty", difficulty)
+        .field("text", text)
+        .field("parameters", parameters)
+        .field("imageUrl", imageUrl)
+        .field("audioUrl", audioUrl)
+        .field("videoUrl", videoUrl)
+        .field("explanationId", explanationId)
+        .field("score", score)
+        .field("mandatory", mandatory)
+        .field("answers", answers)
+        .text();
+}
+
+Json Question::toJson() const {
+    return Json::object({{"id", toJsonValue(id)},
+                         {"questionCategoryId", toJsonValue(questionCategoryId)},
+                         {"questionType", toJsonValue(questionType)},
+                         {"difficulty", toJsonValue(difficulty)},
+                         {"text", toJsonValue(text)},
+                         {"parameters", toJsonValue(parameters)},
+                         {"imageUrl", toJsonValue(imageUrl)},
+                         {"audioUrl", toJsonValue(audioUrl)},
+                         {"videoUrl", toJsonValue(videoUrl)},
+                         {"explanationId", toJsonValue(explanationId)},
+                         {"score", toJsonValue(score)},
+                         {"mandatory", toJsonValue(mandatory)},
+                         {"answers", toJsonValue(answers)}});
+}
+
+}  // namespace trainer
+
+std::size_t std::hash<trainer::Question>::operator()(
+    const trainer::Question& question) const noexcept {
+    return trainer::hashValues(
+        question.id, question.questionCategoryId, question.questionType, question.difficulty,
+        question.text, question.parameters, question.imageUrl, question.audioUrl, question.videoUrl,
+        question.explanationId, question.score, question.mandatory, question.answers);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// One quiz: its exam settings, supporting documents and content (shipped and the user's own).
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/explanation.h"
+#include "content/question.h"
+#include "content/question_category.h"
+#include "content/quiz_enums.h"
+#include "content/supporting_document_map.h"
+#include "support/json_reading.h"
+
+namespace trainer {
+
+struct Quiz {
+    int id = 0;  // the same as its quiz list entry's id
+    std::string name{};
+    int quizCategoryId = 0;
+    std::string language{};
+    std::vector<Question> questions{};  // shipped first, then the user's own
+    std::vector<Explanation> explanations{};
+    std::vector<QuestionCategory> categories{};
+    bool canBeExported = false;
+    double percentageToPassExam = 0.0;  // percent, 0 to 100
+    int timeForExam = 0;                // minutes
+    int enumeratorId = 0;
+    int questionsInExam = 0;
+    std::vector<QuestionType> allowedQuestionTypes{};  // the types the question editor offers
+    int maxNumberOfAnswers = 0;
+    SupportingDocumentMap supportingDocuments{};
+
+    bool operator==(const Quiz&) const = default;
+    std::string toString() const;
+    Json toJson() const;
+};
+
+}  // namespace trainer
+
+template <>
+struct std::hash<trainer::Quiz> {
+    std::size_t operator()(const trainer::Quiz& quiz) const noexcept;
+};

@@ -1,0 +1,9 @@
+#include "support/clock.h"
+
+namespace trainer {
+
+LocalDateTime SystemWallClock::now() const {
+    return toLocalDateTime(std::chrono::system_clock::now());
+}
+
+}  // namespace trainer

@@ -1,0 +1,23 @@
+#pragma once
+
+// ISO 8601 text of local times, as every record writes and reads its points in time.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "support/local_date_time.h"
+
+namespace trainer {
+
+// "2026-03-01T14:05:09.123", with three more digits when the microseconds are not zero
+// ("2026-03-01T14:05:09.123456"). No zone designator: the text is local time.
+std::string toIsoString(LocalDateTime time);
+
+// Reads "YYYY-MM-DD", optionally followed by "T" (or a blank) and "hh:mm", ":ss" and a fraction
+// of 1 to 6 digits after "." or ",". A text without a zone designator is local time; one ending
+// in "Z" or an offset ("+01:00", "-0530", "+02") is converted to the process's local time.
+// Anything else, or a date or time that does not exist on the calendar, gives none.
+std::optional<LocalDateTime> parseIsoString(std::string_view text);
+
+}  // namespace trainer

@@ -1,0 +1,171 @@
+#pragma once
+
+// Strict reading of records from JSON: a boolean is not an integer, a text is not a number,
+// integers must fit, enumerations match their stored names exactly. Failures throw
+// JsonReadError with a message naming the record and the key.
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "support/local_date_time.h"
+#include "support/stored_enum.h"
+
+namespace trainer {
+
+// Every record keeps its keys in a fixed order, so all JSON goes through the ordered type.
+using Json = nlohmann::ordered_json;
+
+class JsonReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Readers of one value; `what` names it in the error ("QuizResult: \"score\"").
+std::string readText(const Json& value, const std::string& what);
+bool readBoolean(const Json& value, const std::string& what);
+// A JSON integer (never a fraction or a boolean) within the range of int.
+int readInteger(const Json& value, const std::string& what);
+// Any JSON number, its fractional part dropped toward zero (12.7 -> 12), within the range of int.
+int readTruncatedInteger(const Json& value, const std::string& what);
+// Any JSON number.
+double readReal(const Json& value, const std::string& what);
+// An ISO 8601 text (see parseIsoString).
+LocalDateTime readTime(const Json& value, const std::string& what);
+void requireArray(const Json& value, const std::string& what);
+void requireObject(const Json& value, const std::string& what);
+[[noreturn]] void throwUnknownName(std::string_view name, const std::string& what);
+
+// A text that is exactly the stored name of a value of E.
+template <StoredEnum E>
+E readEnum(const Json& value, const std::string& what) {
+    const std::string name = readText(value, what);
+    const auto result = enumFromStoredName<E>(name);
+    if (!result) {
+        throwUnknownName(name, what);
+    }
+    return *result;
+}
+
+// What a reader of one value gives.
+template <typename Read>
+using ReadResult = std::invoke_result_t<Read, const Json&, const std::string&>;
+
+// A nested record read by its own fromJson; a failure names where the record sits.
+template <typename Record>
+Record readRecord(const Json& value, const std::string& what) {
+    try {
+        return Record::fromJson(value);
+    } catch (const JsonReadError& error) {
+        throw JsonReadError(what + ": " + error.what());
+    }
+}
+
+// The keys of one JSON object. A key that holds null counts as absent wherever a fallback is
+// given; a required key must be present and not null.
+class JsonObjectReader {
+public:
+    // Fails when the value is not an object.
+    JsonObjectReader(const Json& value, std::string recordName);
+
+    // The value under the key; fails when the key is missing.
+    const Json& required(std::string_view key) const;
+    // The value under the key; none when the key is missing or holds null.
+    const Json* optional(std::string_view key) const;
+
+    std::string text(std::string_view key) const { return get(key, readText); }
+    std::string text(std::string_view key, std::string fallback) const {
+        return getOr(key, readText, std::move(fallback));
+    }
+    std::optional<std::string> optionalText(std::string_view key) const {
+        return getOptional(key, readText);
+    }
+    bool boolean(std::string_view key) const { return get(key, readBoolean); }
+    bool boolean(std::string_view key, bool fallback) const {
+        return getOr(key, readBoolean, fallback);
+    }
+    int integer(std::string_view key) const { return get(key, readInteger); }
+    int integer(std::string_view key, int fallback) const {
+        return getOr(key, readInteger, fallback);
+    }
+    int truncatedInteger(std::string_view key) const { return get(key, readTruncatedInteger); }
+    int truncatedInteger(std::string_view key, int fallback) const {
+        return getOr(key, readTruncatedInteger, fallback);
+    }
+    double real(std::string_view key) const { return get(key, readReal); }
+    double real(std::string_view key, double fallback) const {
+        return getOr(key, readReal, fallback);
+    }
+    LocalDateTime time(std::string_view key) const { return get(key, readTime); }
+    std::optional<LocalDateTime> optionalTime(std::string_view key) const {
+        return getOptional(key, readTime);
+    }
+
+    template <StoredEnum E>
+    E enumeration(std::string_view key) const {
+        return get(key, readEnum<E>);
+    }
+    template <StoredEnum E>
+    E enumeration(std::string_view key, E fallback) const {
+        return getOr(key, readEnum<E>, fallback);
+    }
+    // A text under the key that names no value reads as the fallback instead of failing.
+    template <StoredEnum E>
+    E enumerationOrFallback(std::string_view key, E fallback) const {
+        const auto name = optionalText(key);
+        return name ? enumFromStoredName<E>(*name).value_or(fallback) : fallback;
+    }
+
+    // An array whose elements are read by `read(element, what)`.
+    template <typename Read>
+    std::vector<ReadResult<Read>> list(std::string_view key, Read read) const {
+        return readList(required(key), describe(key), read);
+    }
+    template <typename Read, typename T>
+    std::vector<T> list(std::string_view key, Read read, std::vector<T> fallback) const {
+        const Json* value = optional(key);
+        return value ? readList(*value, describe(key), read) : std::move(fallback);
+    }
+
+    // "Record: \"key\"", the start of every error message about the key.
+    std::string describe(std::string_view key) const;
+
+private:
+    template <typename Read>
+    ReadResult<Read> get(std::string_view key, Read read) const {
+        return read(required(key), describe(key));
+    }
+    template <typename Read, typename T>
+    T getOr(std::string_view key, Read read, T fallback) const {
+        const Json* value = optional(key);
+        return value ? read(*value, describe(key)) : std::move(fallback);
+    }
+    template <typename Read>
+    std::optional<ReadResult<Read>> getOptional(std::string_view key, Read read) const {
+        const Json* value = optional(key);
+        if (!value) {
+            return std::nullopt;
+        }
+        return read(*value, describe(key));
+    }
+    template <typename Read>
+    static std::vector<ReadResult<Read>> readList(const Json& value, const std::string& what,
+                                                  Read read) {
+        requireArray(value, what);
+        std::vector<ReadResult<Read>> result;
+        result.reserve(value.size());
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            result.push_back(read(value[i], what + "[" + std::to_string(i) + "]"));
+        }
+        return result;
+    }
+
+    const Json& m_object;
+    std::string m_recordName;
+};
+
+}  // namespace trainer

@@ -1,0 +1,49 @@
+#pragma once
+
+// One completed training or exam run with its answers and score.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/quiz_enums.h"
+#include "support/json_reading.h"
+#include "support/local_date_time.h"
+#include "training/question_result.h"
+#include "training/quiz_score.h"
+
+namespace trainer {
+
+struct QuizResult {
+    int id = 0;            // the quiz id, not a session id
+    LocalDateTime date{};  // start of the run
+    int score = 0;         // sum of the scores of the correctly answered questions
+    bool passed = false;
+    int timeNeeded = 0;         // seconds
+    int timeAvailable = 0;      // seconds
+    bool wasCompleted = false;  // every question of the run has a result
+    int totalQuestionsInSession = 0;
+    QuizMode mode = QuizMode::TRAINING;
+    double percentageToPass = 0.0;  // percent, 0 to 100
+    int correctCount = 0;
+    int answeredCount = 0;
+    std::vector<QuestionResult> questionsInSession{};  // in the order the run recorded them
+    std::optional<QuizScore> quizScore{};
+
+    // The first nine keys are required; absent or null later keys take the defaults above.
+    // Integers take any number, cut toward zero. Throws JsonReadError.
+    static QuizResult fromJson(const Json& json);
+
+    bool operator==(const QuizResult&) const = default;
+    std::string toString() const;
+    Json toJson() const;
+};
+
+}  // namespace trainer
+
+template <>
+struct std::hash<trainer::QuizResult> {
+    std::size_t operator()(const trainer::QuizResult& result) const noexcept;
+};

@@ -1,0 +1,109 @@
+#include "support/iso_time.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace trainer {
+namespace {
+
+using namespace std::chrono;
+
+TEST(IsoTime, WritesMillisecondsAndMicrosecondsOnlyWhenNotZero) {
+    const LocalDateTime time = makeLocalDateTime(2026, 3, 1, 14, 5, 9, 123);
+    EXPECT_EQ(toIsoString(time), "2026-03-01T14:05:09.123");
+    EXPECT_EQ(toIsoString(makeLocalDateTime(2025, 3, 14, 9, 5, 7, 250) + microseconds(413)),
+              "2025-03-14T09:05:07.250413");
+    EXPECT_EQ(toIsoString(makeLocalDateTime(2026, 12, 31)), "2026-12-31T00:00:00.000");
+    EXPECT_EQ(toIsoString(makeLocalDateTime(2026, 1, 2) + microseconds(5)),
+              "2026-01-02T00:00:00.000005");
+}
+
+TEST(IsoTime, RoundTripsWrittenText) {
+    for (const LocalDateTime time :
+         {makeLocalDateTime(2026, 3, 1, 14, 5, 9, 123), makeLocalDateTime(1999, 12, 31, 23, 59, 59),
+          makeLocalDateTime(2024, 2, 29, 0, 0, 0, 1) + microseconds(999)}) {
+        EXPECT_EQ(parseIsoString(toIsoString(time)), time) << toIsoString(time);
+    }
+}
+
+TEST(IsoTime, ReadsTheShorterForms) {
+    const struct {
+        const char* text;
+        LocalDateTime expected;
+    } cases[] = {
+        {"2026-03-01", makeLocalDateTime(2026, 3, 1)},
+        {"2026-03-01T14:05", makeLocalDateTime(2026, 3, 1, 14, 5)},
+        {"2026-03-01T14:05:09", makeLocalDateTime(2026, 3, 1, 14, 5, 9)},
+        {"2026-03-01 14:05:09.5", makeLocalDateTime(2026, 3, 1, 14, 5, 9, 500)},
+        {"2026-03-01T14:05:09,123", makeLocalDateTime(2026, 3, 1, 14, 5, 9, 123)},
+        {"2026-03-01T14:05:09.123456",
+         makeLocalDateTime(2026, 3, 1, 14, 5, 9, 123) + microseconds(456)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseIsoString(c.text), c.expected) << c.text;
+    }
+}
+
+TEST(IsoTime, RejectsMalformedText) {
+    for (const char* text :
+         {"", "2026-3-01", "2026-02-30", "2026-13-01", "2026-03-01T", "2026-03-01T24:00:00",
+          "2026-03-01T14:60:00", "2026-03-01T14:05:60", "2026-03-01T14:05:09.",
+          "2026-03-01T14:05:09.1234567", "2026-03-01T14:05:09.123 ", "2026-03-01Z",
+          "2026-03-01T14:05:09+1", "01.03.2026", "2026-03-01T14:05:09.123x"}) {
+        EXPECT_EQ(parseIsoString(text), std::nullopt) << text;
+    }
+}
+
+// Runs the test body in a fixed zone with daylight saving (Central European rules).
+class IsoTimeInZone : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* previous = std::getenv("TZ");
+        m_previous = previous ? std::optional<std::string>(previous) : std::nullopt;
+        setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+        tzset();
+    }
+    void TearDown() override {
+        if (m_previous) {
+            setenv("TZ", m_previous->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+private:
+    std::optional<std::string> m_previous;
+};
+
+TEST_F(IsoTimeInZone, ConvertsZoneDesignatorsToLocalTime) {
+    EXPECT_EQ(parseIsoString("2026-01-15T12:00:00Z"), makeLocalDateTime(2026, 1, 15, 13));
+    EXPECT_EQ(parseIsoString("2026-07-15T12:00:00.250Z"),
+              makeLocalDateTime(2026, 7, 15, 14, 0, 0, 250));
+    EXPECT_EQ(parseIsoString("2026-01-15T12:00:00+05:30"), makeLocalDateTime(2026, 1, 15, 7, 30));
+    EXPECT_EQ(parseIsoString("2026-01-15T12:00-0100"), makeLocalDateTime(2026, 1, 15, 14));
+}
+
+TEST_F(IsoTimeInZone, CalendarDayStepKeepsClockTimeAcrossDaylightSaving) {
+    // Clocks go forward on 2026-03-29 at 02:00 local time: that day has 23 hours.
+    const auto noonBefore = sys_days(2026y / March / 28) + 11h;  // 12:00 local, UTC+1
+    const LocalDateTime local = toLocalDateTime(noonBefore);
+    EXPECT_EQ(toIsoString(local), "2026-03-28T12:00:00.000");
+
+    const LocalDateTime nextDay = addCalendarDays(local, 1);
+    EXPECT_EQ(toIsoString(nextDay), "2026-03-29T12:00:00.000");
+    EXPECT_EQ(toLocalDateTime(noonBefore + 23h), nextDay);
+    EXPECT_EQ(toIsoString(toLocalDateTime(noonBefore + 24h)), "2026-03-29T13:00:00.000");
+
+    EXPECT_EQ(calendarDaysBetween(local, nextDay), 1);
+    EXPECT_EQ(calendarDaysBetween(makeLocalDateTime(2026, 3, 28, 23, 30),
+                                  makeLocalDateTime(2026, 3, 29, 0, 30)),
+              1);
+    EXPECT_EQ(calendarDaysBetween(makeLocalDateTime(2026, 10, 26), makeLocalDateTime(2026, 10, 24)),
+              -2);
+}
+
+}  // namespace
+}  // namespace trainer
