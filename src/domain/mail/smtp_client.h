@@ -1,0 +1,35 @@
+#pragma once
+
+// Hands one message to an SMTP relay over libcurl: a plain connection upgraded with STARTTLS
+// (a relay that cannot secure the session is refused before any login), the certificate and host
+// name checked, AUTH LOGIN when the relay offers it and else AUTH PLAIN, every wait bounded.
+
+#include <string>
+
+#include "mail/smtp_relay_settings.h"
+
+namespace trainer {
+
+struct SmtpResult {
+    bool accepted = false;
+    // The relay's answer when accepted, else what failed; never holds a credential.
+    std::string report;
+};
+
+class SmtpClient {
+public:
+    explicit SmtpClient(SmtpRelaySettings settings);
+
+    // Sends the rendered message from the envelope sender to the one recipient (bare addresses).
+    SmtpResult send(const std::string& envelopeSender, const std::string& recipient,
+                    const std::string& message) const;
+
+private:
+    struct Attempt;
+    Attempt attempt(const std::string& envelopeSender, const std::string& recipient,
+                    const std::string& message, const char* loginOptions) const;
+
+    SmtpRelaySettings m_settings;
+};
+
+}  // namespace trainer

@@ -1,0 +1,186 @@
+#include "mail/feedback_service.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ostream>
+
+#include "config/app_config.h"
+#include "mail/mime_encoding.h"
+#include "support/log_capture.h"
+#include "support/smtp_test_server.h"
+
+namespace trainer {
+namespace {
+
+using testing::LogCapture;
+using testing::SmtpServerOptions;
+using testing::SmtpTestServer;
+
+class FeedbackServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AppConfig::setInstanceForTesting(std::make_unique<AppConfig>("Esterby", "/tmp"));
+    }
+    void TearDown() override {
+        FeedbackService::setSmtpServer(std::nullopt);
+        AppConfig::setInstanceForTesting(nullptr);
+        for (const std::string& line : m_log.lines()) {
+            EXPECT_EQ(line.find(SmtpTestServer::kPassword), std::string::npos) << line;
+        }
+    }
+
+    bool submitSample() { return FeedbackService::submitFeedback("Text", std::nullopt, "Bug"); }
+
+    LogCapture m_log;
+};
+
+TEST(FeedbackBody, FillsMissingLinesWithTheirDefaults) {
+    EXPECT_EQ(FeedbackService::feedbackBody("learner@trainer.example", "Zeile eins\nZeile zwei",
+                                            std::nullopt, "Bug", {}),
+              "From: learner@trainer.example\nType: Bug\nScreen: Not specified\nApp: Lumora\n"
+              "Version: Not specified\nSystem: windows\n\nDescription:\nZeile eins\nZeile zwei\n");
+    EXPECT_EQ(FeedbackService::feedbackBody(
+                  "s@x.example", "", std::string("Quiz Question Feedback Dialog"),
+                  "Question Feedback", {.appName = "Esterby", .appVersion = "1.07"}),
+              "From: s@x.example\nType: Question Feedback\nScreen: Quiz Question Feedback Dialog\n"
+              "App: Esterby\nVersion: 1.07\nSystem: windows\n\nDescription:\n\n");
+    // A given but empty screen is not a missing one.
+    EXPECT_NE(FeedbackService::feedbackBody("s@x.example", "m", std::string(), "T", {})
+                  .find("\nScreen: \n"),
+              std::string::npos);
+}
+
+TEST_F(FeedbackServiceTest, AcceptedMailKeepsNamesAddressesAndUmlauts) {
+    const SmtpTestServer server;
+    FeedbackService::setSmtpServer(server.relaySettings());
+    const std::string message = "Frage 12: »Prüfungsgröße« ist falsch.\nÄnderung bitte – danke!";
+
+    ASSERT_TRUE(FeedbackService::submitFeedback(message, std::nullopt, "Fehler über Größe",
+                                                {.appName = "Esterby", .appVersion = "1.07"}));
+
+    const auto mails = server.mails();
+    ASSERT_EQ(mails.size(), 1u);
+    const nlohmann::json& mail = mails[0];
+    EXPECT_EQ(mail["fromName"], "Lumora Feedback");
+    EXPECT_EQ(mail["fromAddress"], "support@esterby.example");
+    EXPECT_EQ(mail["envelopeFrom"], "support@esterby.example");
+    EXPECT_EQ(mail["envelopeTo"], nlohmann::json::array({"support@esterby.example"}));
+    EXPECT_EQ(mail["to"], "support@esterby.example");
+    EXPECT_EQ(mail["replyTo"], "learner@trainer.example");
+    EXPECT_EQ(mail["subject"], "App Feedback: Fehler über Größe");
+    EXPECT_EQ(mail["contentType"], "text/plain");
+    EXPECT_EQ(mail["charset"], "utf-8");
+    EXPECT_EQ(mail["body"],
+              mime::withCrLf(FeedbackService::feedbackBody(
+                  "learner@trainer.example", message, std::nullopt, "Fehler über Größe",
+                  {.appName = "Esterby", .appVersion = "1.07"})));
+    EXPECT_TRUE(mail["rawLinesEndInCrLf"]);
+    EXPECT_NE(mail["date"], "None");
+    EXPECT_TRUE(mail["messageId"].get<std::string>().ends_with("@esterby.example>"));
+    EXPECT_TRUE(m_log.contains("Message sent: 250"));
+}
+
+// Relays that differ only in how the server behaves.
+struct RelayCase {
+    std::string name;
+    SmtpServerOptions server{};
+    std::string password = SmtpTestServer::kPassword;
+    bool accepted = false;
+    // The mechanisms the client tried, in order, with their outcome.
+    std::vector<std::pair<std::string, bool>> logins{};
+};
+
+void PrintTo(const RelayCase& relay, std::ostream* out) {
+    *out << relay.name;
+}
+
+class FeedbackRelayTest : public FeedbackServiceTest,
+                          public ::testing::WithParamInterface<RelayCase> {};
+
+TEST_P(FeedbackRelayTest, SendsOnlyOverAVerifiedSecuredSession) {
+    const RelayCase& relay = GetParam();
+    const SmtpTestServer server(relay.server);
+    FeedbackService::setSmtpServer(server.relaySettings(relay.password));
+
+    EXPECT_EQ(submitSample(), relay.accepted);
+
+    std::vector<std::pair<std::string, bool>> logins;
+    for (const nlohmann::json& auth : server.eventsOf("auth")) {
+        logins.emplace_back(auth["mechanism"], auth["success"]);
+    }
+    EXPECT_EQ(logins, relay.logins);
+    for (const nlohmann::json& command : server.eventsOf("command")) {
+        // Only the greeting, the upgrade and leaving may happen in the clear.
+        if (command["verb"] != "EHLO" && command["verb"] != "STARTTLS" &&
+            command["verb"] != "QUIT") {
+            EXPECT_TRUE(command["tls"]) << command.dump();
+        }
+    }
+    EXPECT_EQ(server.mails().size(), relay.accepted ? 1u : 0u);
+    EXPECT_TRUE(m_log.contains(relay.accepted ? "Message sent: " : "Error sending feedback: "));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Relays, FeedbackRelayTest,
+    ::testing::Values(
+        RelayCase{.name = "LoginWhenOffered", .accepted = true, .logins = {{"LOGIN", true}}},
+        RelayCase{.name = "PlainWhenOnlyPlainIsOffered",
+                  .server = {.mechanisms = "PLAIN"},
+                  .accepted = true,
+                  .logins = {{"PLAIN", true}}},
+        RelayCase{.name = "LoginWhenOnlyLoginIsOffered",
+                  .server = {.mechanisms = "LOGIN"},
+                  .accepted = true,
+                  .logins = {{"LOGIN", true}}},
+        RelayCase{.name = "WrongPasswordIsNotRetried",
+                  .password = "wrong-password-1",
+                  .logins = {{"LOGIN", false}}},
+        RelayCase{.name = "RelayWithoutStartTlsGetsNoPassword", .server = {.offerStartTls = false}},
+        RelayCase{.name = "CertificateFromAForeignCaIsRefused",
+                  .server = {.certificate = "foreign-ca"}},
+        RelayCase{.name = "CertificateForAnotherHostIsRefused",
+                  .server = {.certificate = "other-host"}}),
+    [](const ::testing::TestParamInfo<RelayCase>& info) { return info.param.name; });
+
+TEST_F(FeedbackServiceTest, SilentRelayFailsWithinTheResponseBound) {
+    const SmtpTestServer server({.silent = true});
+    SmtpRelaySettings relay = server.relaySettings();
+    relay.responseTimeout = std::chrono::seconds(2);
+    FeedbackService::setSmtpServer(relay);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(submitSample());
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+
+    EXPECT_LT(elapsed, std::chrono::seconds(5));
+    EXPECT_EQ(server.eventsOf("connect").size(), 1u);
+    EXPECT_TRUE(m_log.contains("Error sending feedback: "));
+}
+
+TEST_F(FeedbackServiceTest, NoRelaySettingsFailsWithoutAConnection) {
+    EXPECT_FALSE(submitSample());
+    EXPECT_TRUE(m_log.contains("Error sending feedback: the installation names no SMTP relay"));
+}
+
+TEST_F(FeedbackServiceTest, MissingConfigurationOrBadAddressFailsWithoutAConnection) {
+    const SmtpTestServer server;
+
+    AppConfig::setInstanceForTesting(nullptr);
+    FeedbackService::setSmtpServer(server.relaySettings());
+    EXPECT_FALSE(submitSample());
+    EXPECT_TRUE(m_log.contains("Error sending feedback: AppConfig is not initialized"));
+
+    AppConfig::setInstanceForTesting(std::make_unique<AppConfig>("Esterby", "/tmp"));
+    SmtpRelaySettings injected = server.relaySettings();
+    injected.senderAddress = "learner@trainer.example>\r\nRCPT TO:<other@else.example";
+    FeedbackService::setSmtpServer(injected);
+    EXPECT_FALSE(submitSample());
+    EXPECT_TRUE(
+        m_log.contains("Error sending feedback: the sender address is not a plain address"));
+
+    EXPECT_TRUE(server.eventsOf("connect").empty());
+}
+
+}  // namespace
+}  // namespace trainer
