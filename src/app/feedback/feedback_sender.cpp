@@ -1,0 +1,31 @@
+#include "feedback/feedback_sender.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
+namespace trainer {
+
+void submitFeedbackAsync(QObject* context, std::string message, std::optional<std::string> screen,
+                         std::string type, FeedbackDetails details,
+                         std::function<void(bool sent)> onResult) {
+    // Made here and read only on the UI thread; the worker merely carries it.
+    QPointer<QObject> guard(context);
+    QThreadPool::globalInstance()->start(
+        [guard, message = std::move(message), screen = std::move(screen), type = std::move(type),
+         details = std::move(details), onResult = std::move(onResult)]() mutable {
+            const bool sent = FeedbackService::submitFeedback(message, screen, type, details);
+            // Posted to the application object, which waits for the global pool's workers before it
+            // goes; the context itself may be deleted on the UI thread at any moment.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [guard = std::move(guard), onResult = std::move(onResult), sent] {
+                    if (guard) {
+                        onResult(sent);
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+}  // namespace trainer
