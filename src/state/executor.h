@@ -22,13 +22,21 @@ public:
     // Runs queued work, including work posted while running, until none is left.
     std::size_t runAll() {
         std::size_t ran = 0;
-        while (!m_tasks.empty()) {
-            auto task = std::move(m_tasks.front());
-            m_tasks.pop_front();
-            task();
+        while (runOne()) {
             ++ran;
         }
         return ran;
+    }
+
+    // Runs the oldest queued task only; false when there was none.
+    bool runOne() {
+        if (m_tasks.empty()) {
+            return false;
+        }
+        auto task = std::move(m_tasks.front());
+        m_tasks.pop_front();
+        task();
+        return true;
     }
 
     bool empty() const { return m_tasks.empty(); }

@@ -1,0 +1,21 @@
+#pragma once
+
+// The user's persistent key-value preferences (integers and texts). A key that is absent, or that
+// holds the other kind of value, reads as none.
+
+#include <optional>
+#include <string>
+
+namespace trainer {
+
+class Preferences {
+public:
+    virtual ~Preferences() = default;
+
+    virtual std::optional<int> integer(const std::string& key) const = 0;
+    virtual std::optional<std::string> text(const std::string& key) const = 0;
+    virtual void setInteger(const std::string& key, int value) = 0;
+    virtual void setText(const std::string& key, const std::string& value) = 0;
+};
+
+}  // namespace trainer

@@ -1,0 +1,15 @@
+#pragma once
+
+// The preferences store shared by the entries that keep the user's choices. The program gives it
+// with `container.provide(preferencesProvider, store)`; read without that, the entry fails.
+
+#include <memory>
+
+#include "state/provider.h"
+#include "support/preferences.h"
+
+namespace trainer {
+
+extern const Provider<std::shared_ptr<Preferences>> preferencesProvider;
+
+}  // namespace trainer
