@@ -1,7 +1,7 @@
 #pragma once
 
-// The user's persistent key-value preferences (integers and texts). A key that is absent, or that
-// holds the other kind of value, reads as none.
+// The user's persistent key-value preferences (integers and texts). An absent key reads as none,
+// and so does an integer read of a value that is not a whole number.
 
 #include <optional>
 #include <string>

@@ -1,0 +1,164 @@
+#include "shell/localisation.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+
+#include "shell/platform_paths.h"
+#include "support/log.h"
+#include "support/paths.h"
+
+namespace trainer {
+namespace {
+
+const std::string kLocaleKey = "locale";
+const QStringList kPluralCategories = {"zero", "one", "two", "few", "many", "other"};
+
+bool isPluralForms(const QJsonObject& object) {
+    if (!object.contains("other")) {
+        return false;
+    }
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!kPluralCategories.contains(it.key()) || !it.value().isString()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Nested objects become dotted keys; texts and plural forms are kept, anything else is skipped.
+void flatten(const QJsonObject& object, const QString& prefix, QHash<QString, QJsonValue>& into) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString key = prefix.isEmpty() ? it.key() : prefix + '.' + it.key();
+        const QJsonValue value = it.value();
+        if (value.isString() || (value.isObject() && isPluralForms(value.toObject()))) {
+            into.insert(key, value);
+        } else if (value.isObject()) {
+            flatten(value.toObject(), key, into);
+        }
+    }
+}
+
+// English and German: "one" for exactly one, "other" for every other count.
+QString pluralCategory(long long count) {
+    return count == 1 ? "one" : "other";
+}
+
+// The index inside "{...}" starting at `open`, or -1 when it is not a placeholder.
+int placeholderIndex(const QString& text, qsizetype open, qsizetype close) {
+    const QString digits = text.mid(open + 1, close - open - 1);
+    const bool allDigits = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(),
+                                                            [](QChar c) { return c.isDigit(); });
+    return allDigits ? digits.toInt() : -1;
+}
+
+QString substitute(const QString& text, const QStringList& arguments) {
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype close = text[i] == '{' ? text.indexOf('}', i + 1) : -1;
+        const int index = close > i ? placeholderIndex(text, i, close) : -1;
+        if (index >= 0 && index < arguments.size()) {
+            result += arguments[index];
+            i = close;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+// A language code names a file: ASCII letters, digits, "_" and "-" only.
+bool isPlainCode(const QString& code) {
+    return !code.isEmpty() && std::all_of(code.begin(), code.end(), [](QChar c) {
+        return c.unicode() < 128 && (c.isLetterOrNumber() || c == '_' || c == '-');
+    });
+}
+
+}  // namespace
+
+Localisation::Localisation(LocalisationSetup setup, std::shared_ptr<Preferences> preferences,
+                           const QLocale& device)
+    : m_setup(std::move(setup)), m_preferences(std::move(preferences)) {
+    const std::optional<std::string> saved = m_preferences->text(kLocaleKey);
+    const QString candidate =
+        saved && !saved->empty() ? QString::fromStdString(*saved) : device.name();
+    const QString match = supportedMatch(candidate);
+    m_language = match.isEmpty() ? m_setup.fallbackLanguage : match;
+    m_fallback = load(m_setup.fallbackLanguage);
+    m_current = m_language == m_setup.fallbackLanguage ? m_fallback : load(m_language);
+}
+
+void Localisation::setLanguage(const QString& code) {
+    const QString match = supportedMatch(code);
+    if (match.isEmpty()) {
+        log::debug("Localisation", "Language " + code.toStdString() + " is not supported");
+        return;
+    }
+    m_preferences->setText(kLocaleKey, match.toStdString());
+    if (match == m_language) {
+        return;
+    }
+    m_language = match;
+    m_current = m_language == m_setup.fallbackLanguage ? m_fallback : load(m_language);
+    emit m_changes.languageChanged(m_language);
+}
+
+void Localisation::retranslateWith(QObject* owner, std::function<void()> retranslate) const {
+    retranslate();
+    QObject::connect(&m_changes, &LanguageChanges::languageChanged, owner,
+                     [retranslate = std::move(retranslate)] { retranslate(); });
+}
+
+QString Localisation::lookup(const QString& key, std::optional<long long> count,
+                             const QStringList& arguments) const {
+    auto found = m_current.constFind(key);
+    if (found == m_current.constEnd()) {
+        found = m_fallback.constFind(key);
+        if (found == m_fallback.constEnd()) {
+            return key;
+        }
+    }
+    if (!found->isObject()) {
+        return substitute(found->toString(), arguments);
+    }
+    const QJsonObject forms = found->toObject();
+    const QString category = count ? pluralCategory(*count) : QString("other");
+    return substitute(forms.value(category).toString(forms.value("other").toString()), arguments);
+}
+
+// The supported code for a code such as "de", "de_DE" or "de-AT"; empty when none fits.
+QString Localisation::supportedMatch(const QString& code) const {
+    const QString language = QString(code).replace('-', '_').section('_', 0, 0);
+    for (const QString& supported : m_setup.supportedLanguages) {
+        if (supported.compare(code, Qt::CaseInsensitive) == 0 ||
+            supported.compare(language, Qt::CaseInsensitive) == 0) {
+            return supported;
+        }
+    }
+    return {};
+}
+
+Localisation::Document Localisation::load(const QString& language) const {
+    Document document;
+    if (!isPlainCode(language)) {
+        log::debug("Localisation", "Language code " + language.toStdString() + " is not a name");
+        return document;
+    }
+    const std::filesystem::path path =
+        m_setup.translationsFolder / pathFromUtf8(language.toStdString() + ".json");
+    QFile file(toQString(path));
+    QJsonParseError error;
+    const QJsonDocument json = file.open(QIODevice::ReadOnly)
+                                   ? QJsonDocument::fromJson(file.readAll(), &error)
+                                   : QJsonDocument();
+    if (!json.isObject()) {
+        log::debug("Localisation", "Could not read the translations " + pathToUtf8(path),
+                   file.isOpen() ? error.errorString().toStdString() : "file not found");
+        return document;
+    }
+    flatten(json.object(), {}, document);
+    return document;
+}
+
+}  // namespace trainer
