@@ -46,11 +46,11 @@ protected:
     }
     void setData(T value) { setState(AsyncValue<T>::data(std::move(value))); }
 
-    // Valid from the first build step on (the factory gets its own Ref).
+    // Valid once the factory has returned (the factory gets its own Ref).
     Ref& ref() { return *m_ref; }
 
-    // Runs the step now when the state holds data, once it does while loading, never on an error.
-    // A step that throws gives the error state.
+    // Runs the step now if the state holds data; while loading, once it does; after an error,
+    // never. A step that throws gives the error state.
     void whenLoaded(std::function<void()> step) {
         m_waiting.push_back(std::move(step));
         stateChanged();

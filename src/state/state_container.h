@@ -31,7 +31,8 @@ public:
     template <class H>
     using Listener = std::function<void(const AsyncValue<ValueOf<H>>&)>;
 
-    // The entry's current state, without observing it.
+    // The entry's current state, without observing it: an entry that no one observes (and is not
+    // kept) goes at the executor's next turn, so a read alone does not hold a load.
     template <class H>
     AsyncValue<ValueOf<H>> read(const H& handle) {
         return unobservedEntry(handle)->state();
