@@ -8,6 +8,7 @@
 #include "shell/platform_paths.h"
 #include "support/log.h"
 #include "support/paths.h"
+#include "support/safe_file_name.h"
 
 namespace trainer {
 namespace {
@@ -66,13 +67,6 @@ QString substitute(const QString& text, const QStringList& arguments) {
         }
     }
     return result;
-}
-
-// A language code names a file: ASCII letters, digits, "_" and "-" only.
-bool isPlainCode(const QString& code) {
-    return !code.isEmpty() && std::all_of(code.begin(), code.end(), [](QChar c) {
-        return c.unicode() < 128 && (c.isLetterOrNumber() || c == '_' || c == '-');
-    });
 }
 
 }  // namespace
@@ -141,12 +135,13 @@ QString Localisation::supportedMatch(const QString& code) const {
 
 Localisation::Document Localisation::load(const QString& language) const {
     Document document;
-    if (!isPlainCode(language)) {
-        log::debug("Localisation", "Language code " + language.toStdString() + " is not a name");
+    std::filesystem::path path;
+    try {
+        path = pathInFolder(m_setup.translationsFolder, language.toStdString() + ".json");
+    } catch (const UnsafeFileName& error) {
+        log::debug("Localisation", "Language code is no file name", error.what());
         return document;
     }
-    const std::filesystem::path path =
-        m_setup.translationsFolder / pathFromUtf8(language.toStdString() + ".json");
     QFile file(toQString(path));
     QJsonParseError error;
     const QJsonDocument json = file.open(QIODevice::ReadOnly)

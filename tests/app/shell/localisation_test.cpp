@@ -154,5 +154,18 @@ TEST_F(LocalisationTest, UnreadableDocumentIsLoggedAndTheFallbackTextsStay) {
     EXPECT_TRUE(log.contains("Could not read the translations"));
 }
 
+TEST_F(LocalisationTest, LanguageCodeThatIsNoFileNameReadsNothingOutsideTheFolder) {
+    folder.write("outside.json", kEnglish);
+    folder.write("translations/de.json", kGerman);
+    testing::LogCapture log;
+
+    const Localisation localisation(
+        LocalisationSetup{folder.path() / "translations", {"de", "../outside"}, "../outside"},
+        preferences, QLocale("fr_FR"));
+
+    EXPECT_EQ(localisation.tr("dashboard.title"), "dashboard.title");
+    EXPECT_TRUE(log.contains("Language code is no file name"));
+}
+
 }  // namespace
 }  // namespace trainer
