@@ -13,6 +13,9 @@ class AppWindow : public QMainWindow {
 public:
     explicit AppWindow(QWidget* parent = nullptr);
 
+    // Where the router shows its pages.
+    QStackedWidget* pages() const { return m_pages; }
+
 private:
     QStackedWidget* m_pages;
 };

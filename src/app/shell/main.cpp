@@ -1,20 +1,61 @@
-// The trainer's entry point.
+// The trainer's entry point: starts the platform layers in order, then the root view.
 
-#include <QApplication>
+#include <QDir>
 
 #include "config/app_config.h"
 #include "content/asset_loader.h"
 #include "feedback/relay_settings_store.h"
 #include "mail/feedback_service.h"
+#include "shell/app.h"
+#include "shell/app_router.h"
 #include "shell/app_window.h"
+#include "shell/event_loop_executor.h"
+#include "shell/localisation.h"
 #include "shell/platform_paths.h"
+#include "shell/router.h"
+#include "shell/settings_preferences.h"
+#include "shell/trainer_application.h"
+#include "state/preferences_provider.h"
+#include "state/state_container.h"
+#include "widgets/icons.h"
+
+namespace {
+
+QStringList textList(const nlohmann::ordered_json& values) {
+    QStringList list;
+    for (const auto& value : values) {
+        list << QString::fromStdString(value.get<std::string>());
+    }
+    return list;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    trainer::AppConfig::initialize(trainer::userDocumentsFolder());
-    trainer::AssetLoader::initialize(trainer::installedAssetsFolder());
-    trainer::FeedbackService::setSmtpServer(trainer::installedRelaySettings());
-    trainer::AppWindow window;
-    window.show();
-    return QApplication::exec();
+    using namespace trainer;
+    TrainerApplication application(argc, argv);
+    // Read before the trainer sets its own palette.
+    SystemTheme systemTheme;
+    const QString edition = QString::fromStdString(AppConfig::builtInEditionName());
+    auto preferences = std::make_shared<SettingsPreferences>("Trainer Workshop", edition);
+
+    AppConfig::initialize(userDocumentsFolder());
+    const auto row = AppConfig::instance().appSpecificConfig();
+    const Localisation localisation(
+        {installedAssetsFolder() / "translations", textList(row.at("supportedLanguages")),
+         QString::fromStdString(row.at("defaultLanguage").get<std::string>())},
+        preferences);
+    AssetLoader::initialize(installedAssetsFolder());
+    FeedbackService::setSmtpServer(installedRelaySettings());
+    loadIconFont(toQString(installedAssetsFolder()));
+
+    EventLoopExecutor executor;
+    StateContainer container(executor);
+    container.provide(preferencesProvider, std::shared_ptr<Preferences>(preferences));
+
+    App app(application, container, systemTheme);
+    AppRouter::initialize(app.window().pages());
+    AppRouter::router().go("/");
+    app.window().show();
+    return TrainerApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "widgets/custom_app_bar.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabBar>
@@ -35,8 +36,8 @@ CustomAppBar::CustomAppBar(Options options, QWidget* parent)
         m_backButton = new QToolButton;
         m_backButton->setObjectName("backButton");
         m_backButton->setAutoRaise(true);
-        m_backButton->setIcon(makeIcon(Icon::ArrowBack, palette().color(QPalette::WindowText)));
         m_backButton->setIconSize({24, 24});
+        paintBackIcon();
         m_backButton->setToolTip("Back");
         connect(m_backButton, &QToolButton::clicked, this, &CustomAppBar::goBack);
         leadingRow->addWidget(m_backButton);
@@ -70,6 +71,26 @@ int CustomAppBar::preferredHeight() const {
 
 QSize CustomAppBar::sizeHint() const {
     return {QWidget::sizeHint().width(), preferredHeight()};
+}
+
+void CustomAppBar::paintBackIcon() {
+    m_backButton->setIcon(makeIcon(Icon::ArrowBack, palette().color(QPalette::WindowText)));
+}
+
+// The icon is a picture in the text colour: paint it again when the theme changes.
+void CustomAppBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange && m_backButton != nullptr) {
+        paintBackIcon();
+    }
+    QWidget::changeEvent(event);
+}
+
+// Closing the page does nothing at the root of the stack, so the arrow is not offered there.
+void CustomAppBar::showEvent(QShowEvent* event) {
+    if (m_backButton != nullptr && !m_options.onBackPressed) {
+        m_backButton->setVisible(AppRouter::isInitialized() && AppRouter::router().canPop());
+    }
+    QWidget::showEvent(event);
 }
 
 void CustomAppBar::goBack() {

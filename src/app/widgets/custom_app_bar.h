@@ -35,8 +35,13 @@ public:
 
     QToolButton* backButton() const { return m_backButton; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void goBack();
+    void paintBackIcon();
 
     Options m_options;
     QToolButton* m_backButton = nullptr;

@@ -1,0 +1,98 @@
+#include "shell/app.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTest>
+
+#include "config/app_config.h"
+#include "shell/app_router.h"
+#include "shell/app_theme.h"
+#include "shell/app_window.h"
+#include "shell/router.h"
+#include "state/executor.h"
+#include "state/preferences_provider.h"
+#include "state/state_container.h"
+#include "support/memory_preferences.h"
+
+namespace trainer {
+namespace {
+
+class AppTest : public ::testing::Test {
+protected:
+    AppTest() : container(executor) {
+        AppConfig::setInstanceForTesting(std::make_unique<AppConfig>("Esterby", "/tmp"));
+        container.provide(preferencesProvider, std::shared_ptr<Preferences>(preferences));
+    }
+    ~AppTest() override {
+        AppRouter::resetForTesting();
+        AppConfig::setInstanceForTesting(nullptr);
+    }
+
+    // Saves a picture of the window in the build folder, for a look at both themes.
+    static void saveScreenshot(AppWindow& window, const QString& name) {
+        const QString folder = QString(TRAINER_BUILD_BIN_DIR) + "/screenshots";
+        QDir().mkpath(folder);
+        ASSERT_TRUE(window.grab().save(folder + "/" + name + ".png"));
+    }
+
+    QColor windowColour(AppWindow& window) { return window.palette().color(QPalette::Window); }
+
+    ManualExecutor executor;
+    std::shared_ptr<testing::MemoryPreferences> preferences =
+        std::make_shared<testing::MemoryPreferences>();
+    StateContainer container;
+};
+
+TEST_F(AppTest, ShowsTheStoredThemeAndFollowsToggles) {
+    preferences->setInteger("theme_mode", 1);
+    App app(*qApp, container, SystemTheme());
+    AppRouter::initialize(app.window().pages());
+    AppRouter::router().go("/");
+    app.window().resize(800, 600);
+    app.window().show();
+    executor.runAll();
+
+    EXPECT_EQ(app.window().windowTitle(), "Esterby");
+    EXPECT_EQ(&app.currentTheme(), &AppTheme::lightTheme());
+    EXPECT_EQ(windowColour(app.window()), AppTheme::lightTheme().colors.background);
+    saveScreenshot(app.window(), "main-window-light");
+
+    container.notifier(themeModeNotifierProvider)->toggle();
+    executor.runAll();
+    EXPECT_EQ(&app.currentTheme(), &AppTheme::darkTheme());
+    EXPECT_EQ(windowColour(app.window()), AppTheme::darkTheme().colors.background);
+    EXPECT_EQ(preferences->integer("theme_mode"), 2);
+    // The old picture fades out over the new one and then goes.
+    EXPECT_NE(app.window().findChild<QLabel*>("themeTransitionOverlay"), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return app.window().findChild<QLabel*>("themeTransitionOverlay") == nullptr; },
+        2000));
+    saveScreenshot(app.window(), "main-window-dark");
+}
+
+TEST_F(AppTest, UsesTheSystemModeWhileTheStoredModeLoads) {
+    preferences->setInteger("theme_mode", 2);
+    const SystemTheme systemTheme;
+    App app(*qApp, container, systemTheme);
+    const ThemeData& system =
+        systemTheme.prefersDark() ? AppTheme::darkTheme() : AppTheme::lightTheme();
+    EXPECT_EQ(&app.currentTheme(), &system);
+    executor.runAll();
+    EXPECT_EQ(&app.currentTheme(), &AppTheme::darkTheme());
+}
+
+TEST_F(AppTest, FirstLocationShowsTheUnknownLocationPageUntilScreensExist) {
+    App app(*qApp, container, SystemTheme());
+    AppRouter::initialize(app.window().pages());
+    AppRouter::router().go("/");
+    auto* text = app.window().pages()->currentWidget()->findChild<QLabel*>("messagePageText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "There is no page at /.");
+}
+
+}  // namespace
+}  // namespace trainer
