@@ -1,22 +1,31 @@
 // Encrypts and decrypts content files with the key of the built-in edition, as shipped ".enc"
-// assets hold them.
+// assets hold them, and checks that a shipped quiz builds.
 //
 //   content_tool encrypt IN OUT   IN (UTF-8 text) -> OUT (Base64 cipher text)
 //   content_tool decrypt IN OUT   IN (Base64 cipher text) -> OUT (text)
+//   content_tool check DIR STEM   builds the quiz of file stem STEM (name-language) from the
+//                                 assets folder DIR with an empty documents folder; prints the
+//                                 log lines and the counts, fails when the quiz does not build
 
 #include <array>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <iostream>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "config/app_config.h"
 #include "content/encryption_utils.h"
+#include "content/quiz_manager.h"
 #include "support/atomic_writer.h"
 #include "support/file_reader.h"
+#include "support/log.h"
 #include "support/paths.h"
+#include "support/text_form.h"
 #include "support/utf8.h"
 
 namespace {
@@ -51,6 +60,65 @@ int decryptFile(const Arguments& arguments) {
     return 0;
 }
 
+// A fresh documents folder that is removed with everything in it afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::random_device random;
+        m_path = std::filesystem::temp_directory_path() /
+                 ("content-tool-" + std::to_string(random()) + std::to_string(random()));
+        if (!std::filesystem::create_directory(m_path)) {
+            throw std::runtime_error("Could not create a scratch folder");
+        }
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// The list entry whose file stem is STEM: the name before the last "-", the language after it.
+trainer::QuizListItem entryOfStem(std::string_view stem) {
+    const std::size_t dash = stem.rfind('-');
+    if (dash == std::string_view::npos) {
+        throw std::invalid_argument("STEM must be a quiz name, \"-\" and a language code");
+    }
+    trainer::QuizListItem entry;
+    entry.quizname = std::string(stem.substr(0, dash));
+    entry.language = std::string(stem.substr(dash + 1));
+    return entry;
+}
+
+void printCounts(const trainer::Quiz& quiz) {
+    std::cout << "Quiz: " << quiz.name << " (id " << quiz.id << ", language " << quiz.language
+              << ")\n"
+              << "Questions: " << quiz.questions.size() << '\n'
+              << "Categories: " << quiz.categories.size() << '\n'
+              << "Explanations: " << quiz.explanations.size() << '\n'
+              << "Exam: " << quiz.questionsInExam << " questions, " << quiz.timeForExam
+              << " minutes, " << trainer::formatReal(quiz.percentageToPassExam) << " % to pass\n";
+}
+
+int checkQuiz(const Arguments& arguments) {
+    const trainer::QuizListItem entry = entryOfStem(arguments[1]);
+    const ScratchFolder documents;
+    const trainer::AppConfig config(trainer::AppConfig::builtInEditionName(), documents.path());
+    const trainer::QuizManager manager(trainer::AssetFolder(trainer::pathFromUtf8(arguments[0])),
+                                       config);
+    trainer::log::setSink([](const trainer::log::Record& record) {
+        std::cout << trainer::log::format(record) << '\n';
+    });
+    printCounts(manager.build(entry).quiz);
+    return 0;
+}
+
 struct Command {
     std::string_view name;
     std::string_view usage;
@@ -62,6 +130,7 @@ struct Command {
 const std::array kCommands{
     Command{"encrypt", "encrypt IN OUT", 2, encryptFile},
     Command{"decrypt", "decrypt IN OUT", 2, decryptFile},
+    Command{"check", "check DIR STEM", 2, checkQuiz},
 };
 
 int usage() {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <cstdio>
 #include <cstdlib>
+#include <regex>
 
 #include "config/app_config.h"
 #include "content/encryption_utils.h"
@@ -16,6 +18,30 @@ int runTool(const std::string& arguments) {
     const std::string command =
         std::string(TRAINER_BUILD_BIN_DIR) + "/content_tool " + arguments + " 2>/dev/null";
     return WEXITSTATUS(std::system(command.c_str()));
+}
+
+struct ToolRun {
+    int exitCode;
+    std::string output;  // standard output
+};
+
+ToolRun runToolForOutput(const std::string& arguments) {
+    const std::string command =
+        std::string(TRAINER_BUILD_BIN_DIR) + "/content_tool " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        output.append(buffer, read);
+    }
+    return {WEXITSTATUS(pclose(pipe)), output};
+}
+
+// The number after "label: " in the output; -1 when absent.
+int countIn(const std::string& output, const std::string& label) {
+    std::smatch match;
+    const std::regex pattern("(^|\\n)" + label + ": ([0-9]+)\\n");
+    return std::regex_search(output, match, pattern) ? std::stoi(match[2]) : -1;
 }
 
 ContentKeyInputs builtInKey() {
@@ -46,10 +72,44 @@ TEST(ContentTool, RefusesTextThatIsNotUtf8AndUndecryptableInput) {
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+TEST(ContentTool, InstalledAssetsHoldTheShippedQuizEncryptedOnlyAndCheckLoadsIt) {
+    const auto assets = std::filesystem::path(TRAINER_BUILD_BIN_DIR) / "assets";
+    int files = 0;
+    for (const auto& file :
+         std::filesystem::directory_iterator(assets / "data" / "quizzes" / "quiz_data")) {
+        SCOPED_TRACE(file.path().string());
+        EXPECT_EQ(file.path().extension(), ".enc");
+        ++files;
+    }
+    EXPECT_EQ(files, 4);
+    EXPECT_TRUE(std::filesystem::is_regular_file(assets / "data" / "quizzes" / "quiz_list.json"));
+
+    const ToolRun run = runToolForOutput("check '" + assets.string() + "' NetworkingEssentials-en");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("trying unencrypted"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[QuizManager] Successfully loaded asset quiz: "
+                              "NetworkingEssentials-en"),
+              std::string::npos);
+    EXPECT_GE(countIn(run.output, "Questions"), 120);
+    EXPECT_GE(countIn(run.output, "Categories"), 6);
+    EXPECT_EQ(countIn(run.output, "Explanations"), countIn(run.output, "Questions"));
+    EXPECT_NE(run.output.find("Exam: 40 questions, 60 minutes, 70.0 % to pass"), std::string::npos)
+        << run.output;
+}
+
+TEST(ContentTool, CheckFailsWhenTheQuizDoesNotBuild) {
+    const TemporaryFolder folder;
+    const ToolRun run = runToolForOutput("check '" + folder.path().string() + "' Missing-en");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("Failed to build quiz"), std::string::npos) << run.output;
+    EXPECT_EQ(runTool("check '" + folder.path().string() + "' NoLanguage"), 1);
+}
+
 TEST(ContentTool, UnknownCommandOrWrongArgumentsShowUsage) {
     EXPECT_EQ(runTool(""), 2);
     EXPECT_EQ(runTool("encrypt onlyone"), 2);
     EXPECT_EQ(runTool("shred a b"), 2);
+    EXPECT_EQ(runTool("check onlyone"), 2);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "support/ascii_text.h"
+
 namespace trainer {
 namespace {
 
@@ -23,35 +25,25 @@ struct EditionSettings {
 constexpr std::array kEditions{
     EditionSettings{"Lumora", 1.0, "#FF5733", 50, false, 0, "lumora", "lumora", "4701839256",
                     "https://blog.lumora.example/"},
-    EditionSettings{"Brenmoor", 1.1, "#4CAF50", 100, true, 3, "brenmoor", "brenmoor",
-                    "4701839257", nullptr},
-    EditionSettings{"Caldrith", 1.0, "#4CAF50", 100, true, 6, "caldrith", "caldrith",
-                    "4701839258", "https://blog.caldrith.example/"},
-    EditionSettings{"Dunvale", 1.07, "#4CAF50", 100, true, 4, "brenmoor", "dunvale",
-                    "4701839259", "blog"},
-    EditionSettings{"Esterby", 1.07, "#4CAF50", 100, true, 8, "esterby", "esterby",
-                    "4701839260", "blog"},
-    EditionSettings{"Fennick", 1.0, "#4CAF50", 5, true, 1000, "fennick", "fennick",
-                    "4701839261", "https://blog.fennick.example/"},
+    EditionSettings{"Brenmoor", 1.1, "#4CAF50", 100, true, 3, "brenmoor", "brenmoor", "4701839257",
+                    nullptr},
+    EditionSettings{"Caldrith", 1.0, "#4CAF50", 100, true, 6, "caldrith", "caldrith", "4701839258",
+                    "https://blog.caldrith.example/"},
+    EditionSettings{"Dunvale", 1.07, "#4CAF50", 100, true, 4, "brenmoor", "dunvale", "4701839259",
+                    "blog"},
+    EditionSettings{"Esterby", 1.07, "#4CAF50", 100, true, 8, "esterby", "esterby", "4701839260",
+                    "blog"},
+    EditionSettings{"Fennick", 1.0, "#4CAF50", 5, true, 1000, "fennick", "fennick", "4701839261",
+                    "https://blog.fennick.example/"},
     EditionSettings{"Galwyn", 1.0, "#4CAF50", 100, true, 7, "galwyn", "galwyn", "4701839262",
                     "https://blog.galwyn.example/"},
 };
 
-constexpr EditionSettings kDefaultEdition{
-    "default", 1.0, "#2196F3", 30, false, 0, "default", "default", "4701839200", ""};
-
-std::string lowerCase(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return result;
-}
+constexpr EditionSettings kDefaultEdition{"default", 1.0,       "#2196F3", 30,           false,
+                                          0,         "default", "default", "4701839200", ""};
 
 nlohmann::ordered_json buildRow(const EditionSettings& edition, bool isDefault) {
-    const std::string id = lowerCase(edition.name);
+    const std::string id = toLowerAscii(edition.name);
     const std::string website = "https://www." + id + ".example";
     const std::string supportEmail = "support@" + id + ".example";
 

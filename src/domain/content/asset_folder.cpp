@@ -31,6 +31,15 @@ std::string AssetFolder::readText(std::string_view assetPath) const {
     return bytes;
 }
 
+bool AssetFolder::exists(std::string_view assetPath) const {
+    try {
+        std::error_code error;
+        return std::filesystem::is_regular_file(fileOf(assetPath), error);
+    } catch (const AssetError&) {
+        return false;
+    }
+}
+
 std::filesystem::path AssetFolder::fileOf(std::string_view assetPath) const {
     if (!assetPath.starts_with(kAssetPrefix)) {
         throw AssetError("Not an asset path: " + std::string(assetPath));

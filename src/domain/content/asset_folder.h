@@ -26,6 +26,8 @@ public:
     std::string readBytes(std::string_view assetPath) const;
     // The asset as text; also throws AssetError when its bytes are not valid UTF-8.
     std::string readText(std::string_view assetPath) const;
+    // Whether the asset is present; false for a path that readBytes refuses.
+    bool exists(std::string_view assetPath) const;
 
 private:
     std::filesystem::path fileOf(std::string_view assetPath) const;

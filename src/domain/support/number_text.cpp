@@ -143,6 +143,27 @@ std::optional<Number> parseNumberText(std::string_view text) {
     return parseDecimal(text, unsignedPart);
 }
 
+std::optional<std::int64_t> parseDecimalInteger(std::string_view text) {
+    const bool hasSign = !text.empty() && (text.front() == '+' || text.front() == '-');
+    const std::string_view digits = text.substr(hasSign ? 1 : 0);
+    if (digits.empty()) {
+        return std::nullopt;
+    }
+    for (char c : digits) {
+        if (!isDigit(c)) {
+            return std::nullopt;
+        }
+    }
+    // from_chars accepts a leading minus but no plus.
+    const std::string_view parsed = text.front() == '+' ? digits : text;
+    std::int64_t value = 0;
+    const auto result = std::from_chars(parsed.data(), parsed.data() + parsed.size(), value);
+    if (result.ec != std::errc()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::string numberText(const Number& number) {
     if (const auto* integer = std::get_if<std::int64_t>(&number)) {
         return std::to_string(*integer);

@@ -19,6 +19,10 @@ using Number = std::variant<std::int64_t, double>;
 // "Infinity", and nothing that overflows to an infinity.
 std::optional<Number> parseNumberText(std::string_view text);
 
+// The integer that the whole text spells as an optional sign and decimal digits, or none: no
+// blanks, fraction, exponent or hexadecimal, and it must fit 64 bits.
+std::optional<std::int64_t> parseDecimalInteger(std::string_view text);
+
 // Integers in decimal digits. Real numbers in the shortest form that reads back exactly, with at
 // least one digit after the point: plain notation from 1e-6 up to below 1e21 (1.5, 2.0, 0.001,
 // 100000000000000000000.0), exponent notation outside it (1e+21, 1.5e-7).

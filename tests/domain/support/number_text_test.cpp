@@ -63,6 +63,19 @@ TEST(NumberText, RefusesTextsThatAreNotWholeNumbers) {
     }
 }
 
+TEST(NumberText, DecimalIntegersAreSignedDigitsOnly) {
+    EXPECT_EQ(parseDecimalInteger("42"), 42);
+    EXPECT_EQ(parseDecimalInteger("+7"), 7);
+    EXPECT_EQ(parseDecimalInteger("-007"), -7);
+    EXPECT_EQ(parseDecimalInteger("-9223372036854775808"),
+              std::numeric_limits<std::int64_t>::min());
+    for (const char* text :
+         {"", "+", "-", " 1", "1 ", "1.0", "1e3", "0x1F", "9223372036854775808", "1-2", "--1"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(parseDecimalInteger(text).has_value());
+    }
+}
+
 TEST(NumberText, ShortestFormReadsBackExactly) {
     for (double value :
          {1.0 / 3, 0.1 + 0.2, 123456.789, 5e-324, std::numeric_limits<double>::max()}) {

@@ -1,0 +1,83 @@
+#pragma once
+
+// Reading the quiz content CSV files: the header row that finds columns by name, the cells of a
+// data row by column, and the text form of a row for log lines.
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "content/quiz_content_log.h"
+#include "support/csv.h"
+
+namespace trainer {
+
+// A content file or row that cannot be read.
+class ContentCsvError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Columns by name: each header cell trimmed and upper-cased; of two columns with one name the
+// later counts.
+class ContentCsvHeader {
+public:
+    explicit ContentCsvHeader(const CsvRow& header);
+
+    std::optional<std::size_t> find(std::string_view name) const;
+    const std::unordered_map<std::string, std::size_t>& columns() const { return m_columns; }
+
+private:
+    std::unordered_map<std::string, std::size_t> m_columns;
+};
+
+// The row's cell in the named column; none when the header lacks the column or the row is
+// shorter.
+const CsvCell* findCell(const CsvRow& row, const ContentCsvHeader& header, std::string_view name);
+// As findCell; throws ContentCsvError instead of giving none.
+const CsvCell& requireCell(const CsvRow& row, const ContentCsvHeader& header,
+                           std::string_view name);
+
+// The number when the text is a whole decimal number within the range of int.
+std::optional<int> wholeNumber(std::string_view text);
+// The required cell as text, or as a whole number (else ContentCsvError).
+std::string requiredText(const CsvRow& row, const ContentCsvHeader& header, std::string_view name);
+int requiredInteger(const CsvRow& row, const ContentCsvHeader& header, std::string_view name);
+// True when the cell reads "true" in any case.
+bool isTrueCell(const CsvCell& cell);
+
+// "[cell, cell, ...]", each cell in its text form.
+std::string csvRowText(const CsvRow& row);
+
+// Every data row of a file in which one bad row fails the whole file. Logs "Parsing <plural>
+// with <n> rows", and for a failing row "Error parsing <singular> row: <row>" before passing the
+// error on. A file without a header row fails.
+template <typename Convert>
+auto readEveryRow(std::string_view text, std::string_view plural, std::string_view singular,
+                  Convert convert) {
+    const CsvTable table = parseCsv(text, kContentCsv);
+    logQuizContent("Parsing " + std::string(plural) + " with " + std::to_string(table.size()) +
+                   " rows");
+    if (table.empty()) {
+        throw ContentCsvError("The " + std::string(plural) + " file has no header row");
+    }
+    const ContentCsvHeader header(table.front());
+    std::vector<decltype(convert(table.front(), header))> records;
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        try {
+            records.push_back(convert(table[i], header));
+        } catch (const std::exception& error) {
+            logQuizContent(
+                "Error parsing " + std::string(singular) + " row: " + csvRowText(table[i]),
+                error.what());
+            throw;
+        }
+    }
+    return records;
+}
+
+}  // namespace trainer

@@ -1,0 +1,73 @@
+#include "content/correct_answers.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "content/quiz_content_log.h"
+#include "support/ascii_text.h"
+#include "support/number_text.h"
+
+namespace trainer {
+namespace {
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    while (true) {
+        const std::size_t at = text.find(separator);
+        pieces.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) {
+            return pieces;
+        }
+        text.remove_prefix(at + 1);
+    }
+}
+
+}  // namespace
+
+CorrectAnswers CorrectAnswers::parse(std::string_view cell, std::string_view rowText) {
+    const std::string inRow = " in row " + std::string(rowText);
+    CorrectAnswers result;
+    const std::string_view answers = trimmed(cell);
+    if (answers.empty()) {
+        return result;
+    }
+    for (std::string_view rawPiece : split(answers, ',')) {
+        const std::string_view piece = trimmed(rawPiece);
+        if (const auto number = parseDecimalInteger(piece)) {
+            result.m_ranges.emplace_back(*number, *number);
+            continue;
+        }
+        if (piece.find('-') == std::string_view::npos) {
+            logQuizContent("Invalid number in correctAnswers: " + std::string(piece) + inRow);
+            continue;
+        }
+        const std::vector<std::string_view> ends = split(piece, '-');
+        std::optional<std::int64_t> first;
+        std::optional<std::int64_t> last;
+        if (ends.size() == 2) {
+            first = parseDecimalInteger(trimmed(ends[0]));
+            last = parseDecimalInteger(trimmed(ends[1]));
+            if (!first || !last) {
+                const std::string_view bad = trimmed(first ? ends[1] : ends[0]);
+                logQuizContent("Error parsing correctAnswers \"" + std::string(cell) +
+                               "\": Not a whole number: \"" + std::string(bad) + "\"" + inRow);
+                return CorrectAnswers{};
+            }
+        }
+        if (!first || *last < *first) {
+            logQuizContent("Invalid range in correctAnswers: " + std::string(piece) + inRow);
+            continue;
+        }
+        result.m_ranges.emplace_back(*first, *last);
+    }
+    return result;
+}
+
+bool CorrectAnswers::contains(std::int64_t answerNumber) const {
+    return std::any_of(m_ranges.begin(), m_ranges.end(), [answerNumber](const auto& range) {
+        return range.first <= answerNumber && answerNumber <= range.second;
+    });
+}
+
+}  // namespace trainer

@@ -1,0 +1,16 @@
+#pragma once
+
+// Reads a quiz's explanations file (columns ID, NAME and EXPLANATION required; IMAGENAME, REF
+// and IN_GLOSSAR optional).
+
+#include <string_view>
+#include <vector>
+
+#include "content/explanation.h"
+
+namespace trainer {
+
+// The explanations in file order. One bad row fails the whole file: throws after logging it.
+std::vector<Explanation> readExplanationsCsv(std::string_view text);
+
+}  // namespace trainer

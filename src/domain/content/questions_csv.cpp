@@ -1,0 +1,179 @@
+#include "content/questions_csv.h"
+
+#include <algorithm>
+#include <array>
+
+#include "content/content_csv.h"
+#include "content/correct_answers.h"
+#include "support/ascii_text.h"
+#include "support/number_text.h"
+#include "support/text_form.h"
+
+namespace trainer {
+namespace {
+
+constexpr std::array<std::string_view, 10> kRequiredColumns{
+    "ID",          "CATEGORY",       "QUESTIONTYPE", "DIFFICULTY", "QUESTION",
+    "EXPLANATION", "CORRECTANSWERS", "SCORE",        "ANSWER1",    "ANSWER2"};
+
+struct AnswerColumn {
+    int number;  // the n of ANSWERn, which becomes the answer's id
+    std::string name;
+    std::size_t index;
+};
+
+std::string listText(const std::vector<std::string>& names) {
+    std::string text;
+    appendValue(text, names);
+    return text;
+}
+
+std::vector<std::string> missingColumns(const ContentCsvHeader& header) {
+    std::vector<std::string> missing;
+    for (std::string_view name : kRequiredColumns) {
+        if (!header.find(name)) {
+            missing.emplace_back(name);
+        }
+    }
+    return missing;
+}
+
+// Every column named "ANSWER" and a whole number, by ascending number; of two columns with one
+// number the later counts.
+std::vector<AnswerColumn> answerColumns(const ContentCsvHeader& header) {
+    constexpr std::string_view kPrefix = "ANSWER";
+    std::vector<AnswerColumn> columns;
+    for (const auto& [name, index] : header.columns()) {
+        if (!name.starts_with(kPrefix)) {
+            continue;
+        }
+        const std::string_view digits = std::string_view(name).substr(kPrefix.size());
+        const bool allDigits =
+            !digits.empty() &&
+            std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (const auto number = allDigits ? wholeNumber(digits) : std::nullopt) {
+            columns.push_back({*number, name, index});
+        }
+    }
+    std::sort(columns.begin(), columns.end(), [](const AnswerColumn& a, const AnswerColumn& b) {
+        return a.number != b.number ? a.number < b.number : a.index > b.index;
+    });
+    const auto duplicates = std::unique(
+        columns.begin(), columns.end(),
+        [](const AnswerColumn& a, const AnswerColumn& b) { return a.number == b.number; });
+    columns.erase(duplicates, columns.end());
+    return columns;
+}
+
+std::vector<Answer> readAnswers(const CsvRow& row, const std::vector<AnswerColumn>& columns,
+                                const CorrectAnswers& correct, const std::string& rowText) {
+    std::vector<Answer> answers;
+    for (const AnswerColumn& column : columns) {
+        if (column.index >= row.size()) {
+            logQuizContent("Warning: Row " + rowText +
+                           " has fewer columns than expected for header " + column.name);
+            continue;
+        }
+        const std::string text(trimmed(csvCellText(row[column.index])));
+        if (!text.empty()) {
+            answers.push_back({column.number, correct.contains(column.number), text, 0});
+        }
+    }
+    return answers;
+}
+
+QuestionType questionType(const CsvCell& cell, int questionId) {
+    const std::string text = csvCellText(cell);
+    if (const auto type = enumFromStoredName<QuestionType>(toUpperAscii(text))) {
+        return *type;
+    }
+    logQuizContent("Warning: Unknown QuestionType \"" + text + "\" for QID " +
+                   std::to_string(questionId) + ". Defaulting to MULTIPLE_CHOICE.");
+    return QuestionType::MULTIPLE_CHOICE;
+}
+
+// 1 VERY_HARD to 5 VERY_EASY, or a difficulty's name in any case; MODERATE otherwise.
+QuestionDifficulty difficulty(const CsvCell& cell, int questionId) {
+    const std::string text = csvCellText(cell);
+    const std::string forQuestion = " for QID " + std::to_string(questionId);
+    if (parseNumberText(text)) {
+        const auto number = parseDecimalInteger(text);
+        if (number && *number >= 1 && *number <= 5) {
+            return static_cast<QuestionDifficulty>(*number - 1);
+        }
+        logQuizContent("Invalid numeric difficulty value \"" + text + "\"" + forQuestion +
+                       ". Defaulting to MODERATE.");
+        return QuestionDifficulty::MODERATE;
+    }
+    if (const auto named = enumFromStoredName<QuestionDifficulty>(toUpperAscii(text))) {
+        return *named;
+    }
+    logQuizContent("Unknown difficulty value \"" + text + "\"" + forQuestion +
+                   ". Defaulting to MODERATE.");
+    return QuestionDifficulty::MODERATE;
+}
+
+int integerOr(const CsvRow& row, const ContentCsvHeader& header, std::string_view name,
+              int fallback) {
+    return wholeNumber(requiredText(row, header, name)).value_or(fallback);
+}
+
+std::optional<std::string> parameters(const CsvRow& row, const ContentCsvHeader& header) {
+    const CsvCell* cell = findCell(row, header, "PARAMETERS");
+    std::string text = cell ? std::string(trimmed(csvCellText(*cell))) : std::string();
+    return text.empty() ? std::nullopt : std::optional(std::move(text));
+}
+
+Question readQuestion(const CsvRow& row, const ContentCsvHeader& header,
+                      const std::vector<AnswerColumn>& columns) {
+    const std::string rowText = csvRowText(row);
+    const auto correct =
+        CorrectAnswers::parse(requiredText(row, header, "CORRECTANSWERS"), rowText);
+    std::vector<Answer> answers = readAnswers(row, columns, correct, rowText);
+    Question question;
+    question.id = integerOr(row, header, "ID", -1);
+    question.questionCategoryId = integerOr(row, header, "CATEGORY", 0);
+    question.explanationId = integerOr(row, header, "EXPLANATION", 0);
+    question.score = integerOr(row, header, "SCORE", 0);
+    question.parameters = parameters(row, header);
+    const CsvCell* mandatory = findCell(row, header, "MANDATORY");
+    question.mandatory = mandatory && isTrueCell(*mandatory);
+    question.questionType = questionType(requireCell(row, header, "QUESTIONTYPE"), question.id);
+    question.difficulty = difficulty(requireCell(row, header, "DIFFICULTY"), question.id);
+    question.text = requiredText(row, header, "QUESTION");
+    question.answers = std::move(answers);
+    return question;
+}
+
+}  // namespace
+
+std::vector<Question> readQuestionsCsv(std::string_view text) {
+    const CsvTable table = parseCsv(text, kContentCsv);
+    if (table.size() < 2) {
+        logQuizContent("No data rows found in questions CSV.");
+        return {};
+    }
+    const ContentCsvHeader header(table.front());
+    if (const auto missing = missingColumns(header); !missing.empty()) {
+        logQuizContent("Error: Missing required headers in questions CSV: " + listText(missing));
+        return {};
+    }
+    const std::vector<AnswerColumn> columns = answerColumns(header);
+    std::vector<std::string> names;
+    for (const AnswerColumn& column : columns) {
+        names.push_back(column.name);
+    }
+    logQuizContent("Found answer columns: " + listText(names));
+
+    std::vector<Question> questions;
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        try {
+            questions.push_back(readQuestion(table[i], header, columns));
+        } catch (const std::exception& error) {
+            logQuizContent("Error parsing question row: " + csvRowText(table[i]), error.what());
+        }
+    }
+    return questions;
+}
+
+}  // namespace trainer

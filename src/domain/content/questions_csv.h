@@ -1,0 +1,18 @@
+#pragma once
+
+// Reads a quiz's questions file. Required columns: ID, CATEGORY, QUESTIONTYPE, DIFFICULTY,
+// QUESTION, EXPLANATION, CORRECTANSWERS, SCORE, ANSWER1, ANSWER2; optional: further ANSWERn
+// columns, PARAMETERS and MANDATORY.
+
+#include <string_view>
+#include <vector>
+
+#include "content/question.h"
+
+namespace trainer {
+
+// The questions in file order. Never throws: a file with fewer than two rows or without a
+// required column yields no questions, and a row that fails is logged and left out.
+std::vector<Question> readQuestionsCsv(std::string_view text);
+
+}  // namespace trainer

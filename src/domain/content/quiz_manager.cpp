@@ -1,0 +1,102 @@
+#include "content/quiz_manager.h"
+
+#include <algorithm>
+
+#include "config/app_config.h"
+#include "content/encrypted_copy.h"
+#include "content/quiz_content_log.h"
+#include "content/quiz_merge.h"
+#include "content/quiz_metadata.h"
+#include "content/shipped_quiz_cache.h"
+#include "content/user_quiz_reader.h"
+
+namespace trainer {
+namespace {
+
+constexpr std::string_view kRemovedFromFileNames = " ./\\:*?\"<>|";
+
+std::filesystem::path userQuizFolder(const std::filesystem::path& documentsFolder) {
+    return documentsFolder / "data" / "quizzes";
+}
+
+}  // namespace
+
+QuizManager::QuizManager(AssetFolder assets, const std::filesystem::path& documentsFolder,
+                         ContentKeyInputs key)
+    : m_shipped(std::move(assets), encryptedCopiesFolder(documentsFolder), std::move(key)),
+      m_baseDir(userQuizFolder(documentsFolder)) {}
+
+QuizManager::QuizManager(AssetFolder assets, const AppConfig& config)
+    : QuizManager(std::move(assets), config.path(), contentKeyInputs(config)) {}
+
+LoadedQuiz QuizManager::build(const QuizListItem& entry) const {
+    const std::string stem = fileStem(entry);
+    try {
+        const auto cached = shipped_quiz_cache::find(stem);
+        if (!cached && !m_shipped.hasContent(stem)) {
+            if (auto own = userCreatedQuiz(stem)) {
+                return std::move(*own);
+            }
+        }
+        const Quiz shipped = cached ? *cached : shippedQuiz(stem);
+        const LoadedQuiz user = loadUserQuizContent(entry);
+        return {mergeUserContent(shipped, user.quiz), user.userContentLoaded};
+    } catch (const std::exception& error) {
+        logQuizContent("Failed to build quiz", error.what());
+        throw;
+    }
+}
+
+LoadedQuiz QuizManager::loadUserQuizContent(const QuizListItem& entry) const {
+    const std::string stem = fileStem(entry);
+    try {
+        std::optional<Quiz> own = readUserQuiz(m_baseDir, stem);
+        return {own ? std::move(*own) : emptyUserQuiz(entry), true};
+    } catch (const std::exception& error) {
+        logQuizContent("Error loading user quiz: " + stem, error.what());
+        return {emptyUserQuiz(entry), false};
+    }
+}
+
+std::string QuizManager::sanitizeFileName(std::string_view name) {
+    std::string result;
+    std::copy_if(name.begin(), name.end(), std::back_inserter(result),
+                 [](char c) { return kRemovedFromFileNames.find(c) == std::string_view::npos; });
+    return result;
+}
+
+std::string QuizManager::fileStem(std::string_view name, std::string_view language) {
+    return sanitizeFileName(name) + "-" + std::string(language);
+}
+
+std::string QuizManager::fileStem(const QuizListItem& entry) {
+    return fileStem(entry.quizname, entry.language);
+}
+
+void QuizManager::clearCacheForTesting() {
+    shipped_quiz_cache::clear();
+}
+
+Quiz QuizManager::shippedQuiz(const std::string& stem) const {
+    Quiz quiz = m_shipped.read(stem);
+    shipped_quiz_cache::add(stem, quiz);
+    return quiz;
+}
+
+// A quiz that only the user's files hold; none when the user has no metadata of the stem.
+std::optional<LoadedQuiz> QuizManager::userCreatedQuiz(const std::string& stem) const {
+    std::optional<Quiz> own;
+    try {
+        own = readUserQuiz(m_baseDir, stem);
+    } catch (const std::exception& error) {
+        logQuizContent("Error loading user quiz: " + stem, error.what());
+        throw;
+    }
+    if (!own) {
+        return std::nullopt;
+    }
+    logQuizContent("No shipped content, built from user content: " + stem);
+    return LoadedQuiz{std::move(*own), true};
+}
+
+}  // namespace trainer

@@ -1,0 +1,15 @@
+#pragma once
+
+// Merges the user's own content of a quiz into its shipped content.
+
+#include "content/quiz.h"
+
+namespace trainer {
+
+// The shipped quiz with its questions, in order, except that a shipped question whose id a
+// question of the user's also has is replaced in its place by that (first such) question,
+// followed by the user's other questions in their order; the user's categories and explanations
+// follow the shipped ones. Every other field is the shipped quiz's.
+Quiz mergeUserContent(const Quiz& shipped, const Quiz& user);
+
+}  // namespace trainer

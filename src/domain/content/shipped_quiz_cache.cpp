@@ -1,0 +1,37 @@
+#include "content/shipped_quiz_cache.h"
+
+#include <mutex>
+#include <unordered_map>
+
+namespace trainer::shipped_quiz_cache {
+namespace {
+
+struct Cache {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::shared_ptr<const Quiz>> quizzes;
+};
+
+Cache& cache() {
+    static Cache instance;
+    return instance;
+}
+
+}  // namespace
+
+std::shared_ptr<const Quiz> find(const std::string& stem) {
+    std::lock_guard lock(cache().mutex);
+    const auto entry = cache().quizzes.find(stem);
+    return entry == cache().quizzes.end() ? nullptr : entry->second;
+}
+
+void add(const std::string& stem, Quiz quiz) {
+    std::lock_guard lock(cache().mutex);
+    cache().quizzes.try_emplace(stem, std::make_shared<const Quiz>(std::move(quiz)));
+}
+
+void clear() {
+    std::lock_guard lock(cache().mutex);
+    cache().quizzes.clear();
+}
+
+}  // namespace trainer::shipped_quiz_cache

@@ -1,0 +1,19 @@
+#pragma once
+
+// The shipped quizzes parsed in this process, by file stem, shared by every QuizManager. An
+// entry stays until the process ends; only tests clear the cache.
+
+#include <memory>
+#include <string>
+
+#include "content/quiz.h"
+
+namespace trainer::shipped_quiz_cache {
+
+// None when no quiz of the stem has been added.
+std::shared_ptr<const Quiz> find(const std::string& stem);
+// Keeps the quiz first added under a stem.
+void add(const std::string& stem, Quiz quiz);
+void clear();
+
+}  // namespace trainer::shipped_quiz_cache

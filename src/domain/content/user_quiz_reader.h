@@ -1,0 +1,19 @@
+#pragma once
+
+// Reads the user's own content of a quiz: the plain files named by the quiz's file stem in the
+// user's quiz folder.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "content/quiz.h"
+
+namespace trainer {
+
+// None when the user's metadata file of the stem does not exist (the CSV files are then not
+// looked at); a CSV file that does not exist gives an empty list. Throws on any failure (a file
+// that cannot be read, bad JSON, a failing categories or explanations row, an unsafe stem).
+std::optional<Quiz> readUserQuiz(const std::filesystem::path& quizFolder, const std::string& stem);
+
+}  // namespace trainer
