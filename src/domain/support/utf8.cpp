@@ -56,6 +56,27 @@ Step decodeAt(std::string_view bytes, std::size_t position) {
     return {value, length};
 }
 
+// UTF-16 code units of one decoding step.
+std::size_t utf16Units(const Step& step) {
+    return step.character && *step.character > 0xFFFF ? 2 : 1;
+}
+
+// The longest start of the text whose characters, weighed by `weight`, add up to at most limit.
+template <typename Weight>
+std::string_view cutToWeight(std::string_view text, std::size_t limit, Weight weight) {
+    std::size_t position = 0;
+    std::size_t total = 0;
+    while (position < text.size()) {
+        const Step step = decodeAt(text, position);
+        total += weight(step);
+        if (total > limit) {
+            break;
+        }
+        position += step.length;
+    }
+    return text.substr(0, position);
+}
+
 }  // namespace
 
 bool isValid(std::string_view bytes) {
@@ -114,11 +135,21 @@ std::optional<std::string> utf8ToLatin1(std::string_view text) {
 }
 
 std::string_view cutToCharacters(std::string_view text, std::size_t maxCharacters) {
-    std::size_t position = 0;
-    for (std::size_t count = 0; count < maxCharacters && position < text.size(); ++count) {
-        position += decodeAt(text, position).length;
+    return cutToWeight(text, maxCharacters, [](const Step&) { return std::size_t{1}; });
+}
+
+std::size_t utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (std::size_t position = 0; position < text.size();) {
+        const Step step = decodeAt(text, position);
+        units += utf16Units(step);
+        position += step.length;
     }
-    return text.substr(0, position);
+    return units;
+}
+
+std::string_view cutToUtf16Units(std::string_view text, std::size_t maxUnits) {
+    return cutToWeight(text, maxUnits, utf16Units);
 }
 
 }  // namespace trainer::utf8

@@ -1,7 +1,7 @@
 #pragma once
 
 // UTF-8 text helpers: validation, repair of malformed sequences, Latin-1 conversion (one
-// character per byte) and cutting a text on character boundaries.
+// character per byte), lengths in UTF-16 code units and cutting a text on character boundaries.
 
 #include <cstddef>
 #include <optional>
@@ -29,5 +29,13 @@ std::optional<std::string> utf8ToLatin1(std::string_view text);
 // The first maxCharacters characters of the text, never cut inside a sequence. A malformed
 // sequence counts as one character and is kept as it is.
 std::string_view cutToCharacters(std::string_view text, std::size_t maxCharacters);
+
+// The number of UTF-16 code units the text takes: two for a character above U+FFFF, one for any
+// other character (a malformed sequence counts as one U+FFFD).
+std::size_t utf16Length(std::string_view text);
+
+// The longest start of the text that takes at most maxUnits UTF-16 code units, never cut inside
+// a character: a character of two units that does not fit whole is left out.
+std::string_view cutToUtf16Units(std::string_view text, std::size_t maxUnits);
 
 }  // namespace trainer::utf8

@@ -76,5 +76,17 @@ TEST(Utf8, CutsOnCharacterBoundaries) {
     }
 }
 
+TEST(Utf8, CountsAndCutsInUtf16UnitsWithoutSplittingACharacter) {
+    const std::string text =
+        "a\xC3\xBC\xE2\x82\xAC\xF0\x9F\x98\x80"
+        "b";  // a ü € 😀 b: 1 + 1 + 1 + 2 + 1 units
+    EXPECT_EQ(utf8::utf16Length(text), 6u);
+    EXPECT_EQ(utf8::utf16Length("a\xFF"), 2u);  // a malformed byte counts as one U+FFFD
+    EXPECT_EQ(utf8::cutToUtf16Units(text, 3), "a\xC3\xBC\xE2\x82\xAC");
+    EXPECT_EQ(utf8::cutToUtf16Units(text, 4), "a\xC3\xBC\xE2\x82\xAC");  // 😀 needs two
+    EXPECT_EQ(utf8::cutToUtf16Units(text, 5), "a\xC3\xBC\xE2\x82\xAC\xF0\x9F\x98\x80");
+    EXPECT_EQ(utf8::cutToUtf16Units(text, 6), text);
+}
+
 }  // namespace
 }  // namespace trainer

@@ -1,0 +1,45 @@
+#include "support/json_file.h"
+
+#include "support/atomic_writer.h"
+#include "support/file_error.h"
+#include "support/file_reader.h"
+#include "support/paths.h"
+
+namespace trainer {
+
+std::optional<Json> readJsonFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return std::nullopt;
+    }
+    if (error) {
+        throw FileError("read", file, error.message());
+    }
+    const std::string text = readFileBytes(file);
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& parseError) {
+        throw UnparsableFile(pathToUtf8(file) + " is not JSON: " + parseError.what());
+    }
+}
+
+void writeJsonFile(const std::filesystem::path& file, const Json& content) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error) {
+        throw FileError("create folder", file.parent_path(), error.message());
+    }
+    // A text with broken UTF-8 would make the whole save fail; its bad bytes become U+FFFD.
+    writeFileAtomically(file, content.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+void removeFileIfPresent(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (error) {
+        throw FileError("delete", file, error.message());
+    }
+}
+
+}  // namespace trainer
