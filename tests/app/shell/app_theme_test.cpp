@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/system_theme.h"
+
 namespace trainer {
 namespace {
 
@@ -27,6 +29,20 @@ TEST(AppTheme, LightThemeColours) {
 TEST(AppTheme, BrighteningClampsAndKeepsAlpha) {
     EXPECT_EQ(AppTheme::brightenForDarkMode(QColor(0xFFFFFFFF)).rgba(), 0xFFFFFFFFu);
     EXPECT_EQ(AppTheme::brightenForDarkMode(QColor::fromRgba(0x80000000)).alpha(), 0x80);
+}
+
+TEST(SystemTheme, FollowsTheGtkThemeVariantWhenOneIsNamed) {
+    const QByteArray saved = qgetenv("GTK_THEME");
+    const SystemTheme systemTheme;
+    qputenv("GTK_THEME", "Adwaita:dark");
+    EXPECT_TRUE(systemTheme.prefersDark());
+    qputenv("GTK_THEME", "Adwaita");
+    EXPECT_FALSE(systemTheme.prefersDark());
+    if (saved.isNull()) {
+        qunsetenv("GTK_THEME");
+    } else {
+        qputenv("GTK_THEME", saved);
+    }
 }
 
 }  // namespace
