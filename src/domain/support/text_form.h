@@ -63,6 +63,14 @@ void appendValue(std::string& out, const std::optional<T>& value) {
     }
 }
 
+// One value as the text forms above write it, for log lines ("[QuestionPriority.NEW]", "12.0").
+template <typename T>
+std::string valueText(const T& value) {
+    std::string text;
+    appendValue(text, value);
+    return text;
+}
+
 class TextForm {
 public:
     explicit TextForm(std::string_view typeName) : m_text(typeName) { m_text += '('; }

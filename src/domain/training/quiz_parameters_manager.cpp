@@ -1,0 +1,123 @@
+#include "training/quiz_parameters_manager.h"
+
+#include <exception>
+
+#include "support/atomic_writer.h"
+#include "support/file_reader.h"
+#include "support/iso_time.h"
+#include "support/log.h"
+#include "support/paths.h"
+#include "support/text_form.h"
+#include "support/unreadable_file.h"
+
+namespace trainer {
+namespace {
+
+const std::string kPrefix = "[QuizParametersManager] ";
+
+void logLine(const std::string& message, const std::string& error = {}) {
+    log::write({{}, kPrefix + message, error, 0});
+}
+
+// Throws on anything that is not a stored parameter set.
+QuizParameters readParametersFile(const std::filesystem::path& file) {
+    return QuizParameters::fromJson(Json::parse(readFileBytes(file)));
+}
+
+}  // namespace
+
+QuizParametersManager::QuizParametersManager(std::filesystem::path resultsFolder,
+                                             std::shared_ptr<const WallClock> clock)
+    : m_folder(std::move(resultsFolder) / "quiz_parameters"), m_clock(std::move(clock)) {}
+
+QuizParameters QuizParametersManager::defaultParameters() {
+    QuizParameters parameters;
+    parameters.setName = "TRAINING";
+    parameters.submitAnswerOnClick = false;
+    parameters.showCorrectOnSubmit = true;
+    parameters.autoNextQuestion = false;
+    parameters.maxAnswerAttempts = 0;
+    parameters.timeInMin = 0;
+    parameters.questionsInSession = 10;
+    parameters.percentageToPass = 0.0;
+    parameters.stopConditions = {StopCondition::ALL_ANSWERED, StopCondition::ALL_CORRECT,
+                                 StopCondition::FIRST_WRONG};
+    parameters.currentStopCondition = StopCondition::ALL_ANSWERED;
+    parameters.questionPriorityOrder = {QuestionPriority::NEW, QuestionPriority::WRONG,
+                                        QuestionPriority::FORGOTTEN, QuestionPriority::FAVORITES,
+                                        QuestionPriority::CORRECT};
+    parameters.allowSkip = true;
+    parameters.allowBack = true;
+    parameters.allowRetryQuiz = true;
+    parameters.allowReview = true;
+    parameters.showDetailedQuestionStats = true;
+    parameters.usePriorityOrder = false;
+    return parameters;
+}
+
+std::filesystem::path QuizParametersManager::parametersFile(int quizId) const {
+    return m_folder / ("quiz_" + std::to_string(quizId) + ".json");
+}
+
+void QuizParametersManager::ensureFolder() const {
+    if (!std::filesystem::exists(m_folder)) {
+        std::filesystem::create_directories(m_folder);
+        logLine("Created directory: " + pathToUtf8(m_folder));
+    }
+}
+
+QuizParameters QuizParametersManager::loadParameters(int quizId) const {
+    const std::filesystem::path file = parametersFile(quizId);
+    const std::string id = std::to_string(quizId);
+    try {
+        ensureFolder();
+        logLine("Attempting to load parameters from: " + pathToUtf8(file));
+        if (!std::filesystem::exists(file)) {
+            logLine("Parameter file not found for quiz " + id + ". Returning defaults.");
+            return defaultParameters();
+        }
+        const QuizParameters parameters = readParametersFile(file);
+        logLine(
+            "Loaded params from file: usePriorityOrder=" + valueText(parameters.usePriorityOrder) +
+            ", order=" + valueText(parameters.questionPriorityOrder));
+        logLine("Successfully loaded parameters for quiz " + id);
+        return parameters;
+    } catch (const std::exception& error) {
+        logLine("Error reading/parsing parameter file for quiz " + id + ". Returning defaults.",
+                error.what());
+        return defaultParameters();
+    }
+}
+
+void QuizParametersManager::saveParameters(int quizId, const QuizParameters& parameters) const {
+    const std::filesystem::path file = parametersFile(quizId);
+    const std::string id = std::to_string(quizId);
+    try {
+        ensureFolder();
+        logLine("Attempting to save parameters to: " + pathToUtf8(file));
+        const std::string text = parameters.toJson().dump();
+        moveAsideIfUnreadable(quizId);
+        writeFileAtomically(file, text);
+        logLine("Wrote parameters to temp file for quiz " + id);
+        logLine("Successfully saved parameters for quiz " + id);
+    } catch (const std::exception& error) {
+        logLine("Error saving parameters for quiz " + id + ".", error.what());
+        throw;
+    }
+}
+
+// A bad file stays until the next save, which keeps it beside the new one instead of replacing it.
+void QuizParametersManager::moveAsideIfUnreadable(int quizId) const {
+    const std::filesystem::path file = parametersFile(quizId);
+    if (!std::filesystem::exists(file)) {
+        return;
+    }
+    try {
+        readParametersFile(file);
+    } catch (const std::exception& error) {
+        moveUnreadableFileAside(file, toIsoString(m_clock->now()), "QuizParametersManager",
+                                error.what());
+    }
+}
+
+}  // namespace trainer

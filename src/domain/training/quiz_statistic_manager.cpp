@@ -1,0 +1,262 @@
+#include "training/quiz_statistic_manager.h"
+
+#include <algorithm>
+#include <exception>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "support/iso_time.h"
+#include "support/log.h"
+#include "support/paths.h"
+#include "support/unreadable_file.h"
+#include "training/answer_update.h"
+#include "training/category_statistics.h"
+#include "training/initial_statistic.h"
+
+namespace trainer {
+namespace {
+
+const std::string kSource = "QuizStatisticManager";
+
+void logLine(const std::string& message, const std::string& error = {}) {
+    log::debug(kSource, message, error);
+}
+
+bool contentChanged(const QuestionStatistic& statistic, const Question& question) {
+    return statistic.numberOfAnswers != static_cast<int>(question.answers.size()) ||
+           statistic.categoryId != question.questionCategoryId ||
+           statistic.difficulty != question.difficulty;
+}
+
+}  // namespace
+
+QuizStatisticManager::QuizStatisticManager(std::vector<Question> questions, int quizId,
+                                           StatisticsEnvironment environment,
+                                           bool userContentLoaded)
+    : m_questions(std::move(questions)),
+      m_quizId(quizId),
+      m_environment(std::move(environment)),
+      m_userContentLoaded(userContentLoaded),
+      m_textFigures(m_questions),
+      m_files(m_environment.resultsFolder, quizId) {
+    logLine("Initializing QuizStatisticManager for quiz " + std::to_string(quizId) + " with " +
+            std::to_string(m_questions.size()) + " questions");
+}
+
+void QuizStatisticManager::initializeStatistics() {
+    if (m_isInitialized) {
+        return;
+    }
+    loadQuestionStatistics();
+    m_exam = readExamSettings(m_quizId, !m_questions.empty(), m_environment.examSettings, m_exam);
+    invalidateCountCache();
+    calculateQuizStatistic();
+    m_isInitialized = true;
+}
+
+void QuizStatisticManager::loadQuestionStatistics() {
+    StatisticMap loaded;
+    try {
+        m_files.readQuestionStatistics(loaded);
+    } catch (const std::exception& error) {
+        logLine(std::string("Initializing new statistics file: ") + error.what());
+        const std::filesystem::path file = m_files.questionsFile();
+        if (std::filesystem::exists(file)) {
+            // Throws when the file cannot be moved: then nothing may replace it.
+            moveUnreadableFileAside(file, toIsoString(now()), kSource, error.what());
+        }
+        m_statistics = std::move(loaded);
+        addMissingStatistics(false);
+        saveQuestionStatistic();
+        return;
+    }
+    m_statistics = std::move(loaded);
+    logLine("Syncing loaded statistics with current quiz questions...");
+    const bool added = addMissingStatistics(true);
+    const bool removed = removeObsoleteStatistics();
+    if (added || removed) {
+        logLine("Saving updated statistics after synchronization.");
+        saveQuestionStatistic();
+    }
+}
+
+bool QuizStatisticManager::addMissingStatistics(bool logEach) {
+    const LocalDateTime time = now();
+    bool added = false;
+    for (const Question& question : m_questions) {
+        if (m_statistics.contains(question.id)) {
+            continue;
+        }
+        if (logEach) {
+            logLine("Missing statistic for question " + std::to_string(question.id) +
+                    ". Creating initial entry.");
+        }
+        m_statistics.put(createInitialStatistic(question, m_textFigures, time));
+        added = true;
+    }
+    return added;
+}
+
+bool QuizStatisticManager::removeObsoleteStatistics() {
+    std::unordered_set<int> current;
+    for (const Question& question : m_questions) {
+        current.insert(question.id);
+    }
+    const auto obsolete = [&](const QuestionStatistic& s) {
+        return !current.contains(s.questionId);
+    };
+    const auto count = std::count_if(m_statistics.begin(), m_statistics.end(), obsolete);
+    if (count == 0) {
+        return false;
+    }
+    if (!m_userContentLoaded) {
+        // The user's own questions are missing from the list, not deleted.
+        logLine("Keeping statistics for " + std::to_string(count) +
+                " questions not in the quiz: the user's content did not load.");
+        return false;
+    }
+    logLine("Removing statistics for " + std::to_string(count) + " obsolete questions.");
+    m_statistics.eraseIf(obsolete);
+    return true;
+}
+
+bool QuizStatisticManager::syncQuestions(const std::vector<Question>& questions) {
+    if (questions.empty()) {
+        return false;
+    }
+    std::vector<int> order;
+    std::unordered_map<int, const Question*> byId;
+    for (const Question& question : questions) {
+        if (byId.insert_or_assign(question.id, &question).second) {
+            order.push_back(question.id);
+        }
+    }
+    const LocalDateTime time = now();
+    bool changed = false;
+    for (const int id : order) {
+        const Question& question = *byId.at(id);
+        const QuestionStatistic* statistic = m_statistics.find(id);
+        if (!statistic) {
+            m_statistics.put(createInitialStatistic(question, m_textFigures, time));
+        } else if (contentChanged(*statistic, question)) {
+            m_statistics.put(rebuildContentPart(*statistic, question, m_textFigures));
+        } else {
+            continue;
+        }
+        changed = true;
+    }
+    if (changed) {
+        saveQuestionStatistic();
+        calculateQuizStatistic();
+    }
+    return changed;
+}
+
+void QuizStatisticManager::applyQuizResultToStats(const QuizResult& result) {
+    const LocalDateTime time = now();
+    for (const QuestionResult& answer : result.questionsInSession) {
+        const QuestionStatistic* statistic = m_statistics.find(answer.questionId);
+        if (!statistic) {
+            logLine("Warning: Statistic not found for question " +
+                    std::to_string(answer.questionId) + " during result processing.");
+            continue;
+        }
+        m_statistics.put(applyAnswer(*statistic, answer, time));
+    }
+}
+
+void QuizStatisticManager::processQuizResults(const QuizResult& result) {
+    applyQuizResultToStats(result);
+    invalidateCountCache();
+    saveQuestionStatistic();
+    const OverallStatistics overall = calculateQuizStatistic();
+    if (m_environment.achievementChecks) {
+        const auto checks = m_environment.achievementChecks(m_quizId);
+        checks->checkProgress(overall.coverage);
+        checks->checkMastery(overall.masteryRate);
+    }
+}
+
+void QuizStatisticManager::saveQuestionStatistic() {
+    invalidateCountCache();
+    logLine("Attempting to save statistics to: " + pathToUtf8(m_files.prefix()));
+    try {
+        if (m_files.ensureFolder()) {
+            logLine("Created directory: " + pathToUtf8(m_files.resultsFolder()));
+        }
+        Json statistics = Json::array();
+        for (const QuestionStatistic& statistic : m_statistics) {
+            statistics.push_back(statistic.toJson());
+        }
+        logLine("Writing " + std::to_string(m_statistics.size()) + " statistics to temp file");
+        StatisticFiles::write(m_files.questionsFile(), statistics);
+        logLine("Successfully saved statistics file: " + pathToUtf8(m_files.questionsFile()));
+    } catch (const std::exception& error) {
+        logLine(std::string("Error saving statistics: ") + error.what());
+        throw;
+    }
+}
+
+OverallStatistics QuizStatisticManager::calculateQuizStatistic() {
+    const std::vector<CategoryPerformance> categories = calculateCategoryPerformances(m_statistics);
+    OverallStatistics overall =
+        calculateOverallStatistics(m_statistics, m_textFigures, m_exam, now());
+    m_files.ensureFolder();
+    StatisticFiles::write(m_files.categoriesFile(), categoryStatisticsJson(categories));
+    StatisticFiles::write(m_files.overallFile(), overall.toJson());
+    m_latestOverall = overall;
+    logLine("Stored latest overall stats in manager.");
+    return overall;
+}
+
+void QuizStatisticManager::deleteStatsForQuestion(int questionId) {
+    const std::string id = std::to_string(questionId);
+    logLine("Deleting statistics for question ID: " + id + " in quiz " + std::to_string(m_quizId));
+    if (!m_statistics.erase(questionId)) {
+        logLine("No statistics found for question ID: " + id + " to delete");
+        return;
+    }
+    invalidateCountCache();
+    saveQuestionStatistic();
+    calculateQuizStatistic();
+    logLine("Successfully deleted and saved statistics after removing question " + id);
+}
+
+bool QuizStatisticManager::isFavorite(int questionId) const {
+    const QuestionStatistic* statistic = m_statistics.find(questionId);
+    return statistic && statistic->isFavorite;
+}
+
+bool QuizStatisticManager::markFavorite(int questionId, bool favorite) {
+    const QuestionStatistic* statistic = m_statistics.find(questionId);
+    if (!statistic) {
+        return false;
+    }
+    QuestionStatistic marked = *statistic;
+    marked.isFavorite = favorite;
+    m_statistics.put(std::move(marked));
+    saveQuestionStatistic();
+    return true;
+}
+
+void QuizStatisticManager::resetStatistics() {
+    m_statistics.clear();
+    addMissingStatistics(false);
+    invalidateCountCache();
+    saveQuestionStatistic();
+    calculateQuizStatistic();
+    m_isInitialized = false;
+}
+
+void QuizStatisticManager::invalidateCountCache() {
+    m_countCache.reset();
+    logLine("Question priority count cache invalidated.");
+}
+
+void QuizStatisticManager::ensureInitialized() const {
+    if (!m_isInitialized) {
+        logLine("Warning: QuizStatisticManager used before initialization.");
+    }
+}
+
+}  // namespace trainer

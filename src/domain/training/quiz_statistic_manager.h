@@ -1,0 +1,119 @@
+#pragma once
+
+// The learning engine of one quiz: one statistic per question, created from the content, kept in
+// step with the quiz, updated from every finished run, summed up per category and overall after
+// every change, and used to choose and count the questions of the next run. Loads its files when
+// it initialises; from then on its memory is what it writes. Every write that fails throws.
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "content/question.h"
+#include "training/category_performance.h"
+#include "training/exam_settings.h"
+#include "training/overall_statistics.h"
+#include "training/progress_figures.h"
+#include "training/question_priorities.h"
+#include "training/quiz_result.h"
+#include "training/quiz_text_figures.h"
+#include "training/statistic_files.h"
+#include "training/statistic_map.h"
+#include "training/statistics_environment.h"
+#include "training/status_distribution.h"
+#include "training/training_insights.h"
+
+namespace trainer {
+
+class QuizStatisticManager {
+public:
+    // `userContentLoaded` false: the user's own questions are missing from `questions`, so the
+    // statistics of questions not in the list are kept rather than pruned. Not initialised yet.
+    QuizStatisticManager(std::vector<Question> questions, int quizId,
+                         StatisticsEnvironment environment, bool userContentLoaded = true);
+
+    int quizId() const { return m_quizId; }
+    // As given at creation; never replaced.
+    const std::vector<Question>& questions() const { return m_questions; }
+    const StatisticMap& statistics() const { return m_statistics; }
+    bool isInitialized() const { return m_isInitialized; }
+    int timeForExam() const { return m_exam.timeForExam; }  // minutes
+    int questionsInExam() const { return m_exam.questionsInExam; }
+    double percentageToPass() const { return m_exam.percentageToPass; }
+    // None until the first recalculation.
+    const std::optional<OverallStatistics>& latestOverallStats() const { return m_latestOverall; }
+    const std::optional<PriorityCounts>& priorityCountCache() const { return m_countCache; }
+    const StatisticFiles& files() const { return m_files; }
+
+    // Loads the statistics (rebuilding them from the content when the file is missing or cannot
+    // be read, after moving an unreadable file aside), reads the exam settings and recalculates.
+    // Returns at once when initialised.
+    void initializeStatistics();
+    // Adds statistics for new questions and rebuilds those whose answer count, category or
+    // difficulty changed; saves and recalculates when anything changed, and then returns true.
+    bool syncQuestions(const std::vector<Question>& questions);
+    // Applies a finished run, saves, recalculates and has the progress and mastery checked.
+    void processQuizResults(const QuizResult& result);
+    void saveQuestionStatistic();
+    void deleteStatsForQuestion(int questionId);
+    // False for a question without statistic.
+    bool isFavorite(int questionId) const;
+    // Sets the mark and saves; false (nothing saved) for a question without statistic.
+    bool markFavorite(int questionId, bool favorite);
+    // Fresh statistics from the content for every question; leaves the manager not initialised.
+    void resetStatistics();
+    // Rebuilds the statistics by replaying the sessions file; false, with a log line, when there
+    // is nothing to replay or anything fails (a failed save included).
+    bool recoverStatisticsFromSessions();
+
+    // Question ids of a run in random order (see selectQuestions). A negative count reads as 0.
+    std::vector<int> getFilteredQuestions(
+        const std::vector<int>& categoryIds, int maxQuestions,
+        const std::optional<std::vector<QuestionPriority>>& questionPriorityOrder,
+        std::span<const Question> questionBank);
+    // The seven counts, kept until the next save or change.
+    PriorityCounts getCountsForAllPriorities();
+    int getNewQuestionCount() { return countOf(QuestionPriority::NEW); }
+    int getWrongQuestionCount() { return countOf(QuestionPriority::WRONG); }
+    int getFavoriteQuestionCount() { return countOf(QuestionPriority::FAVORITES); }
+    int getHardQuestionCount() { return countOf(QuestionPriority::HARD); }
+    int getDueQuestionCount() { return countOf(QuestionPriority::DUE); }
+    int getCorrectQuestionCount() { return countOf(QuestionPriority::CORRECT); }
+    int getForgottenQuestionCount() { return countOf(QuestionPriority::FORGOTTEN); }
+
+    // Read-only analytics of the pages over the statistics in memory.
+    CoreMetrics calculateCoreMetrics() const;
+    std::vector<CategoryPerformance> calculateCategoryStatistics() const;
+    StatusDistribution calculateStatusDistribution() const;
+    std::array<double, 7> calculateLearningProgress() const;
+    TrainingInsights calculateTrainingInsights() const;
+
+private:
+    void loadQuestionStatistics();
+    // Adds the initial statistic of every question of `questions` that has none; true when any.
+    bool addMissingStatistics(bool logEach);
+    bool removeObsoleteStatistics();
+    // Applies each answer of the run at one moment; answers of unknown questions are skipped.
+    void applyQuizResultToStats(const QuizResult& result);
+    OverallStatistics calculateQuizStatistic();
+    void invalidateCountCache();
+    void ensureInitialized() const;
+    int countOf(QuestionPriority priority);
+    void replaySessions(const std::vector<QuizResult>& sessions);
+    LocalDateTime now() const { return m_environment.clock->now(); }
+
+    std::vector<Question> m_questions;
+    int m_quizId;
+    StatisticsEnvironment m_environment;
+    bool m_userContentLoaded;
+    QuizTextFigures m_textFigures;
+    StatisticFiles m_files;
+    StatisticMap m_statistics;
+    bool m_isInitialized = false;
+    ExamSettings m_exam;
+    std::optional<OverallStatistics> m_latestOverall;
+    std::optional<PriorityCounts> m_countCache;
+};
+
+}  // namespace trainer

@@ -1,0 +1,73 @@
+// QuizStatisticManager: rebuilding the statistics by replaying the sessions file.
+
+#include <algorithm>
+#include <exception>
+
+#include "support/file_reader.h"
+#include "support/iso_time.h"
+#include "support/log.h"
+#include "support/paths.h"
+#include "training/quiz_statistic_manager.h"
+
+namespace trainer {
+namespace {
+
+void logLine(const std::string& message, const std::string& error = {}) {
+    log::debug("QuizStatisticManager", message, error);
+}
+
+}  // namespace
+
+void QuizStatisticManager::replaySessions(const std::vector<QuizResult>& sessions) {
+    m_statistics.clear();
+    addMissingStatistics(false);
+    for (const QuizResult& session : sessions) {
+        applyQuizResultToStats(session);
+        logLine("Applied results from session dated: " + toIsoString(session.date));
+    }
+}
+
+bool QuizStatisticManager::recoverStatisticsFromSessions() {
+    const std::string id = std::to_string(m_quizId);
+    logLine("Starting statistics recovery for quiz " + id + " from session file.");
+    ensureInitialized();
+    const std::filesystem::path file = m_files.sessionsFile();
+    try {
+        if (!std::filesystem::exists(file)) {
+            logLine("Session history file not found: " + pathToUtf8(file) +
+                    ". Cannot recover statistics from sessions.");
+            return false;
+        }
+        const Json history = Json::parse(readFileBytes(file));
+        if (!history.is_array()) {
+            logLine("Invalid session history file format (expected JSON list): " +
+                    pathToUtf8(file));
+            return false;
+        }
+        std::vector<QuizResult> sessions;
+        for (const Json& element : history) {
+            sessions.push_back(QuizResult::fromJson(element));
+        }
+        if (sessions.empty()) {
+            logLine("Session history file for quiz " + id +
+                    " contains no sessions. No recovery needed.");
+            return false;
+        }
+        std::stable_sort(sessions.begin(), sessions.end(),
+                         [](const QuizResult& a, const QuizResult& b) { return a.date < b.date; });
+        logLine("Found " + std::to_string(sessions.size()) + " sessions in history file for quiz " +
+                id + ". Reprocessing...");
+        replaySessions(sessions);
+        invalidateCountCache();
+        saveQuestionStatistic();
+        calculateQuizStatistic();
+        logLine("Successfully recovered and saved statistics for quiz " + id + " from " +
+                std::to_string(sessions.size()) + " sessions.");
+        return true;
+    } catch (const std::exception& error) {
+        logLine("Error during statistics recovery for quiz " + id, error.what());
+        return false;
+    }
+}
+
+}  // namespace trainer

@@ -1,0 +1,43 @@
+#pragma once
+
+// The files of a quiz's statistics in the results folder: "quiz_" + id followed by
+// "_questions.json" (read and written), "_categories.json" and "_quiz.json" (written only), and
+// the sessions file "_sessions.json" that the statistics can be rebuilt from.
+
+#include <filesystem>
+
+#include "support/json_reading.h"
+#include "training/statistic_map.h"
+
+namespace trainer {
+
+class StatisticFiles {
+public:
+    StatisticFiles(std::filesystem::path resultsFolder, int quizId);
+
+    const std::filesystem::path& resultsFolder() const { return m_folder; }
+    // The folder joined with "quiz_" + id; each file name is this followed by its suffix.
+    std::filesystem::path prefix() const;
+    std::filesystem::path questionsFile() const { return withSuffix("_questions.json"); }
+    std::filesystem::path categoriesFile() const { return withSuffix("_categories.json"); }
+    std::filesystem::path overallFile() const { return withSuffix("_quiz.json"); }
+    std::filesystem::path sessionsFile() const { return withSuffix("_sessions.json"); }
+
+    // Reads the question statistics into `into`, element by element (a later element of the same
+    // question replaces the earlier one in its place), so what was read before a failure stays.
+    // Throws when the file is missing, unreadable or malformed.
+    void readQuestionStatistics(StatisticMap& into) const;
+
+    // Creates the results folder when it is missing; true when it did.
+    bool ensureFolder() const;
+    // Replaces the file with the JSON text in one step; throws FileError.
+    static void write(const std::filesystem::path& file, const Json& content);
+
+private:
+    std::filesystem::path withSuffix(const char* suffix) const;
+
+    std::filesystem::path m_folder;
+    int m_quizId;
+};
+
+}  // namespace trainer

@@ -1,0 +1,24 @@
+#pragma once
+
+// What a quiz's learning engine is given from outside: where its files are, where the exam
+// settings come from, the clock, the random source of selection, and the achievement checks.
+
+#include <filesystem>
+#include <memory>
+
+#include "support/clock.h"
+#include "support/random_source.h"
+#include "training/exam_settings_reader.h"
+#include "training/progress_achievement_checks.h"
+
+namespace trainer {
+
+struct StatisticsEnvironment {
+    std::filesystem::path resultsFolder;  // the documents folder, "data", "results"
+    ExamSettingsSources examSettings;
+    std::shared_ptr<const WallClock> clock;
+    std::shared_ptr<RandomSource> random;
+    ProgressAchievementChecksFactory achievementChecks;  // empty: nothing is checked
+};
+
+}  // namespace trainer

@@ -1,0 +1,86 @@
+#include "state/quiz_parameters_provider.h"
+
+#include <exception>
+
+#include "config/app_config.h"
+#include "state/state_container.h"
+#include "support/iso_time.h"
+#include "support/log.h"
+#include "support/text_form.h"
+
+namespace trainer {
+
+const Provider<std::shared_ptr<QuizParametersManager>> quizParametersManagerProvider{
+    "quizParametersManagerProvider",
+    [](Ref&) {
+        return std::make_shared<QuizParametersManager>(AppConfig::instance().resultsPath(),
+                                                       std::make_shared<SystemWallClock>());
+    },
+    {.kept = true, .immediate = true}};
+
+const NotifierProvider<QuizParametersNotifier, int> quizParametersProvider{
+    "quizParametersProvider", [](Ref& ref, const int& quizId) {
+        return std::make_unique<QuizParametersNotifier>(
+            quizId, ref.read(quizParametersManagerProvider).value());
+    }};
+
+QuizParametersNotifier::QuizParametersNotifier(int quizId,
+                                               std::shared_ptr<QuizParametersManager> manager)
+    : m_quizId(quizId), m_manager(std::move(manager)) {}
+
+void QuizParametersNotifier::logLine(const std::string& message, const std::string& error) const {
+    log::write(
+        {{}, "[QuizParametersNotifier-" + std::to_string(m_quizId) + "] " + message, error, 0});
+}
+
+QuizParameters QuizParametersNotifier::loadLogged() const {
+    logLine("Loading initial parameters...");
+    QuizParameters parameters = m_manager->loadParameters(m_quizId);
+    logLine(
+        "Received params from manager: usePriorityOrder=" + valueText(parameters.usePriorityOrder) +
+        ", order=" + valueText(parameters.questionPriorityOrder));
+    return parameters;
+}
+
+QuizParameters QuizParametersNotifier::build(Ref&) {
+    try {
+        QuizParameters parameters = loadLogged();
+        logLine("Initial parameters loaded successfully.");
+        return parameters;
+    } catch (const std::exception& error) {
+        logLine("Error loading initial parameters.", error.what());
+        throw;
+    }
+}
+
+void QuizParametersNotifier::updateParameters(QuizParameters parameters) {
+    if (!state().hasData()) {
+        return;
+    }
+    whenLoaded([this, parameters = std::move(parameters)] {
+        logLine("Updating parameters...");
+        setData(parameters);
+        logLine("Preparing to save: usePriorityOrder=" + valueText(parameters.usePriorityOrder) +
+                ", order=" + valueText(parameters.questionPriorityOrder));
+        try {
+            m_manager->saveParameters(m_quizId, parameters);
+            logLine("Parameters saved successfully.");
+        } catch (const std::exception& error) {
+            logLine("Error saving parameters. Reverting state.", error.what());
+            setData(loadLogged());
+        }
+    });
+}
+
+void QuizParametersNotifier::setExamDate(std::optional<LocalDateTime> date) {
+    if (!state().hasData()) {
+        logLine("Cannot set the exam date: no parameters are loaded.");
+        return;
+    }
+    logLine("Setting exam date to: " + valueText(date));
+    QuizParameters parameters = state().value();
+    parameters.examDate = date;
+    updateParameters(std::move(parameters));
+}
+
+}  // namespace trainer

@@ -1,0 +1,92 @@
+#include "state/quiz_statistic_provider.h"
+
+#include <exception>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "state/state_container.h"
+#include "support/log.h"
+
+namespace trainer {
+namespace {
+
+// The live manager of each quiz id. Holds them weakly: the entries own them.
+class ManagerRegistry {
+public:
+    std::shared_ptr<QuizStatisticManager> find(int quizId) const {
+        const auto found = m_managers.find(quizId);
+        return found == m_managers.end() ? nullptr : found->second.lock();
+    }
+    void add(int quizId, const std::shared_ptr<QuizStatisticManager>& manager) {
+        m_managers[quizId] = manager;
+    }
+
+private:
+    std::unordered_map<int, std::weak_ptr<QuizStatisticManager>> m_managers;
+};
+
+const Provider<std::shared_ptr<ManagerRegistry>> managerRegistryProvider{
+    "quizStatisticManagerRegistry",
+    [](Ref&) { return std::make_shared<ManagerRegistry>(); },
+    {.kept = true, .immediate = true}};
+
+void logLine(const std::string& message, const std::string& error = {}) {
+    log::write({{}, "[Provider] " + message, error, 0});
+}
+
+LoadedQuiz buildQuiz(const QuizStatisticServices& services, const QuizListItem& key) {
+    const std::string id = std::to_string(key.id);
+    logLine("Loading Quiz data directly via QuizManager for " + id + "...");
+    try {
+        LoadedQuiz loaded = services.buildQuiz(key);
+        logLine("Successfully loaded Quiz data via QuizManager for " + id + ".");
+        return loaded;
+    } catch (const std::exception& error) {
+        logLine("Error loading quiz data via QuizManager for " + id, error.what());
+        throw std::runtime_error("Failed to load Quiz data for quizId " + id +
+                                 " via QuizManager: " + error.what());
+    }
+}
+
+void initialize(QuizStatisticManager& manager) {
+    const std::string id = std::to_string(manager.quizId());
+    logLine("Awaiting manager.initializeStatistics() for " + id + "...");
+    manager.initializeStatistics();
+    logLine("manager.initializeStatistics() completed for " + id + ".");
+}
+
+std::shared_ptr<QuizStatisticManager> managerFor(Ref& ref, const QuizListItem& key) {
+    const std::string id = std::to_string(key.id);
+    logLine("quizStatisticManagerProvider invoked for quizId: " + id);
+    const auto registry = ref.read(managerRegistryProvider).value();
+    if (const auto shared = registry->find(key.id)) {
+        logLine("Sharing the QuizStatisticManager of quizId " + id + ".");
+        initialize(*shared);
+        return shared;
+    }
+    const AsyncValue<QuizStatisticServices> services = ref.read(quizStatisticServicesProvider);
+    LoadedQuiz loaded = buildQuiz(services.value(), key);
+    logLine("Have " + std::to_string(loaded.quiz.questions.size()) +
+            " questions for quizId: " + id + ".");
+    logLine("Creating QuizStatisticManager instance for " + id + "...");
+    auto manager = std::make_shared<QuizStatisticManager>(std::move(loaded.quiz.questions), key.id,
+                                                          services.value().environment,
+                                                          loaded.userContentLoaded);
+    initialize(*manager);
+    registry->add(key.id, manager);
+    return manager;
+}
+
+}  // namespace
+
+const Provider<QuizStatisticServices> quizStatisticServicesProvider{
+    "quizStatisticServicesProvider",
+    [](Ref&) -> QuizStatisticServices {
+        throw std::logic_error("No quiz statistic services were provided");
+    },
+    {.kept = true, .immediate = true}};
+
+const Provider<std::shared_ptr<QuizStatisticManager>, QuizListItem> quizStatisticManagerProvider{
+    "quizStatisticManagerProvider", managerFor};
+
+}  // namespace trainer
