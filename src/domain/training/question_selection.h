@@ -16,10 +16,10 @@
 namespace trainer {
 
 struct SelectionRequest {
-    std::vector<int> categoryIds;  // none chosen: nothing is eligible
-    int maxQuestions = 0;          // 0 (or below) for all eligible questions
-    std::optional<std::vector<QuestionPriority>> questionPriorityOrder;  // none or empty: random
-    std::span<const Question> questionBank;  // empty: every statistic is in the pool
+    std::vector<int> categoryIds{};  // none chosen: nothing is eligible
+    int maxQuestions = 0;            // 0 (or below) for all eligible questions
+    std::optional<std::vector<QuestionPriority>> questionPriorityOrder{};  // none or empty: random
+    std::span<const Question> questionBank{};  // empty: every statistic is in the pool
 };
 
 // Question ids in run order. Within a priority the members that come first in statistics order

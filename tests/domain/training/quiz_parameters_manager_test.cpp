@@ -1,0 +1,99 @@
+#include "training/quiz_parameters_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "support/file_error.h"
+#include "support/log_capture.h"
+#include "support/temporary_folder.h"
+
+namespace trainer {
+namespace {
+
+class QuizParametersManagerTest : public ::testing::Test {
+protected:
+    std::filesystem::path folderPath() const {
+        return folder.path() / "data" / "results" / "quiz_parameters";
+    }
+    void store(const std::string& content) const {
+        folder.write("data/results/quiz_parameters/quiz_8.json", content);
+    }
+    std::string stored() const { return folder.read("data/results/quiz_parameters/quiz_8.json"); }
+
+    testing::LogCapture log;
+    testing::TemporaryFolder folder;
+    QuizParametersManager manager{
+        folder.path() / "data" / "results",
+        std::make_shared<SettableWallClock>(makeLocalDateTime(2025, 5, 1, 12, 30))};
+};
+
+TEST_F(QuizParametersManagerTest, QuizWithoutFileGetsTheDefaultSetAndNothingIsWritten) {
+    const QuizParameters parameters = manager.loadParameters(8);
+
+    EXPECT_EQ(parameters, QuizParametersManager::defaultParameters());
+    EXPECT_EQ(parameters.maxAnswerAttempts, 0);
+    EXPECT_EQ(parameters.stopConditions,
+              (std::vector{StopCondition::ALL_ANSWERED, StopCondition::ALL_CORRECT,
+                           StopCondition::FIRST_WRONG}));
+    EXPECT_TRUE(parameters.allowSkip && parameters.allowBack && parameters.allowRetryQuiz &&
+                parameters.allowReview);
+    EXPECT_FALSE(parameters.examDate);
+    EXPECT_TRUE(std::filesystem::is_directory(folderPath()));
+    EXPECT_FALSE(std::filesystem::exists(manager.parametersFile(8)));
+    EXPECT_TRUE(
+        log.contains("[QuizParametersManager] Parameter file not found for quiz 8. "
+                     "Returning defaults."));
+}
+
+TEST_F(QuizParametersManagerTest, EmptyObjectGivesThePerKeyDefaultsAndBadNamesTheDefaultSet) {
+    store("{}");
+    EXPECT_EQ(manager.loadParameters(8), QuizParameters{});
+
+    store(R"({"stopConditions": ["ALL_ANSWERED", "WHEN_BORED"]})");
+    EXPECT_EQ(manager.loadParameters(8), QuizParametersManager::defaultParameters());
+    EXPECT_TRUE(
+        log.contains("Error reading/parsing parameter file for quiz 8. Returning defaults."));
+}
+
+TEST_F(QuizParametersManagerTest, SavedParametersReadBackAndAClearedExamDateIsNull) {
+    QuizParameters parameters = QuizParametersManager::defaultParameters();
+    parameters.questionsInSession = 25;
+    parameters.usePriorityOrder = true;
+
+    manager.saveParameters(8, parameters);
+
+    EXPECT_EQ(manager.loadParameters(8), parameters);
+    EXPECT_EQ(stored(), parameters.toJson().dump());
+    EXPECT_EQ(Json::parse(stored()).at("examDate"), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(folderPath() / "quiz_8.json.tmp"));
+}
+
+TEST_F(QuizParametersManagerTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
+    store(R"({"questionsInSession": 12})");
+    const auto temporary = folderPath() / "quiz_8.json.tmp";
+    std::filesystem::create_symlink(folder.path() / "missing" / "x", temporary);
+
+    EXPECT_THROW(manager.saveParameters(8, QuizParameters{}), FileError);
+
+    EXPECT_EQ(stored(), R"({"questionsInSession": 12})");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+    EXPECT_TRUE(log.contains("[QuizParametersManager] Error saving parameters for quiz 8."));
+}
+
+TEST_F(QuizParametersManagerTest, UnreadableFileIsMovedAsideByTheNextSave) {
+    store("{not json");
+    EXPECT_EQ(manager.loadParameters(8), QuizParametersManager::defaultParameters());
+    EXPECT_EQ(stored(), "{not json") << "loading leaves the file alone";
+
+    manager.saveParameters(8, QuizParameters{});
+
+    EXPECT_EQ(
+        folder.read("data/results/quiz_parameters/quiz_8.json.unreadable-2025-05-01T12-30-00-000"),
+        "{not json");
+    EXPECT_EQ(manager.loadParameters(8), QuizParameters{});
+}
+
+}  // namespace
+}  // namespace trainer

@@ -1,0 +1,380 @@
+#include "training/quiz_statistic_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/file_error.h"
+#include "support/log_capture.h"
+#include "support/temporary_folder.h"
+#include "support/training_builders.h"
+
+namespace trainer {
+namespace {
+
+using S = QuestionAnswerStatus;
+using testing::answer;
+using testing::makeQuestion;
+using testing::runOf;
+
+const LocalDateTime kStart = makeLocalDateTime(2025, 3, 14, 9, 0);
+
+// The files after the worked run below: category 10 holds questions 1 (CC) and 2 (WC), category
+// 20 question 3 (W); exam 30 minutes for 10 questions, pass mark 50.
+const std::string kExpectedCategories =
+    R"({"10":{"categoryId":10,"totalQuestions":2,"correctCount":2,"incorrectCount":0,)"
+    R"("forgottenCount":0,"unansweredCount":0,"avgDifficulty":1.2321428571428572,)"
+    R"("avgResponseTime":12.0},)"
+    R"("20":{"categoryId":20,"totalQuestions":1,"correctCount":0,"incorrectCount":1,)"
+    R"("forgottenCount":0,"unansweredCount":0,"avgDifficulty":2.0,"avgResponseTime":5.0}})";
+const std::string kExpectedOverall =
+    R"({"totalQuestions":3,"avgResponseTime":9.666666666666666,)"
+    R"("avgDifficulty":1.4880952380952381,"avgQuestionWords":12.0,"totalAnswerWords":30,)"
+    R"("correctCount":2,"wrongCount":1,"forgottenCount":0,"newCount":0,"coverage":1.0,)"
+    R"("favoriteCount":0,"dueTodayCount":0,"overdueCount":0,"masteryRate":0.6666666666666666,)"
+    R"("masteryLevelCC":0.3333333333333333,"timeReadiness":1.0,"examReadiness":0.711111111111111})";
+const std::string kExpectedSecondStatistic =
+    R"({"questionId":2,"categoryId":10,"numberOfAnswers":4,"questionLengthFactor":1.0,)"
+    R"("answerLengthFactor":1.0,"difficulty":"VERY_HARD","userDifficulty":1.4642857142857144,)"
+    R"("avgResponseTime":15.0,"questionAnswerHistory":"WC","isFavorite":false,)"
+    R"("questionStatus":"CORRECT","lastTrained":"2025-03-15T10:00:00.000",)"
+    R"("nextTraining":"2025-03-16T10:00:00.000"})";
+
+// Three questions of 12 words; every answer has 3 words, so the quiz's means are 12 and 3.
+std::vector<Question> threeQuestions() {
+    return {
+        makeQuestion(1, 10, 12, {3, 3, 3, 3}),
+        makeQuestion(2, 10, 12, {3, 3, 3, 3}, QuestionDifficulty::VERY_HARD,
+                     QuestionType::MULTIPLE_CHOICE),
+        makeQuestion(3, 20, 12, {3, 3}, QuestionDifficulty::MODERATE, QuestionType::TRUE_FALSE)};
+}
+
+class QuizStatisticManagerTest : public ::testing::Test {
+protected:
+    std::unique_ptr<QuizStatisticManager> makeManager(std::vector<Question> questions,
+                                                      bool userContentLoaded = true) {
+        StatisticsEnvironment environment =
+            testing::testEnvironment(folder.path(), folder.path() / "install", clock, random);
+        environment.achievementChecks = testing::recordingChecks(checks);
+        return std::make_unique<QuizStatisticManager>(std::move(questions), 8,
+                                                      std::move(environment), userContentLoaded);
+    }
+    std::unique_ptr<QuizStatisticManager> initialized(std::vector<Question> questions,
+                                                      bool userContentLoaded = true) {
+        auto manager = makeManager(std::move(questions), userContentLoaded);
+        manager->initializeStatistics();
+        return manager;
+    }
+    std::string results(const std::string& name) const {
+        return folder.read(std::filesystem::path("data") / "results" / name);
+    }
+    void writeResults(const std::string& name, const std::string& content) const {
+        folder.write(std::filesystem::path("data") / "results" / name, content);
+    }
+    std::vector<int> storedIds() const {
+        std::vector<int> ids;
+        for (const Json& element : Json::parse(results("quiz_8_questions.json"))) {
+            ids.push_back(element.at("questionId").get<int>());
+        }
+        return ids;
+    }
+    // A ".tmp" sibling that no file can be created through, so the next write of `name` fails.
+    // The writer removes it after a failure, so each failing write needs its own.
+    void blockWritesOf(const std::string& name) const {
+        const auto temporary = folder.path() / "data" / "results" / (name + ".tmp");
+        std::filesystem::create_directories(temporary.parent_path());
+        if (!std::filesystem::exists(std::filesystem::symlink_status(temporary))) {
+            std::filesystem::create_symlink(folder.path() / "missing" / "x", temporary);
+        }
+    }
+
+    testing::LogCapture log;
+    testing::TemporaryFolder folder;
+    std::shared_ptr<SettableWallClock> clock = std::make_shared<SettableWallClock>(kStart);
+    std::shared_ptr<SeededRandomSource> random = std::make_shared<SeededRandomSource>(11);
+    std::shared_ptr<std::vector<testing::RecordedCheck>> checks =
+        std::make_shared<std::vector<testing::RecordedCheck>>();
+};
+
+TEST_F(QuizStatisticManagerTest, NewQuizGetsAStatisticPerQuestionAndAllThreeFiles) {
+    auto manager = makeManager(threeQuestions());
+    EXPECT_FALSE(manager->isInitialized());
+    EXPECT_FALSE(manager->latestOverallStats());
+
+    manager->initializeStatistics();
+
+    EXPECT_TRUE(manager->isInitialized());
+    EXPECT_EQ(storedIds(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(manager->statistics().find(3)->questionStatus, S::NEW);
+    EXPECT_EQ(Json::parse(results("quiz_8_quiz.json")).at("newCount"), 3);
+    EXPECT_EQ(Json::parse(results("quiz_8_categories.json")).size(), 2u);
+    EXPECT_TRUE(log.contains("Initializing new statistics file: "));
+    EXPECT_FALSE(
+        std::filesystem::exists(folder.path() / "data" / "results" / "quiz_8_questions.json.tmp"));
+}
+
+TEST_F(QuizStatisticManagerTest, StatisticsFollowQuestionsAddedAndRemoved) {
+    initialized(
+        {makeQuestion(1, 10, 5, {1}), makeQuestion(2, 10, 5, {1}), makeQuestion(99, 10, 5, {1})})
+        ->processQuizResults(runOf(kStart, {answer(2, true, 4)}));
+
+    auto manager = initialized(
+        {makeQuestion(2, 10, 5, {1}), makeQuestion(1, 10, 5, {1}), makeQuestion(3, 30, 5, {1})});
+
+    EXPECT_EQ(storedIds(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(manager->statistics().find(2)->questionAnswerHistory, "C");
+    EXPECT_TRUE(log.contains("Missing statistic for question 3. Creating initial entry."));
+    EXPECT_TRUE(log.contains("Removing statistics for 1 obsolete questions."));
+}
+
+TEST_F(QuizStatisticManagerTest, StatisticsOfMissingUserQuestionsStayWhenTheirContentFailed) {
+    initialized({makeQuestion(1, 10, 5, {1}), makeQuestion(10001, 10, 5, {1})})
+        ->processQuizResults(runOf(kStart, {answer(10001, false, 4)}));
+
+    auto manager = initialized({makeQuestion(1, 10, 5, {1})}, false);
+
+    EXPECT_EQ(storedIds(), (std::vector<int>{1, 10001}));
+    EXPECT_EQ(manager->statistics().find(10001)->questionAnswerHistory, "W");
+}
+
+TEST_F(QuizStatisticManagerTest, SyncAddsNewQuestionsAndRebuildsChangedContentOnly) {
+    auto manager = initialized(threeQuestions());
+    manager->processQuizResults(runOf(kStart, {answer(1, true, 7, true), answer(3, false, 9)}));
+    std::vector<Question> edited = threeQuestions();
+    edited[0].text = "Another wording of the same question";
+    EXPECT_FALSE(manager->syncQuestions(edited));
+    EXPECT_FALSE(manager->syncQuestions({}));
+
+    edited[2].difficulty = QuestionDifficulty::EASY;
+    edited.push_back(makeQuestion(4, 20, 6, {2, 2}));
+    clock->advance(std::chrono::hours(5));
+    ASSERT_TRUE(manager->syncQuestions(edited));
+
+    const QuestionStatistic& rebuilt = *manager->statistics().find(3);
+    EXPECT_EQ(rebuilt.difficulty, QuestionDifficulty::EASY);
+    EXPECT_EQ(rebuilt.questionAnswerHistory, "W");
+    EXPECT_EQ(rebuilt.questionStatus, S::WRONG);
+    EXPECT_EQ(rebuilt.lastTrained, kStart);
+    EXPECT_DOUBLE_EQ(rebuilt.userDifficulty, 2.0);
+    EXPECT_NEAR(rebuilt.avgResponseTime, 18 / 3.33 + 1.8 + 3.0, 1e-12);
+    EXPECT_EQ(manager->statistics().find(1)->questionAnswerHistory, "C");
+    EXPECT_EQ(storedIds(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(Json::parse(results("quiz_8_quiz.json")).at("totalQuestions"), 4);
+}
+
+TEST_F(QuizStatisticManagerTest, WorkedRunGivesExactStatisticsAndFiles) {
+    folder.write(
+        "data/quizzes/quiz_8-metadata.json",
+        R"({"time_for_exam": 30, "questions_in_exam": 10, "percentage_to_pass_exam": 50})");
+    auto manager = initialized(threeQuestions());
+    EXPECT_EQ(manager->timeForExam(), 30);
+    EXPECT_EQ(manager->questionsInExam(), 10);
+    EXPECT_DOUBLE_EQ(manager->percentageToPass(), 50.0);
+
+    clock->set(makeLocalDateTime(2025, 3, 14, 10, 0));
+    manager->processQuizResults(
+        runOf(kStart, {answer(1, true, 7), answer(2, false, 20, true), answer(77, true, 3)}));
+    EXPECT_TRUE(
+        log.contains("Warning: Statistic not found for question 77 during result processing."));
+    clock->set(makeLocalDateTime(2025, 3, 15, 10, 0));
+    manager->processQuizResults(
+        runOf(makeLocalDateTime(2025, 3, 15, 9, 55),
+              {answer(1, true, 11), answer(2, true, 10), answer(3, false, 5)}));
+
+    const StatisticMap& statistics = manager->statistics();
+    const QuestionStatistic& first = *statistics.find(1);
+    EXPECT_EQ(first.questionAnswerHistory, "CC");
+    EXPECT_EQ(first.questionStatus, S::CORRECT);
+    EXPECT_DOUBLE_EQ(first.avgResponseTime, 9.0);
+    EXPECT_DOUBLE_EQ(first.userDifficulty, 1.0);
+    EXPECT_EQ(first.lastTrained, makeLocalDateTime(2025, 3, 15, 10, 0));
+    EXPECT_EQ(first.nextTraining, makeLocalDateTime(2025, 3, 16, 10, 0));
+    const QuestionStatistic& second = *statistics.find(2);
+    EXPECT_EQ(second.questionAnswerHistory, "WC");
+    EXPECT_EQ(second.questionStatus, S::CORRECT);
+    EXPECT_DOUBLE_EQ(second.avgResponseTime, 15.0);
+    EXPECT_NEAR(second.userDifficulty, 1.464286, 1e-6);
+    EXPECT_FALSE(second.isFavorite) << "the mark of the latest run";
+    const QuestionStatistic& third = *statistics.find(3);
+    EXPECT_EQ(third.questionAnswerHistory, "W");
+    EXPECT_EQ(third.questionStatus, S::WRONG);
+    EXPECT_DOUBLE_EQ(third.avgResponseTime, 5.0);
+    EXPECT_DOUBLE_EQ(third.userDifficulty, 2.0);
+
+    EXPECT_EQ(results("quiz_8_categories.json"), kExpectedCategories);
+    EXPECT_EQ(results("quiz_8_quiz.json"), kExpectedOverall);
+    EXPECT_EQ(Json::parse(results("quiz_8_questions.json"))[1].dump(), kExpectedSecondStatistic);
+    EXPECT_EQ(manager->latestOverallStats()->toJson().dump(), kExpectedOverall);
+    const std::vector<testing::RecordedCheck> expectedChecks = {{8, "progress", 2.0 / 3},
+                                                                {8, "mastery", 1.0 / 3},
+                                                                {8, "progress", 1.0},
+                                                                {8, "mastery", 2.0 / 3}};
+    EXPECT_EQ(*checks, expectedChecks);
+}
+
+TEST_F(QuizStatisticManagerTest, QuestionAnsweredTodayCountsAsDueTodayFromMidnight) {
+    auto manager = initialized({makeQuestion(1, 1, 4, {1})});
+    manager->processQuizResults(runOf(kStart, {answer(1, true, 3)}));
+    EXPECT_EQ(manager->latestOverallStats()->dueTodayCount, 0);
+
+    clock->set(makeLocalDateTime(2025, 3, 15, 0, 0));
+    manager->processQuizResults(runOf(kStart, {}));
+    EXPECT_EQ(manager->latestOverallStats()->dueTodayCount, 1);
+    EXPECT_EQ(manager->latestOverallStats()->overdueCount, 0);
+
+    clock->set(makeLocalDateTime(2025, 3, 16, 0, 0));
+    manager->processQuizResults(runOf(kStart, {}));
+    EXPECT_EQ(manager->latestOverallStats()->overdueCount, 1);
+    EXPECT_EQ(checks->size(), 6u) << "a run without answers still has achievements checked";
+}
+
+TEST_F(QuizStatisticManagerTest, UnreadableStatisticsFileIsMovedAsideBeforeFreshOnesAreWritten) {
+    writeResults("quiz_8_questions.json", "[{\"questionId\": 1, ");
+
+    auto manager = initialized(threeQuestions());
+
+    const auto aside = folder.path() / "data" / "results" /
+                       "quiz_8_questions.json.unreadable-2025-03-14T09-00-00-000";
+    ASSERT_TRUE(std::filesystem::exists(aside));
+    EXPECT_EQ(folder.read(std::filesystem::relative(aside, folder.path())),
+              "[{\"questionId\": 1, ");
+    EXPECT_EQ(storedIds(), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(QuizStatisticManagerTest, ElementThatDoesNotReadKeepsThoseReadBeforeIt) {
+    const std::string good = QuestionStatistic{.questionId = 2,
+                                               .categoryId = 10,
+                                               .questionAnswerHistory = "CC",
+                                               .questionStatus = S::CORRECT,
+                                               .lastTrained = kStart,
+                                               .nextTraining = kStart}
+                                 .toJson()
+                                 .dump();
+    writeResults("quiz_8_questions.json", "[" + good + ", {\"questionId\": 5}]");
+
+    auto manager = initialized(threeQuestions());
+
+    EXPECT_EQ(storedIds(), (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(manager->statistics().find(2)->questionAnswerHistory, "CC");
+}
+
+TEST_F(QuizStatisticManagerTest, FailedSavesAreReportedToTheCaller) {
+    auto manager = initialized(threeQuestions());
+    writeResults("quiz_8_sessions.json",
+                 "[" + runOf(kStart, {answer(1, true, 3)}).toJson().dump() + "]");
+    const std::string questions = "quiz_8_questions.json";
+
+    blockWritesOf(questions);
+    EXPECT_THROW(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})), FileError);
+    blockWritesOf(questions);
+    EXPECT_THROW(manager->resetStatistics(), FileError);
+    blockWritesOf(questions);
+    EXPECT_THROW(manager->markFavorite(2, true), FileError);
+    blockWritesOf(questions);
+    EXPECT_FALSE(manager->recoverStatisticsFromSessions());
+    EXPECT_TRUE(log.contains("Error saving statistics: "));
+    EXPECT_TRUE(checks->empty());
+}
+
+TEST_F(QuizStatisticManagerTest, FailedCategoryWriteFailsTheInitialisation) {
+    blockWritesOf("quiz_8_categories.json");
+    auto manager = makeManager(threeQuestions());
+
+    EXPECT_THROW(manager->initializeStatistics(), FileError);
+    EXPECT_FALSE(manager->isInitialized());
+}
+
+TEST_F(QuizStatisticManagerTest, FavouritesDeletionAndReset) {
+    auto manager = initialized(threeQuestions());
+    EXPECT_FALSE(manager->isFavorite(42));
+    EXPECT_FALSE(manager->markFavorite(42, true));
+    ASSERT_TRUE(manager->markFavorite(2, true));
+    EXPECT_TRUE(manager->isFavorite(2));
+    EXPECT_TRUE(Json::parse(results("quiz_8_questions.json"))[1].at("isFavorite").get<bool>());
+
+    manager->deleteStatsForQuestion(1);
+    manager->deleteStatsForQuestion(1);
+    EXPECT_EQ(storedIds(), (std::vector<int>{2, 3}));
+    EXPECT_TRUE(log.contains("No statistics found for question ID: 1 to delete"));
+    EXPECT_EQ(manager->latestOverallStats()->totalQuestions, 2);
+
+    manager->resetStatistics();
+    EXPECT_EQ(storedIds(), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(manager->isFavorite(2));
+    EXPECT_FALSE(manager->isInitialized());
+    manager->getNewQuestionCount();
+    EXPECT_TRUE(log.contains("Warning: QuizStatisticManager used before initialization."));
+}
+
+TEST_F(QuizStatisticManagerTest, RecoveryReplaysSessionsOldestFirstWithTheirFavouriteMarks) {
+    auto manager = initialized(threeQuestions());
+    manager->markFavorite(3, true);
+    const QuizResult later =
+        runOf(makeLocalDateTime(2025, 3, 10), {answer(1, false, 8), answer(2, true, 6, true)});
+    const QuizResult earlier = runOf(makeLocalDateTime(2025, 3, 2), {answer(1, true, 4)});
+    writeResults("quiz_8_sessions.json",
+                 "[" + later.toJson().dump() + "," + earlier.toJson().dump() + "]");
+    clock->set(makeLocalDateTime(2025, 3, 20, 8, 0));
+
+    ASSERT_TRUE(manager->recoverStatisticsFromSessions());
+
+    const QuestionStatistic& first = *manager->statistics().find(1);
+    EXPECT_EQ(first.questionAnswerHistory, "CW");
+    EXPECT_EQ(first.questionStatus, S::FORGOTTEN);
+    EXPECT_EQ(first.lastTrained, makeLocalDateTime(2025, 3, 20, 8, 0));
+    EXPECT_TRUE(manager->isFavorite(2));
+    EXPECT_FALSE(manager->isFavorite(3));
+    EXPECT_EQ(Json::parse(results("quiz_8_questions.json"))[0].at("questionAnswerHistory"), "CW");
+}
+
+TEST_F(QuizStatisticManagerTest, RecoveryWithoutSessionsChangesNothing) {
+    auto manager = initialized(threeQuestions());
+    manager->markFavorite(3, true);
+    const StatisticMap before = manager->statistics();
+
+    EXPECT_FALSE(manager->recoverStatisticsFromSessions());
+    EXPECT_TRUE(log.contains("Session history file not found: "));
+    writeResults("quiz_8_sessions.json", "{}");
+    EXPECT_FALSE(manager->recoverStatisticsFromSessions());
+    writeResults("quiz_8_sessions.json", "[]");
+    EXPECT_FALSE(manager->recoverStatisticsFromSessions());
+    EXPECT_TRUE(log.contains("contains no sessions. No recovery needed."));
+    writeResults("quiz_8_sessions.json", "[{\"id\": 8}]");
+    EXPECT_FALSE(manager->recoverStatisticsFromSessions());
+
+    EXPECT_EQ(manager->statistics(), before);
+}
+
+TEST_F(QuizStatisticManagerTest, CountsAreKeptUntilTheNextSave) {
+    auto manager = initialized(
+        {makeQuestion(1, 1, 4, {1}, QuestionDifficulty::HARD), makeQuestion(2, 1, 4, {1})});
+    manager->processQuizResults(runOf(kStart, {answer(1, false, 3)}));
+
+    const PriorityCounts first = manager->getCountsForAllPriorities();
+    EXPECT_EQ(first.at(QuestionPriority::DUE), 0);
+    EXPECT_EQ(first.at(QuestionPriority::HARD), 1);
+    clock->set(makeLocalDateTime(2025, 3, 15, 12, 0));
+    EXPECT_EQ(manager->getCountsForAllPriorities(), first);
+    EXPECT_EQ(manager->getDueQuestionCount(), 2) << "the single counts are never cached";
+
+    manager->markFavorite(2, true);
+    EXPECT_FALSE(manager->priorityCountCache());
+    EXPECT_EQ(manager->getCountsForAllPriorities().at(QuestionPriority::DUE), 2);
+    EXPECT_EQ(manager->getCountsForAllPriorities().at(QuestionPriority::FAVORITES), 1);
+}
+
+TEST_F(QuizStatisticManagerTest, FilteredQuestionsComeFromTheManagersStatistics) {
+    auto manager = initialized(threeQuestions());
+    manager->processQuizResults(runOf(kStart, {answer(2, false, 3)}));
+
+    const std::vector<int> ids = manager->getFilteredQuestions(
+        {10, 20}, 1, std::vector{QuestionPriority::WRONG}, std::span<const Question>{});
+
+    EXPECT_EQ(ids, (std::vector<int>{2}));
+}
+
+}  // namespace
+}  // namespace trainer

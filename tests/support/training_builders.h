@@ -1,0 +1,56 @@
+#pragma once
+
+// Records and surroundings for the learning engine's tests, built in code: questions with word
+// counts chosen by the test, answers of a run, hand-made statistics, and an engine environment
+// over a temporary documents folder with a settable clock and a seeded random source.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/question.h"
+#include "support/clock.h"
+#include "support/random_source.h"
+#include "training/progress_achievement_checks.h"
+#include "training/question_statistic.h"
+#include "training/quiz_result.h"
+#include "training/statistic_map.h"
+#include "training/statistics_environment.h"
+
+namespace trainer::testing {
+
+// A text of `count` words ("w1 w2 ...").
+std::string words(int count);
+
+// A question whose text has `textWords` words and one answer per entry of `answerWords`, each of
+// that many words; the first answer is the correct one.
+Question makeQuestion(int id, int categoryId, int textWords, const std::vector<int>& answerWords,
+                      QuestionDifficulty difficulty = QuestionDifficulty::EASY,
+                      QuestionType type = QuestionType::SINGLE_CHOICE);
+
+QuestionResult answer(int questionId, bool correct, double seconds, bool favorite = false);
+QuizResult runOf(LocalDateTime date, std::vector<QuestionResult> answers);
+
+// A hand-made statistic: trained at `lastTrained`, due a day later.
+QuestionStatistic statistic(int questionId, int categoryId, QuestionAnswerStatus status,
+                            std::string history, LocalDateTime lastTrained);
+StatisticMap mapOf(const std::vector<QuestionStatistic>& statistics);
+
+// Records the achievement checks of every quiz: (quiz id, "progress" or "mastery", value).
+struct RecordedCheck {
+    int quizId;
+    std::string kind;
+    double value;
+    bool operator==(const RecordedCheck&) const = default;
+};
+ProgressAchievementChecksFactory recordingChecks(std::shared_ptr<std::vector<RecordedCheck>> log);
+
+// Results below documents/"data"/"results", the override metadata below documents/"data"/
+// "quizzes", assets below `assetsRoot`; the stem rule drops blanks and colons.
+StatisticsEnvironment testEnvironment(const std::filesystem::path& documents,
+                                      const std::filesystem::path& assetsRoot,
+                                      std::shared_ptr<const WallClock> clock,
+                                      std::shared_ptr<RandomSource> random);
+
+}  // namespace trainer::testing
