@@ -1,0 +1,155 @@
+// Times the learning engine at 1,000, 10,000 and 50,000 questions: initialisation (from the
+// content and from a stored file), applying a finished run with its saves, and choosing a run.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/log.h"
+#include "training/quiz_statistic_manager.h"
+
+namespace trainer {
+namespace {
+
+const LocalDateTime kNow = makeLocalDateTime(2025, 3, 14, 9, 0);
+
+// A folder of its own under the system's temporary folder, removed afterwards.
+class BenchFolder {
+public:
+    BenchFolder() {
+        const auto base = std::filesystem::temp_directory_path();
+        std::random_device device;
+        do {
+            m_path = base / ("trainer-bench-" + std::to_string(device()));
+        } while (!std::filesystem::create_directory(m_path));
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+std::vector<Question> questions(int count) {
+    std::vector<Question> list;
+    list.reserve(static_cast<std::size_t>(count));
+    for (int id = 1; id <= count; ++id) {
+        Question question{.id = id,
+                          .questionCategoryId = 1 + id % 12,
+                          .difficulty = static_cast<QuestionDifficulty>(id % 5),
+                          .text = "Which of these protocols carries question number " +
+                                  std::to_string(id) + " across the network?"};
+        for (int answer = 1; answer <= 4; ++answer) {
+            question.answers.push_back({.id = answer,
+                                        .isCorrect = answer == 1,
+                                        .text = "Answer option " + std::to_string(answer)});
+        }
+        list.push_back(std::move(question));
+    }
+    return list;
+}
+
+StatisticsEnvironment environment(const std::filesystem::path& documents) {
+    return {.resultsFolder = documents / "data" / "results",
+            .examSettings = {.quizzesFolder = documents / "data" / "quizzes",
+                             .assets = AssetFolder(documents / "assets"),
+                             .contentKey = {},
+                             .fileStem = [](const QuizListItem& item) { return item.quizname; }},
+            .clock = std::make_shared<SettableWallClock>(kNow),
+            .random = std::make_shared<SeededRandomSource>(1),
+            .achievementChecks = {}};
+}
+
+std::unique_ptr<QuizStatisticManager> initialized(const std::vector<Question>& list,
+                                                  const std::filesystem::path& documents) {
+    auto manager = std::make_unique<QuizStatisticManager>(list, 8, environment(documents));
+    manager->initializeStatistics();
+    return manager;
+}
+
+// Every third question answered, a third of those wrong.
+QuizResult runOver(int questionCount, int offset) {
+    QuizResult run{.id = 8, .date = kNow, .mode = QuizMode::TRAINING};
+    for (int i = 0; i < 20; ++i) {
+        const int id = 1 + (offset + i * 3) % questionCount;
+        run.questionsInSession.push_back(
+            {.questionId = id, .timeForResponse = 12, .answeredCorrectly = i % 3 != 0});
+    }
+    return run;
+}
+
+void silenceLog() {
+    log::setSink([](const log::Record&) {});
+}
+
+void BM_InitialiseFromContent(benchmark::State& state) {
+    silenceLog();
+    const std::vector<Question> list = questions(static_cast<int>(state.range(0)));
+    BenchFolder folder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(folder.path() / "data");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(initialized(list, folder.path()));
+    }
+}
+
+void BM_InitialiseFromFile(benchmark::State& state) {
+    silenceLog();
+    const int count = static_cast<int>(state.range(0));
+    const std::vector<Question> list = questions(count);
+    BenchFolder folder;
+    initialized(list, folder.path())->processQuizResults(runOver(count, 0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(initialized(list, folder.path()));
+    }
+}
+
+void BM_ProcessQuizResults(benchmark::State& state) {
+    silenceLog();
+    const int count = static_cast<int>(state.range(0));
+    BenchFolder folder;
+    const auto manager = initialized(questions(count), folder.path());
+    int offset = 0;
+    for (auto _ : state) {
+        manager->processQuizResults(runOver(count, offset++));
+    }
+}
+
+void BM_PrioritySelection(benchmark::State& state) {
+    silenceLog();
+    const int count = static_cast<int>(state.range(0));
+    BenchFolder folder;
+    const auto manager = initialized(questions(count), folder.path());
+    for (int offset = 0; offset < 30; ++offset) {
+        manager->processQuizResults(runOver(count, offset));
+    }
+    const std::vector<int> categories = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const std::vector<QuestionPriority> order = {QuestionPriority::WRONG, QuestionPriority::DUE,
+                                                 QuestionPriority::HARD, QuestionPriority::NEW};
+    const std::vector<Question> bank = manager->questions();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(manager->getFilteredQuestions(categories, 20, order, bank));
+    }
+}
+
+void engineSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_InitialiseFromContent)->Apply(engineSizes);
+BENCHMARK(BM_InitialiseFromFile)->Apply(engineSizes);
+BENCHMARK(BM_ProcessQuizResults)->Apply(engineSizes);
+BENCHMARK(BM_PrioritySelection)->Apply(engineSizes);
+
+}  // namespace
+}  // namespace trainer
+
+BENCHMARK_MAIN();
