@@ -60,11 +60,9 @@ StatisticsEnvironment environment(const std::filesystem::path& documents) {
     return {.resultsFolder = documents / "data" / "results",
             .examSettings = {.quizzesFolder = documents / "data" / "quizzes",
                              .assets = AssetFolder(documents / "assets"),
-                             .contentKey = {},
-                             .fileStem = [](const QuizListItem& item) { return item.quizname; }},
+                             .contentKey = {}},
             .clock = std::make_shared<SettableWallClock>(kNow),
-            .random = std::make_shared<SeededRandomSource>(1),
-            .achievementChecks = {}};
+            .random = std::make_shared<SeededRandomSource>(1)};
 }
 
 std::unique_ptr<QuizStatisticManager> initialized(const std::vector<Question>& list,

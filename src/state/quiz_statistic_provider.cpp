@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "config/app_config.h"
+#include "content/quiz_manager.h"
+#include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
 #include "support/log.h"
 
@@ -34,11 +37,11 @@ void logLine(const std::string& message, const std::string& error = {}) {
     log::write({{}, "[Provider] " + message, error, 0});
 }
 
-LoadedQuiz buildQuiz(const QuizStatisticServices& services, const QuizListItem& key) {
+LoadedQuiz buildQuiz(const QuizManager& quizManager, const QuizListItem& key) {
     const std::string id = std::to_string(key.id);
     logLine("Loading Quiz data directly via QuizManager for " + id + "...");
     try {
-        LoadedQuiz loaded = services.buildQuiz(key);
+        LoadedQuiz loaded = quizManager.build(key);
         logLine("Successfully loaded Quiz data via QuizManager for " + id + ".");
         return loaded;
     } catch (const std::exception& error) {
@@ -64,14 +67,14 @@ std::shared_ptr<QuizStatisticManager> managerFor(Ref& ref, const QuizListItem& k
         initialize(*shared);
         return shared;
     }
-    const AsyncValue<QuizStatisticServices> services = ref.read(quizStatisticServicesProvider);
-    LoadedQuiz loaded = buildQuiz(services.value(), key);
+    const auto quizManager = ref.read(statisticsQuizManagerProvider).value();
+    StatisticsEnvironment environment = ref.read(statisticsEnvironmentProvider).value();
+    LoadedQuiz loaded = buildQuiz(*quizManager, key);
     logLine("Have " + std::to_string(loaded.quiz.questions.size()) +
             " questions for quizId: " + id + ".");
     logLine("Creating QuizStatisticManager instance for " + id + "...");
-    auto manager = std::make_shared<QuizStatisticManager>(std::move(loaded.quiz.questions), key.id,
-                                                          services.value().environment,
-                                                          loaded.userContentLoaded);
+    auto manager = std::make_shared<QuizStatisticManager>(
+        std::move(loaded.quiz.questions), key.id, std::move(environment), loaded.userContentLoaded);
     initialize(*manager);
     registry->add(key.id, manager);
     return manager;
@@ -79,10 +82,18 @@ std::shared_ptr<QuizStatisticManager> managerFor(Ref& ref, const QuizListItem& k
 
 }  // namespace
 
-const Provider<QuizStatisticServices> quizStatisticServicesProvider{
-    "quizStatisticServicesProvider",
-    [](Ref&) -> QuizStatisticServices {
-        throw std::logic_error("No quiz statistic services were provided");
+const Provider<StatisticsEnvironment> statisticsEnvironmentProvider{
+    "statisticsEnvironmentProvider",
+    [](Ref& ref) {
+        AssetFolder assets = ref.read(installedAssetsProvider).value();
+        const AppConfig& config = AppConfig::instance();
+        return StatisticsEnvironment{
+            .resultsFolder = config.resultsPath(),
+            .examSettings = {.quizzesFolder = config.path() / "data" / "quizzes",
+                             .assets = std::move(assets),
+                             .contentKey = contentKeyInputs(config)},
+            .clock = std::make_shared<SystemWallClock>(),
+            .random = std::make_shared<SystemRandomSource>()};
     },
     {.kept = true, .immediate = true}};
 

@@ -1,13 +1,12 @@
 #pragma once
 
 // The learning engine of a quiz for the screens: `quizStatisticManagerProvider`, keyed by quiz
-// list entry, hands out an initialised QuizStatisticManager. Every entry of one quiz id shares one
-// manager, whichever list entry keys it, so two managers never write one quiz's files.
+// list entry, builds the quiz with the QuizManager of `statisticsQuizManagerProvider` and hands
+// out an initialised QuizStatisticManager. Every entry of one quiz id shares one manager,
+// whichever list entry keys it, so two managers never write one quiz's files.
 
-#include <functional>
 #include <memory>
 
-#include "content/quiz.h"
 #include "content/quiz_list_item.h"
 #include "state/provider.h"
 #include "training/quiz_statistic_manager.h"
@@ -15,22 +14,10 @@
 
 namespace trainer {
 
-// A quiz as content loading built it, and whether the user's own content was part of it.
-struct LoadedQuiz {
-    Quiz quiz;
-    bool userContentLoaded = true;
-};
-
-// What the statistics entries need from the rest of the program, given with
-// `container.provide(quizStatisticServicesProvider, services)`; read without that, the entries
-// fail.
-struct QuizStatisticServices {
-    // Builds the full quiz of a list entry; throws when it cannot.
-    std::function<LoadedQuiz(const QuizListItem&)> buildQuiz;
-    StatisticsEnvironment environment;
-};
-
-extern const Provider<QuizStatisticServices> quizStatisticServicesProvider;
+// The surroundings of every statistics manager: the configuration's results and quizzes folders
+// and content key, the installed assets, the system clock and a freshly seeded random source,
+// unless the program or a test gives its own with `container.provide`.
+extern const Provider<StatisticsEnvironment> statisticsEnvironmentProvider;
 
 // Fails with "Failed to load Quiz data for quizId " + id + " via QuizManager: " + the cause when
 // the quiz cannot be built, and with the initialisation's error when that fails. Released when

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
@@ -16,40 +18,53 @@ namespace {
 
 using testing::makeQuestion;
 
+const std::string kQuestions =
+    "ID,CATEGORY,QUESTIONTYPE,DIFFICULTY,QUESTION,PARAMETERS,EXPLANATION,CORRECTANSWERS,ANSWER1,"
+    "ANSWER2,ANSWER3,SCORE,MANDATORY\r\n"
+    "10000,1,SINGLE_CHOICE,3,Which port does DNS use?,author:user,0,1,53,80,443,1,false\r\n"
+    "10001,1,SINGLE_CHOICE,2,Which layer routes packets?,author:user,0,1,Network,Link,Session,1,"
+    "false";
+
+// A quiz the user created ("My Quiz", English): its own files alone, no shipped content.
 class QuizStatisticProviderTest : public ::testing::Test {
 protected:
     QuizStatisticProviderTest() {
-        container.provide(
-            quizStatisticServicesProvider,
-            QuizStatisticServices{
-                .buildQuiz =
-                    [this](const QuizListItem& item) {
-                        ++builds;
-                        if (item.id == 13) {
-                            throw std::runtime_error("Asset not found");
-                        }
-                        return LoadedQuiz{.quiz = {.id = item.id, .questions = questions}};
-                    },
-                .environment = testing::testEnvironment(
-                    folder.path(), folder.path() / "install",
-                    std::make_shared<SettableWallClock>(makeLocalDateTime(2025, 3, 14, 9, 0)),
-                    std::make_shared<SeededRandomSource>(1))});
+        QuizManager::clearCacheForTesting();
+        folder.write("data/quizzes/MyQuiz-en-metadata.json",
+                     R"({"id": 8, "name": "My Quiz", "language": "en"})");
+        folder.write("data/quizzes/MyQuiz-en-questions.csv", kQuestions);
+        container.provide(statisticsQuizManagerProvider,
+                          std::make_shared<QuizManager>(AssetFolder(folder.path() / "install"),
+                                                        folder.path(), ContentKeyInputs{}));
+        container.provide(statisticsEnvironmentProvider,
+                          testing::testEnvironment(folder.path(), folder.path() / "install",
+                                                   std::make_shared<SettableWallClock>(
+                                                       makeLocalDateTime(2025, 3, 14, 9, 0)),
+                                                   std::make_shared<SeededRandomSource>(1)));
     }
+    ~QuizStatisticProviderTest() override { QuizManager::clearCacheForTesting(); }
 
+    static QuizListItem myQuiz(int userQuestions = 2) {
+        return {.id = 8, .quizname = "My Quiz", .numberOfUserQuestions = userQuestions};
+    }
+    long builds() const {
+        const auto& records = log.records();
+        return std::count_if(records.begin(), records.end(), [](const log::Record& record) {
+            return record.message.starts_with("[Provider] Creating QuizStatisticManager");
+        });
+    }
     std::shared_ptr<QuizStatisticManager> managerOf(const QuizListItem& key) {
         return container.read(quizStatisticManagerProvider(key)).value();
     }
 
     testing::LogCapture log;
     testing::TemporaryFolder folder;
-    std::vector<Question> questions = {makeQuestion(1, 1, 4, {1, 1}), makeQuestion(2, 1, 4, {1})};
-    int builds = 0;
     ManualExecutor executor;
     StateContainer container{executor};
 };
 
 TEST_F(QuizStatisticProviderTest, EntryIsLoadingUntilItsManagerIsInitialised) {
-    const QuizListItem key{.id = 8};
+    const QuizListItem key = myQuiz();
     const Subscription subscription =
         container.watch(quizStatisticManagerProvider(key), [](auto&) {});
     EXPECT_TRUE(container.read(quizStatisticManagerProvider(key)).isLoading());
@@ -64,8 +79,8 @@ TEST_F(QuizStatisticProviderTest, EntryIsLoadingUntilItsManagerIsInitialised) {
 }
 
 TEST_F(QuizStatisticProviderTest, EntriesOfOneQuizShareOneManagerWhateverListEntryKeysThem) {
-    const QuizListItem dashboard{.id = 8, .numberOfQuestions = 2};
-    const QuizListItem startScreen{.id = 8, .numberOfQuestions = 2, .numberOfUserQuestions = 1};
+    const QuizListItem dashboard = myQuiz(2);
+    const QuizListItem startScreen = myQuiz(1);
     const Subscription first =
         container.watch(quizStatisticManagerProvider(dashboard), [](auto&) {});
     const Subscription second =
@@ -73,39 +88,41 @@ TEST_F(QuizStatisticProviderTest, EntriesOfOneQuizShareOneManagerWhateverListEnt
     executor.runAll();
 
     EXPECT_EQ(managerOf(dashboard), managerOf(startScreen));
-    EXPECT_EQ(builds, 1);
-    managerOf(dashboard)->markFavorite(2, true);
-    EXPECT_TRUE(managerOf(startScreen)->isFavorite(2));
+    EXPECT_EQ(builds(), 1);
+    managerOf(dashboard)->markFavorite(10001, true);
+    EXPECT_TRUE(managerOf(startScreen)->isFavorite(10001));
 }
 
 TEST_F(QuizStatisticProviderTest, ManagerGoesWithTheLastEntryAndANewOneReadsTheFiles) {
-    const QuizListItem key{.id = 8};
+    const QuizListItem key = myQuiz();
     {
         const Subscription subscription =
             container.watch(quizStatisticManagerProvider(key), [](auto&) {});
         executor.runAll();
-        managerOf(key)->markFavorite(1, true);
+        managerOf(key)->markFavorite(10000, true);
     }
     executor.runAll();
 
     const Subscription subscription =
         container.watch(quizStatisticManagerProvider(key), [](auto&) {});
     executor.runAll();
-    EXPECT_EQ(builds, 2);
-    EXPECT_TRUE(managerOf(key)->isFavorite(1));
+    EXPECT_EQ(builds(), 2);
+    EXPECT_TRUE(managerOf(key)->isFavorite(10000));
 }
 
 TEST_F(QuizStatisticProviderTest, QuizThatCannotBeBuiltFailsTheEntry) {
-    const QuizListItem key{.id = 13};
+    const QuizListItem key{.id = 13, .quizname = "Missing"};
     const Subscription subscription =
         container.watch(quizStatisticManagerProvider(key), [](auto&) {});
     executor.runAll();
 
     EXPECT_EQ(container.read(quizStatisticManagerProvider(key)).errorMessage(),
-              "Failed to load Quiz data for quizId 13 via QuizManager: Asset not found");
+              "Failed to load Quiz data for quizId 13 via QuizManager: Asset not found: "
+              "assets/data/quizzes/quiz_data/Missing-en-metadata.json");
+    EXPECT_TRUE(log.contains("[Provider] Error loading quiz data via QuizManager for 13"));
 }
 
-TEST(QuizStatisticProvider, WithoutServicesTheEntryFails) {
+TEST(QuizStatisticProvider, WithoutAnAssetsFolderTheEntryFails) {
     testing::LogCapture quiet;
     ManualExecutor executor;
     StateContainer container(executor);
@@ -114,7 +131,7 @@ TEST(QuizStatisticProvider, WithoutServicesTheEntryFails) {
     executor.runAll();
 
     EXPECT_EQ(container.read(quizStatisticManagerProvider(QuizListItem{})).errorMessage(),
-              "No quiz statistic services were provided");
+              "No assets folder was provided");
 }
 
 }  // namespace

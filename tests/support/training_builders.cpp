@@ -1,26 +1,6 @@
 #include "support/training_builders.h"
 
 namespace trainer::testing {
-namespace {
-
-class RecordingChecks : public ProgressAchievementChecks {
-public:
-    RecordingChecks(int quizId, std::shared_ptr<std::vector<RecordedCheck>> log)
-        : m_quizId(quizId), m_log(std::move(log)) {}
-    void checkProgress(double coverage) override {
-        m_log->push_back({m_quizId, "progress", coverage});
-    }
-    void checkMastery(double masteryRate) override {
-        m_log->push_back({m_quizId, "mastery", masteryRate});
-    }
-
-private:
-    int m_quizId;
-    std::shared_ptr<std::vector<RecordedCheck>> m_log;
-};
-
-}  // namespace
-
 std::string words(int count) {
     std::string text;
     for (int i = 1; i <= count; ++i) {
@@ -78,31 +58,16 @@ StatisticMap mapOf(const std::vector<QuestionStatistic>& statistics) {
     return map;
 }
 
-ProgressAchievementChecksFactory recordingChecks(std::shared_ptr<std::vector<RecordedCheck>> log) {
-    return [log](int quizId) { return std::make_unique<RecordingChecks>(quizId, log); };
-}
-
 StatisticsEnvironment testEnvironment(const std::filesystem::path& documents,
                                       const std::filesystem::path& assetsRoot,
                                       std::shared_ptr<const WallClock> clock,
                                       std::shared_ptr<RandomSource> random) {
-    const auto stem = [](const QuizListItem& item) {
-        std::string name;
-        for (const char c : item.quizname) {
-            if (c != ' ' && c != ':') {
-                name += c;
-            }
-        }
-        return name + "-" + item.language;
-    };
     return {.resultsFolder = documents / "data" / "results",
             .examSettings = {.quizzesFolder = documents / "data" / "quizzes",
                              .assets = AssetFolder(assetsRoot),
-                             .contentKey = {"test-store", "TST"},
-                             .fileStem = stem},
+                             .contentKey = {"test-store", "TST"}},
             .clock = std::move(clock),
-            .random = std::move(random),
-            .achievementChecks = {}};
+            .random = std::move(random)};
 }
 
 }  // namespace trainer::testing

@@ -12,7 +12,6 @@
 #include "content/question.h"
 #include "support/clock.h"
 #include "support/random_source.h"
-#include "training/progress_achievement_checks.h"
 #include "training/question_statistic.h"
 #include "training/quiz_result.h"
 #include "training/statistic_map.h"
@@ -37,17 +36,8 @@ QuestionStatistic statistic(int questionId, int categoryId, QuestionAnswerStatus
                             std::string history, LocalDateTime lastTrained);
 StatisticMap mapOf(const std::vector<QuestionStatistic>& statistics);
 
-// Records the achievement checks of every quiz: (quiz id, "progress" or "mastery", value).
-struct RecordedCheck {
-    int quizId;
-    std::string kind;
-    double value;
-    bool operator==(const RecordedCheck&) const = default;
-};
-ProgressAchievementChecksFactory recordingChecks(std::shared_ptr<std::vector<RecordedCheck>> log);
-
 // Results below documents/"data"/"results", the override metadata below documents/"data"/
-// "quizzes", assets below `assetsRoot`; the stem rule drops blanks and colons.
+// "quizzes", assets below `assetsRoot`.
 StatisticsEnvironment testEnvironment(const std::filesystem::path& documents,
                                       const std::filesystem::path& assetsRoot,
                                       std::shared_ptr<const WallClock> clock,

@@ -16,6 +16,7 @@
 #include "shell/settings_preferences.h"
 #include "shell/trainer_application.h"
 #include "state/preferences_provider.h"
+#include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
 #include "widgets/icons.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char* argv[]) {
     EventLoopExecutor executor;
     StateContainer container(executor);
     container.provide(preferencesProvider, std::shared_ptr<Preferences>(preferences));
+    container.provide(installedAssetsProvider, AssetFolder(installedAssetsFolder()));
 
     App app(application, container, systemTheme);
     AppRouter::initialize(app.window().pages());

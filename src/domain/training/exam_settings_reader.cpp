@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "content/quiz_manager.h"
 #include "support/file_reader.h"
 #include "support/json_reading.h"
 #include "support/log.h"
@@ -56,7 +57,7 @@ void readEncryptedMetadata(const std::string& asset, const ExamSettingsSources& 
 
 void readShippedMetadata(int quizId, const ExamSettingsSources& sources, ExamSettings& target) {
     const std::string id = std::to_string(quizId);
-    const std::string stem = sources.fileStem(shippedListEntry(quizId, sources.assets));
+    const std::string stem = QuizManager::fileStem(shippedListEntry(quizId, sources.assets));
     const std::string asset = kQuizzesAssets + "quiz_data/" + stem + "-metadata.json";
     try {
         readEncryptedMetadata(asset, sources, target);

@@ -4,31 +4,24 @@
 // in the user's quizzes folder, else from the quiz's shipped metadata (encrypted, else plain).
 
 #include <filesystem>
-#include <functional>
-#include <string>
 
 #include "content/asset_folder.h"
 #include "content/encryption_utils.h"
-#include "content/quiz_list_item.h"
 #include "training/exam_settings.h"
 
 namespace trainer {
-
-// The one file-stem rule of a quiz's files, owned by content loading: the sanitised name, "-",
-// the language.
-using QuizFileStem = std::function<std::string(const QuizListItem&)>;
 
 struct ExamSettingsSources {
     std::filesystem::path quizzesFolder;  // the documents folder, "data", "quizzes"
     AssetFolder assets;
     ContentKeyInputs contentKey;
-    QuizFileStem fileStem;
 };
 
 // The override file when it exists and reads ("time_for_exam" and "questions_in_exam" must be
 // JSON integers, each key 0 when absent); otherwise the shipped metadata, found through the
-// shipped quiz list. Shipped values that cannot be read keep those of `current`; a quiz without
-// questions reads no shipped metadata. Never fails; every fallback is logged.
+// shipped quiz list under the quiz's file stem. Shipped values that cannot be read keep those of
+// `current`; a quiz without questions reads no shipped metadata. Never fails; every fallback is
+// logged.
 ExamSettings readExamSettings(int quizId, bool hasQuestions, const ExamSettingsSources& sources,
                               ExamSettings current);
 

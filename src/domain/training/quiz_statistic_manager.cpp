@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "achievements/achievement_manager.h"
 #include "support/iso_time.h"
 #include "support/log.h"
 #include "support/paths.h"
@@ -170,11 +171,9 @@ void QuizStatisticManager::processQuizResults(const QuizResult& result) {
     invalidateCountCache();
     saveQuestionStatistic();
     const OverallStatistics overall = calculateQuizStatistic();
-    if (m_environment.achievementChecks) {
-        const auto checks = m_environment.achievementChecks(m_quizId);
-        checks->checkProgress(overall.coverage);
-        checks->checkMastery(overall.masteryRate);
-    }
+    AchievementManager achievements(m_quizId, m_environment.resultsFolder, *m_environment.clock);
+    achievements.checkProgress(overall.coverage);
+    achievements.checkMastery(overall.masteryRate);
 }
 
 void QuizStatisticManager::saveQuestionStatistic() {

@@ -53,7 +53,8 @@ public:
     // Adds statistics for new questions and rebuilds those whose answer count, category or
     // difficulty changed; saves and recalculates when anything changed, and then returns true.
     bool syncQuestions(const std::vector<Question>& questions);
-    // Applies a finished run, saves, recalculates and has the progress and mastery checked.
+    // Applies a finished run, saves, recalculates and has the quiz's progress and mastery
+    // achievements checked.
     void processQuizResults(const QuizResult& result);
     void saveQuestionStatistic();
     void deleteStatsForQuestion(int questionId);

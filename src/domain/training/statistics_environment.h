@@ -1,7 +1,7 @@
 #pragma once
 
 // What a quiz's learning engine is given from outside: where its files are, where the exam
-// settings come from, the clock, the random source of selection, and the achievement checks.
+// settings come from, the clock, and the random source of selection.
 
 #include <filesystem>
 #include <memory>
@@ -9,7 +9,6 @@
 #include "support/clock.h"
 #include "support/random_source.h"
 #include "training/exam_settings_reader.h"
-#include "training/progress_achievement_checks.h"
 
 namespace trainer {
 
@@ -18,7 +17,6 @@ struct StatisticsEnvironment {
     ExamSettingsSources examSettings;
     std::shared_ptr<const WallClock> clock;
     std::shared_ptr<RandomSource> random;
-    ProgressAchievementChecksFactory achievementChecks;  // empty: nothing is checked
 };
 
 }  // namespace trainer

@@ -21,7 +21,7 @@ protected:
         return readExamSettings(8, hasQuestions, sources, current);
     }
     void shipList() { folder.write("install/data/quizzes/quiz_list.json", kList); }
-    // The stem of the test environment's rule drops blanks and colons.
+    // The quiz file stem drops the blanks and the colon of the name.
     void ship(const std::string& suffix, const std::string& content) {
         folder.write("install/data/quizzes/quiz_data/NetBasicsPart1-en-metadata.json" + suffix,
                      content);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "achievements/achievement_manager.h"
 #include "support/file_error.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
@@ -56,11 +57,10 @@ class QuizStatisticManagerTest : public ::testing::Test {
 protected:
     std::unique_ptr<QuizStatisticManager> makeManager(std::vector<Question> questions,
                                                       bool userContentLoaded = true) {
-        StatisticsEnvironment environment =
-            testing::testEnvironment(folder.path(), folder.path() / "install", clock, random);
-        environment.achievementChecks = testing::recordingChecks(checks);
-        return std::make_unique<QuizStatisticManager>(std::move(questions), 8,
-                                                      std::move(environment), userContentLoaded);
+        return std::make_unique<QuizStatisticManager>(
+            std::move(questions), 8,
+            testing::testEnvironment(folder.path(), folder.path() / "install", clock, random),
+            userContentLoaded);
     }
     std::unique_ptr<QuizStatisticManager> initialized(std::vector<Question> questions,
                                                       bool userContentLoaded = true) {
@@ -73,6 +73,10 @@ protected:
     }
     void writeResults(const std::string& name, const std::string& content) const {
         folder.write(std::filesystem::path("data") / "results" / name, content);
+    }
+    std::vector<AchievementType> unlocked() const {
+        return AchievementManager(8, folder.path() / "data" / "results", *clock)
+            .getUnlockedAchievements();
     }
     std::vector<int> storedIds() const {
         std::vector<int> ids;
@@ -95,8 +99,6 @@ protected:
     testing::TemporaryFolder folder;
     std::shared_ptr<SettableWallClock> clock = std::make_shared<SettableWallClock>(kStart);
     std::shared_ptr<SeededRandomSource> random = std::make_shared<SeededRandomSource>(11);
-    std::shared_ptr<std::vector<testing::RecordedCheck>> checks =
-        std::make_shared<std::vector<testing::RecordedCheck>>();
 };
 
 TEST_F(QuizStatisticManagerTest, NewQuizGetsAStatisticPerQuestionAndAllThreeFiles) {
@@ -208,11 +210,10 @@ TEST_F(QuizStatisticManagerTest, WorkedRunGivesExactStatisticsAndFiles) {
     EXPECT_EQ(results("quiz_8_quiz.json"), kExpectedOverall);
     EXPECT_EQ(Json::parse(results("quiz_8_questions.json"))[1].dump(), kExpectedSecondStatistic);
     EXPECT_EQ(manager->latestOverallStats()->toJson().dump(), kExpectedOverall);
-    const std::vector<testing::RecordedCheck> expectedChecks = {{8, "progress", 2.0 / 3},
-                                                                {8, "mastery", 1.0 / 3},
-                                                                {8, "progress", 1.0},
-                                                                {8, "mastery", 2.0 / 3}};
-    EXPECT_EQ(*checks, expectedChecks);
+    // Coverage 2/3 and mastery 1/3 after the first run, then 1 and 2/3.
+    using A = AchievementType;
+    EXPECT_EQ(unlocked(), (std::vector{A::progress25, A::progress50, A::mastery25, A::progress75,
+                                       A::progress100, A::mastery50}));
 }
 
 TEST_F(QuizStatisticManagerTest, QuestionAnsweredTodayCountsAsDueTodayFromMidnight) {
@@ -228,7 +229,18 @@ TEST_F(QuizStatisticManagerTest, QuestionAnsweredTodayCountsAsDueTodayFromMidnig
     clock->set(makeLocalDateTime(2025, 3, 16, 0, 0));
     manager->processQuizResults(runOf(kStart, {}));
     EXPECT_EQ(manager->latestOverallStats()->overdueCount, 1);
-    EXPECT_EQ(checks->size(), 6u) << "a run without answers still has achievements checked";
+}
+
+TEST_F(QuizStatisticManagerTest, RunWithoutAnswersStillHasTheAchievementsChecked) {
+    writeResults("quiz_8_questions.json",
+                 R"([{"questionId": 1, "categoryId": 1, "questionAnswerHistory": "CC",)"
+                 R"( "questionStatus": "CORRECT", "lastTrained": "2025-03-14",)"
+                 R"( "nextTraining": "2025-03-15"}])");
+    auto manager = initialized({makeQuestion(1, 1, 4, {1})});
+
+    manager->processQuizResults(runOf(kStart, {}));
+
+    EXPECT_EQ(unlocked().size(), 8u) << "full coverage and every question correct";
 }
 
 TEST_F(QuizStatisticManagerTest, UnreadableStatisticsFileIsMovedAsideBeforeFreshOnesAreWritten) {
@@ -276,7 +288,7 @@ TEST_F(QuizStatisticManagerTest, FailedSavesAreReportedToTheCaller) {
     blockWritesOf(questions);
     EXPECT_FALSE(manager->recoverStatisticsFromSessions());
     EXPECT_TRUE(log.contains("Error saving statistics: "));
-    EXPECT_TRUE(checks->empty());
+    EXPECT_TRUE(unlocked().empty());
 }
 
 TEST_F(QuizStatisticManagerTest, FailedCategoryWriteFailsTheInitialisation) {
