@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "content/quiz_manager.h"
-#include "support/file_reader.h"
+#include "support/json_file.h"
 #include "support/json_reading.h"
 #include "support/log.h"
 #include "support/paths.h"
@@ -93,12 +93,13 @@ ExamSettings readExamSettings(int quizId, bool hasQuestions, const ExamSettingsS
     const std::filesystem::path file =
         sources.quizzesFolder / ("quiz_" + std::to_string(quizId) + "-metadata.json");
     try {
-        if (!std::filesystem::exists(file)) {
+        const std::optional<Json> metadata = readJsonFile(file);
+        if (!metadata) {
             log::debug(kSource, "Metadata file not found during init: " + pathToUtf8(file));
             return readShippedSettings(quizId, hasQuestions, sources, current);
         }
         ExamSettings settings;
-        readExamKeys(Json::parse(readFileBytes(file)), settings);
+        readExamKeys(*metadata, settings);
         log::debug(kSource, "Loaded metadata for quiz " + std::to_string(quizId) + ": " +
                                 settingsText(settings));
         return settings;

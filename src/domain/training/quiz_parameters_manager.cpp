@@ -2,9 +2,8 @@
 
 #include <exception>
 
-#include "support/atomic_writer.h"
-#include "support/file_reader.h"
 #include "support/iso_time.h"
+#include "support/json_file.h"
 #include "support/log.h"
 #include "support/paths.h"
 #include "support/text_form.h"
@@ -19,9 +18,9 @@ void logLine(const std::string& message, const std::string& error = {}) {
     log::write({{}, kPrefix + message, error, 0});
 }
 
-// Throws on anything that is not a stored parameter set.
-QuizParameters readParametersFile(const std::filesystem::path& file) {
-    return QuizParameters::fromJson(Json::parse(readFileBytes(file)));
+// Throws on anything that is not a stored parameter set; none when there is no file.
+std::optional<QuizParameters> readParametersFile(const std::filesystem::path& file) {
+    return readJsonFileAs(file, QuizParameters::fromJson);
 }
 
 }  // namespace
@@ -72,11 +71,12 @@ QuizParameters QuizParametersManager::loadParameters(int quizId) const {
     try {
         ensureFolder();
         logLine("Attempting to load parameters from: " + pathToUtf8(file));
-        if (!std::filesystem::exists(file)) {
+        const std::optional<QuizParameters> stored = readParametersFile(file);
+        if (!stored) {
             logLine("Parameter file not found for quiz " + id + ". Returning defaults.");
             return defaultParameters();
         }
-        const QuizParameters parameters = readParametersFile(file);
+        const QuizParameters& parameters = *stored;
         logLine(
             "Loaded params from file: usePriorityOrder=" + valueText(parameters.usePriorityOrder) +
             ", order=" + valueText(parameters.questionPriorityOrder));
@@ -95,9 +95,9 @@ void QuizParametersManager::saveParameters(int quizId, const QuizParameters& par
     try {
         ensureFolder();
         logLine("Attempting to save parameters to: " + pathToUtf8(file));
-        const std::string text = parameters.toJson().dump();
+        const Json content = parameters.toJson();
         moveAsideIfUnreadable(quizId);
-        writeFileAtomically(file, text);
+        writeJsonFile(file, content);
         logLine("Wrote parameters to temp file for quiz " + id);
         logLine("Successfully saved parameters for quiz " + id);
     } catch (const std::exception& error) {
@@ -109,9 +109,6 @@ void QuizParametersManager::saveParameters(int quizId, const QuizParameters& par
 // A bad file stays until the next save, which keeps it beside the new one instead of replacing it.
 void QuizParametersManager::moveAsideIfUnreadable(int quizId) const {
     const std::filesystem::path file = parametersFile(quizId);
-    if (!std::filesystem::exists(file)) {
-        return;
-    }
     try {
         readParametersFile(file);
     } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 
 #include "achievements/achievement_manager.h"
 #include "support/iso_time.h"
+#include "support/json_file.h"
 #include "support/log.h"
 #include "support/paths.h"
 #include "support/unreadable_file.h"
@@ -188,7 +189,7 @@ void QuizStatisticManager::saveQuestionStatistic() {
             statistics.push_back(statistic.toJson());
         }
         logLine("Writing " + std::to_string(m_statistics.size()) + " statistics to temp file");
-        StatisticFiles::write(m_files.questionsFile(), statistics);
+        writeJsonFile(m_files.questionsFile(), statistics);
         logLine("Successfully saved statistics file: " + pathToUtf8(m_files.questionsFile()));
     } catch (const std::exception& error) {
         logLine(std::string("Error saving statistics: ") + error.what());
@@ -200,9 +201,8 @@ OverallStatistics QuizStatisticManager::calculateQuizStatistic() {
     const std::vector<CategoryPerformance> categories = calculateCategoryPerformances(m_statistics);
     OverallStatistics overall =
         calculateOverallStatistics(m_statistics, m_textFigures, m_exam, now());
-    m_files.ensureFolder();
-    StatisticFiles::write(m_files.categoriesFile(), categoryStatisticsJson(categories));
-    StatisticFiles::write(m_files.overallFile(), overall.toJson());
+    writeJsonFile(m_files.categoriesFile(), categoryStatisticsJson(categories));
+    writeJsonFile(m_files.overallFile(), overall.toJson());
     m_latestOverall = overall;
     logLine("Stored latest overall stats in manager.");
     return overall;

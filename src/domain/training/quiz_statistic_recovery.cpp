@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "support/file_reader.h"
 #include "support/iso_time.h"
+#include "support/json_file.h"
 #include "support/log.h"
 #include "support/paths.h"
 #include "training/quiz_statistic_manager.h"
@@ -33,19 +33,19 @@ bool QuizStatisticManager::recoverStatisticsFromSessions() {
     ensureInitialized();
     const std::filesystem::path file = m_files.sessionsFile();
     try {
-        if (!std::filesystem::exists(file)) {
+        const std::optional<Json> history = readJsonFile(file);
+        if (!history) {
             logLine("Session history file not found: " + pathToUtf8(file) +
                     ". Cannot recover statistics from sessions.");
             return false;
         }
-        const Json history = Json::parse(readFileBytes(file));
-        if (!history.is_array()) {
+        if (!history->is_array()) {
             logLine("Invalid session history file format (expected JSON list): " +
                     pathToUtf8(file));
             return false;
         }
         std::vector<QuizResult> sessions;
-        for (const Json& element : history) {
+        for (const Json& element : *history) {
             sessions.push_back(QuizResult::fromJson(element));
         }
         if (sessions.empty()) {

@@ -1,8 +1,7 @@
 #include "training/statistic_files.h"
 
-#include "support/atomic_writer.h"
 #include "support/file_error.h"
-#include "support/file_reader.h"
+#include "support/json_file.h"
 
 namespace trainer {
 
@@ -21,12 +20,12 @@ std::filesystem::path StatisticFiles::withSuffix(const char* suffix) const {
 
 void StatisticFiles::readQuestionStatistics(StatisticMap& into) const {
     const std::filesystem::path file = questionsFile();
-    if (!std::filesystem::exists(file)) {
+    const std::optional<Json> statistics = readJsonFile(file);
+    if (!statistics) {
         throw FileError("find", file, "Statistics file not found");
     }
-    const Json statistics = Json::parse(readFileBytes(file));
-    requireArray(statistics, "question statistics");
-    for (const Json& element : statistics) {
+    requireArray(*statistics, "question statistics");
+    for (const Json& element : *statistics) {
         into.put(QuestionStatistic::fromJson(element));
     }
 }
@@ -37,10 +36,6 @@ bool StatisticFiles::ensureFolder() const {
     }
     std::filesystem::create_directories(m_folder);
     return true;
-}
-
-void StatisticFiles::write(const std::filesystem::path& file, const Json& content) {
-    writeFileAtomically(file, content.dump());
 }
 
 }  // namespace trainer

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 
-#include "support/json_reading.h"
 #include "training/statistic_map.h"
 
 namespace trainer {
@@ -30,8 +29,6 @@ public:
 
     // Creates the results folder when it is missing; true when it did.
     bool ensureFolder() const;
-    // Replaces the file with the JSON text in one step; throws FileError.
-    static void write(const std::filesystem::path& file, const Json& content);
 
 private:
     std::filesystem::path withSuffix(const char* suffix) const;
