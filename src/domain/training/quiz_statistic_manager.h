@@ -44,7 +44,6 @@ public:
     // None until the first recalculation.
     const std::optional<OverallStatistics>& latestOverallStats() const { return m_latestOverall; }
     const std::optional<PriorityCounts>& priorityCountCache() const { return m_countCache; }
-    const StatisticFiles& files() const { return m_files; }
 
     // Loads the statistics (rebuilding them from the content when the file is missing or cannot
     // be read, after moving an unreadable file aside), reads the exam settings and recalculates.

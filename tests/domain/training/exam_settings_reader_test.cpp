@@ -13,7 +13,7 @@ namespace trainer {
 namespace {
 
 const std::string kList =
-    R"([{"id": 3, "quizname": "Other"}, {"id": 8, "quizname": "Net Basics: Part 1", "language": "en"}])";
+    R"([{"id": 3, "quizname": "Other"}, {"id": 8, "quizname": "Net Basics: Level 1", "language": "en"}])";
 
 class ExamSettingsReaderTest : public ::testing::Test {
 protected:
@@ -23,7 +23,7 @@ protected:
     void shipList() { folder.write("install/data/quizzes/quiz_list.json", kList); }
     // The quiz file stem drops the blanks and the colon of the name.
     void ship(const std::string& suffix, const std::string& content) {
-        folder.write("install/data/quizzes/quiz_data/NetBasicsPart1-en-metadata.json" + suffix,
+        folder.write("install/data/quizzes/quiz_data/NetBasicsLevel1-en-metadata.json" + suffix,
                      content);
     }
 
