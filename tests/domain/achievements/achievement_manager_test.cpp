@@ -11,6 +11,7 @@
 #include "support/file_error.h"
 #include "support/log_capture.h"
 #include "support/temporary_documents.h"
+#include "support/recording_announcer.h"
 
 namespace trainer {
 namespace {
@@ -18,17 +19,10 @@ namespace {
 using enum AchievementType;
 using testing::LogCapture;
 using testing::TemporaryDocuments;
+using testing::RecordingAnnouncer;
 
 constexpr int kQuizId = 8;
 const LocalDateTime kNow = makeLocalDateTime(2025, 3, 14, 9, 5, 7, 250);
-
-class RecordingAnnouncer : public AchievementAnnouncer {
-public:
-    void announceUnlock(const AchievementData& achievement) override {
-        announced.push_back(achievement.type);
-    }
-    std::vector<AchievementType> announced;
-};
 
 class AchievementManagerTest : public ::testing::Test {
 protected:

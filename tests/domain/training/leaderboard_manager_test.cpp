@@ -9,23 +9,17 @@
 #include "support/clock.h"
 #include "support/json_file.h"
 #include "support/temporary_documents.h"
+#include "support/recording_announcer.h"
 #include "training/quiz_result.h"
 
 namespace trainer {
 namespace {
 
 using testing::TemporaryDocuments;
+using testing::RecordingAnnouncer;
 
 constexpr int kQuizId = 8;
 const LocalDateTime kMorning = makeLocalDateTime(2025, 3, 14, 9, 5, 7, 250);
-
-class RecordingAnnouncer : public AchievementAnnouncer {
-public:
-    void announceUnlock(const AchievementData& achievement) override {
-        announced.push_back(achievement.type);
-    }
-    std::vector<AchievementType> announced;
-};
 
 // A run whose score parts add up to `total` (all of it base score), started `minute` minutes
 // after the morning so that runs can be told apart.
