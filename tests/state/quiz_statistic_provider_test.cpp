@@ -33,13 +33,13 @@ protected:
         folder.write("data/quizzes/MyQuiz-en-metadata.json",
                      R"({"id": 8, "name": "My Quiz", "language": "en"})");
         folder.write("data/quizzes/MyQuiz-en-questions.csv", kQuestions);
+        const auto clock =
+            std::make_shared<SettableWallClock>(makeLocalDateTime(2025, 3, 14, 9, 0));
         container.provide(statisticsQuizManagerProvider,
                           std::make_shared<QuizManager>(AssetFolder(folder.path() / "install"),
-                                                        folder.path(), ContentKeyInputs{}));
+                                                        folder.path(), ContentKeyInputs{}, clock));
         container.provide(statisticsEnvironmentProvider,
-                          testing::testEnvironment(folder.path(), folder.path() / "install",
-                                                   std::make_shared<SettableWallClock>(
-                                                       makeLocalDateTime(2025, 3, 14, 9, 0)),
+                          testing::testEnvironment(folder.path(), folder.path() / "install", clock,
                                                    std::make_shared<SeededRandomSource>(1)));
     }
     ~QuizStatisticProviderTest() override { QuizManager::clearCacheForTesting(); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/data_folders.h"
 #include "support/atomic_writer.h"
 #include "support/file_error.h"
 #include "support/safe_file_name.h"
@@ -9,7 +10,7 @@
 namespace trainer {
 
 std::filesystem::path encryptedCopiesFolder(const std::filesystem::path& documentsFolder) {
-    return documentsFolder / "data" / "quizzes" / "encrypted";
+    return quizDataFolder(documentsFolder) / "encrypted";
 }
 
 std::filesystem::path writeEncryptedCopy(const std::filesystem::path& folder,

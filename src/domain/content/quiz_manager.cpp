@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/app_config.h"
+#include "config/data_folders.h"
 #include "content/encrypted_copy.h"
 #include "content/quiz_content_log.h"
 #include "content/quiz_merge.h"
@@ -15,19 +16,17 @@ namespace {
 
 constexpr std::string_view kRemovedFromFileNames = " ./\\:*?\"<>|";
 
-std::filesystem::path userQuizFolder(const std::filesystem::path& documentsFolder) {
-    return documentsFolder / "data" / "quizzes";
-}
-
 }  // namespace
 
 QuizManager::QuizManager(AssetFolder assets, const std::filesystem::path& documentsFolder,
-                         ContentKeyInputs key)
-    : m_shipped(std::move(assets), encryptedCopiesFolder(documentsFolder), std::move(key)),
-      m_baseDir(userQuizFolder(documentsFolder)) {}
+                         ContentKeyInputs key, std::shared_ptr<const WallClock> clock)
+    : m_shipped(assets, encryptedCopiesFolder(documentsFolder), std::move(key)),
+      m_quizList(std::move(assets), documentsFolder, std::move(clock)),
+      m_baseDir(quizDataFolder(documentsFolder)) {}
 
 QuizManager::QuizManager(AssetFolder assets, const AppConfig& config)
-    : QuizManager(std::move(assets), config.path(), contentKeyInputs(config)) {}
+    : QuizManager(std::move(assets), config.path(), contentKeyInputs(config),
+                  std::make_shared<SystemWallClock>()) {}
 
 LoadedQuiz QuizManager::build(const QuizListItem& entry) const {
     const std::string stem = fileStem(entry);

@@ -2,21 +2,33 @@
 
 // Turns a quiz list entry into a complete quiz: the shipped content (encrypted or plain assets,
 // parsed once per process and file stem) merged with the user's own questions, categories and
-// explanations from <documents>/data/quizzes.
+// explanations from <documents>/data/quizzes; and writes the user's own part back there.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "content/encryption_utils.h"
+#include "content/import_result.h"
 #include "content/quiz.h"
 #include "content/quiz_list_item.h"
+#include "content/quiz_list_manager.h"
 #include "content/shipped_quiz_reader.h"
+#include "support/clock.h"
 
 namespace trainer {
 
 class AppConfig;
+
+// The user's own content of a quiz could not be read, so writing over it would lose it: the
+// save is refused and the files stay as they are.
+class UserContentUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 struct LoadedQuiz {
     Quiz quiz;
@@ -28,10 +40,11 @@ struct LoadedQuiz {
 class QuizManager {
 public:
     // assets: the installed assets folder. documentsFolder: the user's documents folder; its
-    // "data/quizzes" holds the user's quiz files and the folder "encrypted" of copies.
+    // "data/quizzes" holds the quiz list, the user's quiz files and the folder "encrypted" of
+    // copies. The clock serves the quiz list store.
     QuizManager(AssetFolder assets, const std::filesystem::path& documentsFolder,
-                ContentKeyInputs key);
-    // The documents folder and content key of the configuration's edition.
+                ContentKeyInputs key, std::shared_ptr<const WallClock> clock);
+    // The documents folder and content key of the configuration's edition, the system clock.
     QuizManager(AssetFolder assets, const AppConfig& config);
 
     // The shipped quiz merged with the user's content; a quiz without shipped content that the
@@ -43,6 +56,23 @@ public:
     // The user's own content of the entry's quiz alone. Never throws: when nothing is stored, or
     // after a read failure (userContentLoaded false), an empty quiz named after the entry.
     LoadedQuiz loadUserQuizContent(const QuizListItem& entry) const;
+
+    // Stores the user's own part of the quiz (see storedUserContent) in the four user files of
+    // the stem of its name and language, each replaced in one step, then sets the count of user
+    // questions of the quiz list entry with its id. Refuses with UserContentUnavailable, writing
+    // nothing, when the quiz was built without the user's content or the stored files cannot be
+    // read now; throws UnstorableQuestion, writing nothing, for answers the file cannot hold.
+    // Every failure is logged ("Error saving quiz: " + stem) and passed on; files written before
+    // a failure stay. Saves never overlap (lockQuizData).
+    void saveQuiz(const LoadedQuiz& quiz, const ImportResult* import = nullptr) const;
+
+    // Writes the user metadata file alone (the settings, no counts). Refuses with
+    // UserContentUnavailable when the stored files cannot be read. Logs and passes on failures.
+    void saveMetadata(const Quiz& quiz) const;
+    // Stores the quiz's settings through saveMetadata.
+    void updateQuizSettings(const Quiz& quiz) const;
+    // The copy of the quiz that the settings editor changes (userContentOf).
+    static Quiz getUserContent(const Quiz& quiz);
 
     // The name without blanks (U+0020), ".", "/", "\", ":", "*", "?", """, "<", ">" and "|".
     static std::string sanitizeFileName(std::string_view name);
@@ -57,8 +87,11 @@ public:
 private:
     Quiz shippedQuiz(const std::string& stem) const;
     std::optional<LoadedQuiz> userCreatedQuiz(const std::string& stem) const;
+    void requireReadableUserContent(const std::string& stem, bool loaded) const;
+    void setUserQuestionCount(int quizId, int count) const;
 
     ShippedQuizReader m_shipped;
+    QuizListManager m_quizList;
     std::filesystem::path m_baseDir;
 };
 

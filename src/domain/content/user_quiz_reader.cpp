@@ -6,7 +6,6 @@
 #include "content/quiz_content_files.h"
 #include "content/quiz_metadata.h"
 #include "support/file_reader.h"
-#include "support/safe_file_name.h"
 
 namespace trainer {
 namespace {
@@ -24,7 +23,7 @@ auto readIfPresent(const std::filesystem::path& file, Read read) -> decltype(rea
 
 std::optional<Quiz> readUserQuiz(const std::filesystem::path& quizFolder, const std::string& stem) {
     const auto file = [&](std::string_view suffix) {
-        return pathInFolder(quizFolder, contentFileName(stem, suffix));
+        return contentFile(quizFolder, stem, suffix);
     };
     const std::filesystem::path metadataFile = file(kMetadataSuffix);
     if (!std::filesystem::exists(metadataFile)) {

@@ -141,18 +141,25 @@ std::optional<std::optional<minutes>> readZone(Cursor& in) {
 
 }  // namespace
 
+std::string toIsoDateString(LocalDateTime time) {
+    const year_month_day date{calendarDay(time)};
+    char text[16];
+    const int length =
+        std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return std::string(text, static_cast<std::size_t>(length));
+}
+
 std::string toIsoString(LocalDateTime time) {
-    const local_days day = calendarDay(time);
-    const year_month_day date{day};
-    const hh_mm_ss clock{time - day};
+    const hh_mm_ss clock{time - calendarDay(time)};
     const auto micros = static_cast<int>(clock.subseconds().count());
     char text[40];
     const int length = std::snprintf(
-        text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02lld.%03d", static_cast<int>(date.year()),
-        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-        static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-        static_cast<long long>(clock.seconds().count()), micros / 1000);
-    std::string result(text, static_cast<std::size_t>(length));
+        text, sizeof text, "T%02d:%02d:%02lld.%03d", static_cast<int>(clock.hours().count()),
+        static_cast<int>(clock.minutes().count()), static_cast<long long>(clock.seconds().count()),
+        micros / 1000);
+    std::string result =
+        toIsoDateString(time) + std::string(text, static_cast<std::size_t>(length));
     if (micros % 1000 != 0) {
         std::snprintf(text, sizeof text, "%03d", micros % 1000);
         result += text;

@@ -4,56 +4,27 @@
 
 #include <algorithm>
 
+#include "domain/content/quiz_test_files.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
 
 namespace trainer {
 namespace {
 
+using testing::entry;
+using testing::kCategoryHeader;
+using testing::kExplanationHeader;
+using testing::kQuestionHeader;
 using testing::LogCapture;
+using testing::questionIds;
+using testing::questionRow;
+using testing::QuizFiles;
+using testing::shippedFiles;
+using testing::shippedMetadata;
 using testing::TemporaryFolder;
 
-const ContentKeyInputs kKey{"4701839260", "esterby"};
-const std::string kStem = "NetBasics-en";
-
-const std::string kQuestionHeader =
-    "ID,CATEGORY,QUESTIONTYPE,DIFFICULTY,QUESTION,PARAMETERS,EXPLANATION,CORRECTANSWERS,ANSWER1,"
-    "ANSWER2,ANSWER3,SCORE,MANDATORY";
-const std::string kCategoryHeader =
-    "ID,NAME,NUMBER_OF_QUESTIONS_IN_EXAM,SORTINDEX,DESCRIPTION,LOGO,TYPE";
-const std::string kExplanationHeader = "ID,NAME,EXPLANATION,IMAGENAME,REF,IN_GLOSSAR";
-
-std::string questionRow(int id, const std::string& text, const std::string& author) {
-    return std::to_string(id) + ",1,SINGLE_CHOICE,3," + text + ",author:" + author +
-           ",1,2,Yes,No,Maybe,1,false";
-}
-
-// The four content files of a quiz, as texts.
-struct QuizFiles {
-    std::string metadata;
-    std::string categories;
-    std::string explanations;
-    std::string questions;
-};
-
-Json shippedMetadata(const std::string& name = "Net Basics") {
-    return Json{{"id", 8},
-                {"name", name},
-                {"language", "en"},
-                {"percentage_to_pass_exam", 70.0},
-                {"time_for_exam", 60},
-                {"questions_in_exam", 12},
-                {"allowed_question_types", Json::array({"single_choice", "multiple_choice"})},
-                {"supporting_documents", Json::object()}};
-}
-
-QuizFiles shippedFiles(const Json& metadata = shippedMetadata()) {
-    return {metadata.dump(),
-            kCategoryHeader + "\r\n1,Addressing,30,0,IPv4,,topic\r\n2,Routing,10,1,Paths,,topic",
-            kExplanationHeader + "\r\n1,Bits,An IPv4 address has 32 bits.,,RFC 791,false",
-            kQuestionHeader + "\r\n" + questionRow(1, "One", "app") + "\r\n" +
-                questionRow(2, "Two", "app") + "\r\n" + questionRow(3, "Three", "app")};
-}
+const ContentKeyInputs kKey = testing::kTestKey;
+const std::string kStem = testing::kTestStem;
 
 Json userMetadata(const std::string& name = "Net Basics", const std::string& language = "en") {
     return Json{{"id", 8},
@@ -72,23 +43,6 @@ QuizFiles userFiles(const Json& metadata = userMetadata()) {
             kExplanationHeader + "\r\n10000,Why,Because.,,,false",
             kQuestionHeader + "\r\n" + questionRow(10000, "Own", "user") + "\r\n" +
                 questionRow(2, "Two rewritten", "user")};
-}
-
-QuizListItem entry(int id = 8, const std::string& name = "Net Basics",
-                   const std::string& language = "en") {
-    QuizListItem item;
-    item.id = id;
-    item.quizname = name;
-    item.language = language;
-    return item;
-}
-
-std::vector<int> questionIds(const Quiz& quiz) {
-    std::vector<int> ids;
-    for (const Question& question : quiz.questions) {
-        ids.push_back(question.id);
-    }
-    return ids;
 }
 
 class QuizManagerTest : public ::testing::Test {
@@ -142,8 +96,10 @@ protected:
 
     TemporaryFolder m_folder;
     LogCapture m_logs;
+    std::shared_ptr<const WallClock> m_clock =
+        std::make_shared<SettableWallClock>(makeLocalDateTime(2026, 3, 7, 9, 30));
     QuizManager m_manager{AssetFolder(m_folder.path() / "bundle"), m_folder.path() / "documents",
-                          kKey};
+                          kKey, m_clock};
 };
 
 TEST_F(QuizManagerTest, PrefersTheEncryptedFilesAndWritesNoCopies) {
@@ -180,7 +136,7 @@ TEST_F(QuizManagerTest, PlainFilesAreCopiedEncryptedOncePerProcess) {
     // Later builds, by any manager, take the cached quiz and write nothing.
     std::filesystem::remove_all(copiesFolder());
     const QuizManager other(AssetFolder(m_folder.path() / "bundle"), m_folder.path() / "documents",
-                            kKey);
+                            kKey, m_clock);
     EXPECT_EQ(questionIds(other.build(entry()).quiz), (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(std::filesystem::exists(copiesFolder()));
     EXPECT_EQ(countLogged("Loading asset quiz: "), 1);

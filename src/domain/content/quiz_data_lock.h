@@ -1,0 +1,13 @@
+#pragma once
+
+// Serialises every change of the quiz data folder (the quiz list and the user's own quiz files)
+// across the process: a save started while another one runs waits for it, so two saves of one
+// file never overlap. An operation that holds it may call others that take it again.
+
+#include <mutex>
+
+namespace trainer {
+
+[[nodiscard]] std::unique_lock<std::recursive_mutex> lockQuizData();
+
+}  // namespace trainer

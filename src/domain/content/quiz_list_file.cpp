@@ -1,0 +1,131 @@
+#include "content/quiz_list_file.h"
+
+#include "support/ascii_text.h"
+#include "support/atomic_writer.h"
+#include "support/file_reader.h"
+#include "support/iso_time.h"
+#include "support/json_file.h"
+#include "support/json_writing.h"
+#include "support/logging_service.h"
+#include "support/paths.h"
+#include "support/unreadable_file.h"
+
+namespace trainer {
+namespace {
+
+std::filesystem::path sibling(const std::filesystem::path& file, const char* suffix) {
+    std::filesystem::path path = file;
+    path += suffix;
+    return path;
+}
+
+bool fileExists(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
+}
+
+// A stored list may be empty or blank: that is a list without entries.
+std::vector<QuizListItem> parseStoredList(std::string_view text,
+                                          const std::filesystem::path& file) {
+    if (trimmed(text).empty()) {
+        return {};
+    }
+    return parseQuizList(text, pathToUtf8(file));
+}
+
+struct ParsedFile {
+    std::string text;
+    std::vector<QuizListItem> list;
+};
+
+// The file's text and list; none when it is missing, unreadable or does not parse.
+std::optional<ParsedFile> parsedIfPresent(const std::filesystem::path& file) {
+    if (!fileExists(file)) {
+        return std::nullopt;
+    }
+    try {
+        std::string text = readFileBytes(file);
+        std::vector<QuizListItem> list = parseStoredList(text, file);
+        return ParsedFile{std::move(text), std::move(list)};
+    } catch (const std::exception& error) {
+        LoggingService::info("Cannot restore the quiz list from " + pathToUtf8(file) + ": " +
+                             error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::vector<QuizListItem> parseQuizList(std::string_view text, const std::string& source) {
+    try {
+        const Json json = Json::parse(text);
+        requireArray(json, "Quiz list");
+        std::vector<QuizListItem> list;
+        for (const Json& element : json) {
+            list.push_back(QuizListItem::fromJson(element));
+        }
+        return list;
+    } catch (const std::exception& error) {
+        throw UnparsableFile(source + " is not a quiz list: " + error.what());
+    }
+}
+
+QuizListFile::QuizListFile(std::filesystem::path file, std::shared_ptr<const WallClock> clock)
+    : m_file(std::move(file)), m_clock(std::move(clock)) {}
+
+std::filesystem::path QuizListFile::temporaryFile() const {
+    return sibling(m_file, ".tmp");
+}
+
+std::filesystem::path QuizListFile::backupFile() const {
+    return sibling(m_file, ".bak");
+}
+
+std::optional<std::vector<QuizListItem>> QuizListFile::read() const {
+    if (fileExists(m_file)) {
+        const std::string text = readFileBytes(m_file);
+        try {
+            return parseStoredList(text, m_file);
+        } catch (const UnparsableFile& error) {
+            moveAside(error.what());
+        }
+    }
+    return restore();
+}
+
+void QuizListFile::writeText(std::string_view text) const {
+    writeFileAtomically(m_file, text);
+}
+
+void QuizListFile::write(const std::vector<QuizListItem>& list) const {
+    if (fileExists(m_file)) {
+        const std::string current = readFileBytes(m_file);
+        try {
+            parseStoredList(current, m_file);
+            writeFileAtomically(backupFile(), current);
+        } catch (const UnparsableFile& error) {
+            moveAside(error.what());
+        }
+    }
+    writeJsonFile(m_file, toJsonValue(list));
+}
+
+// The newest complete list first: a ".tmp" that parses was fully written by a save that did not
+// get to its rename; the ".bak" is the list from before that save.
+std::optional<std::vector<QuizListItem>> QuizListFile::restore() const {
+    for (const std::filesystem::path& candidate : {temporaryFile(), backupFile()}) {
+        if (auto parsed = parsedIfPresent(candidate)) {
+            writeText(parsed->text);
+            LoggingService::info("Restored the quiz list from " + pathToUtf8(candidate));
+            return std::move(parsed->list);
+        }
+    }
+    return std::nullopt;
+}
+
+void QuizListFile::moveAside(const std::string& reason) const {
+    moveUnreadableFileAside(m_file, toIsoString(m_clock->now()), LoggingService::kLoggerName,
+                            reason);
+}
+
+}  // namespace trainer

@@ -1,0 +1,52 @@
+#pragma once
+
+// The user's copy of the quiz list on disk with its two siblings: ".tmp", the list being written,
+// and ".bak", the list as it was before the latest save began. A list that is missing or does not
+// parse is restored from them, so neither a crash nor a damaged file loses a quiz.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/quiz_list_item.h"
+#include "support/clock.h"
+
+namespace trainer {
+
+// The entries of a quiz list text, a JSON array of quiz list entries. Throws UnparsableFile
+// naming the source when the text is not that.
+std::vector<QuizListItem> parseQuizList(std::string_view text, const std::string& source);
+
+class QuizListFile {
+public:
+    // clock: stamps a list that is moved aside because it does not parse.
+    QuizListFile(std::filesystem::path file, std::shared_ptr<const WallClock> clock);
+
+    const std::filesystem::path& path() const { return m_file; }
+    std::filesystem::path temporaryFile() const;
+    std::filesystem::path backupFile() const;
+
+    // The stored list; an empty or blank file is an empty list. A list that does not parse is
+    // moved aside and logged. A missing (or moved) list is restored from the ".tmp" sibling, else
+    // from the ".bak" one, whichever parses first; none when neither does. Throws FileError.
+    std::optional<std::vector<QuizListItem>> read() const;
+
+    // Replaces the list by the text as it is, in one step. Throws FileError.
+    void writeText(std::string_view text) const;
+
+    // Keeps the current list as ".bak" (one that does not parse is moved aside instead), then
+    // replaces the list in one rename; the old list is never deleted first. Throws FileError.
+    void write(const std::vector<QuizListItem>& list) const;
+
+private:
+    std::optional<std::vector<QuizListItem>> restore() const;
+    void moveAside(const std::string& reason) const;
+
+    std::filesystem::path m_file;
+    std::shared_ptr<const WallClock> m_clock;
+};
+
+}  // namespace trainer

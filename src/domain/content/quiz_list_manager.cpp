@@ -1,0 +1,167 @@
+#include "content/quiz_list_manager.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "config/data_folders.h"
+#include "content/new_quiz_files.h"
+#include "content/quiz_content_files.h"
+#include "content/quiz_data_lock.h"
+#include "content/quiz_manager.h"
+#include "content/recorded_quiz_ids.h"
+#include "support/ascii_text.h"
+#include "support/file_error.h"
+#include "support/iso_time.h"
+#include "support/json_file.h"
+#include "support/logging_service.h"
+
+namespace trainer {
+namespace {
+
+// Entries are compared by id only: a shipped entry whose id the user's list holds is not taken.
+std::vector<QuizListItem> merged(std::vector<QuizListItem> user,
+                                 const std::vector<QuizListItem>& shipped) {
+    for (const QuizListItem& entry : shipped) {
+        const bool present = std::any_of(
+            user.begin(), user.end(), [&](const QuizListItem& own) { return own.id == entry.id; });
+        if (!present) {
+            user.push_back(entry);
+        }
+    }
+    return user;
+}
+
+void refuseUnusableStem(const std::string& name, const std::string& stem,
+                        const std::vector<QuizListItem>& list) {
+    if (QuizManager::sanitizeFileName(name).empty()) {
+        throw std::invalid_argument("The quiz name \"" + name + "\" gives no file name");
+    }
+    const std::string folded = toLowerAscii(stem);
+    for (const QuizListItem& entry : list) {
+        if (toLowerAscii(QuizManager::fileStem(entry)) == folded) {
+            throw std::invalid_argument("The quiz name \"" + name +
+                                        "\" gives the file name of the quiz \"" + entry.quizname +
+                                        "\"");
+        }
+    }
+}
+
+}  // namespace
+
+QuizListManager::QuizListManager(AssetFolder assets, const std::filesystem::path& documentsFolder,
+                                 std::shared_ptr<const WallClock> clock)
+    : m_assets(std::move(assets)),
+      m_baseDir(quizDataFolder(documentsFolder)),
+      m_resultsFolder(resultsFolder(documentsFolder)),
+      m_clock(std::move(clock)),
+      m_file(m_baseDir / "quiz_list.json", m_clock) {}
+
+std::vector<QuizListItem> QuizListManager::loadQuizList() const {
+    const auto lock = lockQuizData();
+    try {
+        createFolder();
+        std::string shippedText;
+        const std::vector<QuizListItem> shipped = shippedList(shippedText);
+        const auto stored = m_file.read();
+        if (!stored) {
+            m_file.writeText(shippedText);
+            return shipped;
+        }
+        std::vector<QuizListItem> list = merged(*stored, shipped);
+        saveQuizList(list);
+        return list;
+    } catch (const std::exception& error) {
+        LoggingService::error("Failed to load quiz list", error.what());
+        throw;
+    }
+}
+
+void QuizListManager::saveQuizList(const std::vector<QuizListItem>& list) const {
+    const auto lock = lockQuizData();
+    try {
+        createFolder();
+        m_file.write(list);
+        LoggingService::info("Saved the quiz list with " + std::to_string(list.size()) +
+                             " quizzes");
+    } catch (const std::exception& error) {
+        LoggingService::error("Failed to save quiz list", error.what());
+        throw;
+    }
+}
+
+QuizListItem QuizListManager::createNewQuiz(const std::string& name) const {
+    const auto lock = lockQuizData();
+    try {
+        std::vector<QuizListItem> list = loadQuizList();
+        const std::string stem = QuizManager::fileStem(name, kNewQuizLanguage);
+        refuseUnusableStem(name, stem, list);
+        const QuizListItem entry = newEntry(nextQuizId(list), name);
+        writeNewQuizFiles(m_baseDir, stem, entry);
+        list.push_back(entry);
+        saveQuizList(list);
+        return entry;
+    } catch (const std::exception& error) {
+        LoggingService::error("Failed to create quiz", error.what());
+        throw;
+    }
+}
+
+void QuizListManager::deleteQuiz(int quizId) const {
+    const auto lock = lockQuizData();
+    std::vector<QuizListItem> list = loadQuizList();
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [&](const QuizListItem& entry) { return entry.id == quizId; });
+    if (found == list.end()) {
+        throw std::invalid_argument("Quiz not found");
+    }
+    for (const std::filesystem::path& file :
+         contentFiles(m_baseDir, QuizManager::fileStem(*found))) {
+        removeFileIfPresent(file);
+    }
+    std::erase_if(list, [&](const QuizListItem& entry) { return entry.id == quizId; });
+    saveQuizList(list);
+}
+
+// The shipped entries; text receives the list's text as it was read.
+std::vector<QuizListItem> QuizListManager::shippedList(std::string& text) const {
+    text = m_assets.readText(kShippedListAsset);
+    return parseQuizList(text, std::string(kShippedListAsset));
+}
+
+int QuizListManager::nextQuizId(const std::vector<QuizListItem>& list) const {
+    int highest = highestRecordedQuizId(m_resultsFolder);
+    for (const QuizListItem& entry : list) {
+        highest = std::max(highest, entry.id);
+    }
+    if (highest == std::numeric_limits<int>::max()) {
+        throw std::overflow_error("No quiz id is left above " + std::to_string(highest));
+    }
+    return highest + 1;
+}
+
+QuizListItem QuizListManager::newEntry(int id, const std::string& name) const {
+    return {
+        .id = id,
+        .quizname = name,
+        .description = "New quiz created on " + toIsoDateString(m_clock->now()),
+        .quiztype = QuizType::Exam,
+        .quizstatus = QuizStatus::NEW,
+        .numberOfQuestions = 1,
+        .numberOfUserQuestions = 0,
+        .logo = "",
+        .format = "csv",
+        .allowEdit = true,
+        .language = std::string(kNewQuizLanguage),
+    };
+}
+
+void QuizListManager::createFolder() const {
+    std::error_code error;
+    std::filesystem::create_directories(m_baseDir, error);
+    if (error) {
+        throw FileError("create folder", m_baseDir, error.message());
+    }
+}
+
+}  // namespace trainer

@@ -1,0 +1,67 @@
+#pragma once
+
+// The quiz list: every quiz the program offers, shipped or created by the user. Keeps the user's
+// copy in the quiz data folder, seeds it from the shipped list on the first start, adds shipped
+// quizzes it lacks at every load, creates the first files of a new quiz and removes a quiz with
+// its files. Instances are cheap and share everything through the files.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/asset_folder.h"
+#include "content/quiz_list_file.h"
+#include "content/quiz_list_item.h"
+#include "support/clock.h"
+
+namespace trainer {
+
+class QuizListManager {
+public:
+    static constexpr std::string_view kShippedListAsset = "assets/data/quizzes/quiz_list.json";
+    // The language of every quiz the user creates.
+    static constexpr std::string_view kNewQuizLanguage = "en";
+
+    // assets: the installed assets folder, which holds the shipped list. The clock dates new
+    // quizzes and stamps a damaged list that is moved aside. Touches no file.
+    QuizListManager(AssetFolder assets, const std::filesystem::path& documentsFolder,
+                    std::shared_ptr<const WallClock> clock);
+
+    const std::filesystem::path& quizListFile() const { return m_file.path(); }
+
+    // The user's list, followed by every shipped entry whose id it lacks; saved before it is
+    // returned. On the first start the shipped list's text becomes the user's list as it is.
+    // Throws (after logging "Failed to load quiz list") when the shipped list cannot be read or a
+    // file cannot be written.
+    std::vector<QuizListItem> loadQuizList() const;
+
+    // Keeps the current list as ".bak" and replaces it in one rename. Throws after logging
+    // "Failed to save quiz list".
+    void saveQuizList(const std::vector<QuizListItem>& list) const;
+
+    // Adds a quiz of the given name (language "en") with its four files. Its file stem follows the
+    // one stem rule; a name whose stem is empty or used by another quiz (ignoring case), or whose
+    // files exist already, is refused with std::invalid_argument. The id is above every id of the
+    // list and of the training records. Throws after logging "Failed to create quiz".
+    QuizListItem createNewQuiz(const std::string& name) const;
+
+    // Removes the quiz's four files (those that exist) and every entry of the id. Throws
+    // std::invalid_argument "Quiz not found" when no entry has the id, changing nothing.
+    void deleteQuiz(int quizId) const;
+
+private:
+    std::vector<QuizListItem> shippedList(std::string& text) const;
+    int nextQuizId(const std::vector<QuizListItem>& list) const;
+    QuizListItem newEntry(int id, const std::string& name) const;
+    void createFolder() const;
+
+    AssetFolder m_assets;
+    std::filesystem::path m_baseDir;
+    std::filesystem::path m_resultsFolder;
+    std::shared_ptr<const WallClock> m_clock;
+    QuizListFile m_file;
+};
+
+}  // namespace trainer

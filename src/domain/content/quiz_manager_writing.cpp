@@ -1,0 +1,93 @@
+#include "content/quiz_manager.h"
+
+#include <filesystem>
+
+#include "content/quiz_content_files.h"
+#include "content/quiz_content_log.h"
+#include "content/quiz_data_lock.h"
+#include "content/user_content_csv.h"
+#include "content/user_content_selection.h"
+#include "content/user_metadata_json.h"
+#include "content/user_quiz_reader.h"
+#include "support/atomic_writer.h"
+#include "support/file_error.h"
+#include "support/json_file.h"
+
+namespace trainer {
+
+void QuizManager::saveQuiz(const LoadedQuiz& loaded, const ImportResult* import) const {
+    const auto lock = lockQuizData();
+    const Quiz& quiz = loaded.quiz;
+    const std::string stem = fileStem(quiz.name, quiz.language);
+    try {
+        const auto [categoriesFile, explanationsFile, questionsFile, metadataFile] =
+            contentFiles(m_baseDir, stem);
+        requireReadableUserContent(stem, loaded.userContentLoaded);
+        const QuizContentLists stored = storedUserContent(quiz, import);
+        const std::string questions = questionsCsvText(stored.questions);
+        std::error_code error;
+        std::filesystem::create_directories(m_baseDir, error);
+        if (error) {
+            throw FileError("create folder", m_baseDir, error.message());
+        }
+        writeFileAtomically(questionsFile, questions);
+        writeFileAtomically(categoriesFile, categoriesCsvText(stored.categories));
+        writeFileAtomically(explanationsFile, explanationsCsvText(stored.explanations));
+        const StoredContentCounts counts{static_cast<int>(stored.questions.size()),
+                                         static_cast<int>(stored.categories.size()),
+                                         static_cast<int>(stored.explanations.size())};
+        writeJsonFile(metadataFile, userMetadataJson(quiz, counts));
+        setUserQuestionCount(quiz.id, counts.questions);
+    } catch (const std::exception& error) {
+        logQuizContent("Error saving quiz: " + stem, error.what());
+        throw;
+    }
+}
+
+void QuizManager::saveMetadata(const Quiz& quiz) const {
+    const auto lock = lockQuizData();
+    const std::string stem = fileStem(quiz.name, quiz.language);
+    try {
+        const std::filesystem::path file = contentFile(m_baseDir, stem, kMetadataSuffix);
+        requireReadableUserContent(stem, true);
+        writeJsonFile(file, userMetadataJson(quiz, std::nullopt));
+        logQuizContent("Saved metadata for quiz: " + stem);
+    } catch (const std::exception& error) {
+        logQuizContent("Error saving metadata for quiz: " + stem, error.what());
+        throw;
+    }
+}
+
+void QuizManager::updateQuizSettings(const Quiz& quiz) const {
+    saveMetadata(quiz);
+}
+
+Quiz QuizManager::getUserContent(const Quiz& quiz) {
+    return userContentOf(quiz);
+}
+
+// Writing over user files that were not (or cannot now be) read would lose what they hold.
+void QuizManager::requireReadableUserContent(const std::string& stem, bool loaded) const {
+    const std::string refusal = "The user's own content of the quiz \"" + stem +
+                                "\" could not be read, so it was not overwritten";
+    if (!loaded) {
+        throw UserContentUnavailable(refusal);
+    }
+    try {
+        readUserQuiz(m_baseDir, stem);
+    } catch (const std::exception& error) {
+        throw UserContentUnavailable(refusal + ": " + error.what());
+    }
+}
+
+void QuizManager::setUserQuestionCount(int quizId, int count) const {
+    std::vector<QuizListItem> list = m_quizList.loadQuizList();
+    for (QuizListItem& entry : list) {
+        if (entry.id == quizId) {
+            entry.numberOfUserQuestions = count;
+        }
+    }
+    m_quizList.saveQuizList(list);
+}
+
+}  // namespace trainer

@@ -1,0 +1,22 @@
+#pragma once
+
+// Which part of a quiz is the user's own, and so is stored in the user's files: the questions
+// whose parameters mark them as the user's, and the categories and explanations with ids from
+// 10000 up.
+
+#include "content/import_result.h"
+#include "content/quiz.h"
+#include "content/quiz_metadata.h"
+
+namespace trainer {
+
+// The quiz's own questions, categories and explanations in its order. With an import result, an
+// imported question takes the place of the stored question with its id, the other imported
+// questions follow, and the imported categories and explanations follow the stored ones.
+QuizContentLists storedUserContent(const Quiz& quiz, const ImportResult* import);
+
+// A copy of the quiz with only its own questions and explanations, every category, no allowed
+// question types, most answers 5 and no supporting documents, for editing its settings.
+Quiz userContentOf(const Quiz& quiz);
+
+}  // namespace trainer

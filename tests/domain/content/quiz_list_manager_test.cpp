@@ -1,0 +1,345 @@
+#include "content/quiz_list_manager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+#include "content/quiz_manager.h"
+#include "support/log_capture.h"
+#include "support/safe_file_name.h"
+#include "support/temporary_folder.h"
+
+namespace trainer {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using testing::LogCapture;
+using testing::TemporaryFolder;
+
+// Indented and ending in a line feed, so a copy that is not byte for byte shows.
+const std::string kShippedText = R"([
+  {"id": 8, "quizname": "Networking Essentials", "quiztype": "Exam", "quizstatus": "RELEASED"},
+  {"id": 3, "quizname": "Cloud Basics"}
+]
+)";
+
+QuizListItem item(int id, const std::string& name) {
+    QuizListItem entry;
+    entry.id = id;
+    entry.quizname = name;
+    return entry;
+}
+
+std::string listText(const std::vector<QuizListItem>& list) {
+    Json json = Json::array();
+    for (const QuizListItem& entry : list) {
+        json.push_back(entry.toJson());
+    }
+    return json.dump();
+}
+
+std::vector<int> idsOf(const std::vector<QuizListItem>& list) {
+    std::vector<int> ids;
+    for (const QuizListItem& entry : list) {
+        ids.push_back(entry.id);
+    }
+    return ids;
+}
+
+// The names of the files directly in a folder.
+std::set<std::string> fileNames(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        names.insert(file.path().filename().string());
+    }
+    return names;
+}
+
+class QuizListManagerTest : public ::testing::Test {
+protected:
+    QuizListManagerTest() { m_folder.write("bundle/data/quizzes/quiz_list.json", kShippedText); }
+
+    std::filesystem::path dataFolder() const { return m_folder.path() / "documents/data/quizzes"; }
+    std::filesystem::path dataFile(const std::string& name) const { return dataFolder() / name; }
+    void writeData(const std::string& name, const std::string& text) const {
+        m_folder.write(dataFile(name), text);
+    }
+    std::string readData(const std::string& name) const { return m_folder.read(dataFile(name)); }
+    bool dataExists(const std::string& name) const {
+        return std::filesystem::exists(dataFile(name));
+    }
+    std::vector<QuizListItem> storedList() const {
+        return parseQuizList(readData("quiz_list.json"), "stored list");
+    }
+
+    TemporaryFolder m_folder;
+    LogCapture m_logs;
+    std::shared_ptr<SettableWallClock> m_clock =
+        std::make_shared<SettableWallClock>(makeLocalDateTime(2026, 3, 7, 9, 30));
+    QuizListManager m_manager{AssetFolder(m_folder.path() / "bundle"),
+                              m_folder.path() / "documents", m_clock};
+};
+
+TEST_F(QuizListManagerTest, FirstStartSeedsTheListWithTheShippedTextAsItIs) {
+    const std::vector<QuizListItem> list = m_manager.loadQuizList();
+
+    EXPECT_THAT(idsOf(list), ElementsAre(8, 3));
+    EXPECT_EQ(list[0].quizstatus, QuizStatus::RELEASED);
+    EXPECT_EQ(readData("quiz_list.json"), kShippedText);
+    EXPECT_EQ(fileNames(dataFolder()), std::set<std::string>{"quiz_list.json"});
+}
+
+TEST_F(QuizListManagerTest, LoadKeepsTheUserListAndAddsOnlyShippedIdsItLacks) {
+    QuizListItem renamed = item(8, "My own name for quiz 8");
+    renamed.numberOfUserQuestions = 4;
+    const std::string before = listText({item(20, "Mine"), renamed});
+    writeData("quiz_list.json", before);
+
+    const std::vector<QuizListItem> list = m_manager.loadQuizList();
+
+    EXPECT_THAT(idsOf(list), ElementsAre(20, 8, 3));
+    EXPECT_EQ(list[1], renamed);
+    EXPECT_EQ(storedList(), list);
+    EXPECT_EQ(readData("quiz_list.json.bak"), before);
+    EXPECT_FALSE(dataExists("quiz_list.json.tmp"));
+}
+
+TEST_F(QuizListManagerTest, EmptyOrBlankListIsAListWithoutEntries) {
+    for (const std::string text : {"", " \r\n\t "}) {
+        writeData("quiz_list.json", text);
+        EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(8, 3)) << "text: " << text;
+        EXPECT_THAT(idsOf(storedList()), ElementsAre(8, 3));
+    }
+}
+
+TEST_F(QuizListManagerTest, MissingListIsRestoredFromTheNewestSiblingThatParsesBeforeSeeding) {
+    const std::string withNewQuiz = listText({item(8, "Networking Essentials"), item(21, "New")});
+    const std::string previous = listText({item(8, "Networking Essentials"), item(20, "Old")});
+    struct Case {
+        std::string temporary;  // empty: no such file
+        std::string backup;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases{
+        {withNewQuiz, previous, {8, 21, 3}},
+        {withNewQuiz.substr(0, 40), previous, {8, 20, 3}},  // the crash cut the ".tmp" short
+        {"", previous, {8, 20, 3}},
+        {"", "not json", {8, 3}},
+    };
+    for (const Case& test : cases) {
+        std::filesystem::remove_all(dataFolder());
+        if (!test.temporary.empty()) {
+            writeData("quiz_list.json.tmp", test.temporary);
+        }
+        writeData("quiz_list.json.bak", test.backup);
+
+        EXPECT_EQ(idsOf(m_manager.loadQuizList()), test.expected) << test.temporary;
+        EXPECT_EQ(idsOf(storedList()), test.expected);
+        EXPECT_FALSE(dataExists("quiz_list.json.tmp"));
+    }
+}
+
+TEST_F(QuizListManagerTest, CrashBetweenWritingTheTemporaryFileAndTheRenameLosesNoQuiz) {
+    m_manager.saveQuizList({item(20, "Mine"), item(8, "Networking Essentials")});
+    // What such a crash leaves: the old list untouched beside a complete or a cut ".tmp".
+    const std::string next = listText({item(8, "Networking Essentials")});
+    for (const std::string& temporary : {next, next.substr(0, 10)}) {
+        writeData("quiz_list.json.tmp", temporary);
+        EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(20, 8, 3));
+    }
+}
+
+TEST_F(QuizListManagerTest, UnparsableListIsMovedAsideAndTheBackupUsed) {
+    const std::string broken = "[{\"id\": 20, \"quizname\": ";
+    writeData("quiz_list.json", broken);
+    writeData("quiz_list.json.bak", listText({item(20, "Mine")}));
+
+    EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(20, 8, 3));
+    EXPECT_EQ(readData("quiz_list.json.unreadable-2026-03-07T09-30-00-000"), broken);
+    EXPECT_THAT(idsOf(storedList()), ElementsAre(20, 8, 3));
+}
+
+TEST_F(QuizListManagerTest, ListOfTheWrongShapeWithoutUsableBackupIsKeptAsideAndSeededAnew) {
+    const std::string wrongShape = R"({"id": 20})";
+    writeData("quiz_list.json", wrongShape);
+
+    EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(8, 3));
+    EXPECT_EQ(readData("quiz_list.json.unreadable-2026-03-07T09-30-00-000"), wrongShape);
+    EXPECT_EQ(readData("quiz_list.json"), kShippedText);
+}
+
+TEST_F(QuizListManagerTest, SaveBacksUpAParsableListButMovesAnUnparsableOneAside) {
+    const std::string good = listText({item(20, "Mine")});
+    writeData("quiz_list.json", good);
+    m_manager.saveQuizList({item(21, "Next")});
+    EXPECT_EQ(readData("quiz_list.json.bak"), good);
+    EXPECT_THAT(idsOf(storedList()), ElementsAre(21));
+
+    writeData("quiz_list.json", "[broken");
+    m_manager.saveQuizList({item(22, "Later")});
+    EXPECT_EQ(readData("quiz_list.json.bak"), good);
+    EXPECT_EQ(readData("quiz_list.json.unreadable-2026-03-07T09-30-00-000"), "[broken");
+    EXPECT_THAT(idsOf(storedList()), ElementsAre(22));
+    EXPECT_FALSE(dataExists("quiz_list.json.tmp"));
+}
+
+TEST_F(QuizListManagerTest, MissingOrBrokenShippedListFailsTheLoadAndTouchesNoList) {
+    const std::string userList = listText({item(20, "Mine")});
+    writeData("quiz_list.json", userList);
+    for (const std::string shipped : {"", "{\"id\": 8}"}) {
+        std::filesystem::remove(m_folder.path() / "bundle/data/quizzes/quiz_list.json");
+        if (!shipped.empty()) {
+            m_folder.write("bundle/data/quizzes/quiz_list.json", shipped);
+        }
+        EXPECT_ANY_THROW(m_manager.loadQuizList());
+        EXPECT_TRUE(m_logs.contains("Failed to load quiz list"));
+        EXPECT_EQ(readData("quiz_list.json"), userList);
+        EXPECT_FALSE(dataExists("quiz_list.json.bak"));
+    }
+}
+
+TEST_F(QuizListManagerTest, CreatingAndDeletingAQuizWritesAndRemovesExactlyItsFourFiles) {
+    writeData("Other-en-questions.csv", "kept");
+    const std::set<std::string> before = {"Other-en-questions.csv"};
+
+    const QuizListItem created = m_manager.createNewQuiz("My Quiz");
+
+    EXPECT_EQ(created.id, 9);
+    EXPECT_EQ(created.quizname, "My Quiz");
+    EXPECT_EQ(created.description, "New quiz created on 2026-03-07");
+    EXPECT_EQ(created.quiztype, QuizType::Exam);
+    EXPECT_EQ(created.quizstatus, QuizStatus::NEW);
+    EXPECT_EQ(created.numberOfQuestions, 1);
+    EXPECT_EQ(created.language, "en");
+    EXPECT_EQ(storedList().back(), created);
+    EXPECT_EQ(
+        fileNames(dataFolder()),
+        (std::set<std::string>{"MyQuiz-en-categories.csv", "MyQuiz-en-explanations.csv",
+                               "MyQuiz-en-metadata.json", "MyQuiz-en-questions.csv",
+                               "Other-en-questions.csv", "quiz_list.json", "quiz_list.json.bak"}));
+    EXPECT_EQ(readData("MyQuiz-en-metadata.json"),
+              R"({"id":9,"name":"My Quiz","quiz_category_id":0,"language":"en",)"
+              R"("can_be_exported":false,"percentage_to_pass_exam":0.0,"time_for_exam":0,)"
+              R"("enumerator_id":0,"questions_in_exam":0})");
+    EXPECT_EQ(readData("MyQuiz-en-categories.csv"),
+              "ID,NAME,NUMBER_OF_QUESTIONS_IN_EXAM,SORTINDEX,DESCRIPTION,LOGO,TYPE");
+
+    m_manager.deleteQuiz(9);
+
+    EXPECT_EQ(
+        fileNames(dataFolder()),
+        (std::set<std::string>{"Other-en-questions.csv", "quiz_list.json", "quiz_list.json.bak"}));
+    EXPECT_THAT(idsOf(storedList()), ElementsAre(8, 3));
+}
+
+TEST_F(QuizListManagerTest, NewQuizUsesTheOneStemRuleSoItsContentBuilds) {
+    const QuizListItem created = m_manager.createNewQuiz("Net: Basics?");
+    EXPECT_TRUE(dataExists("NetBasics-en-metadata.json"));
+
+    const QuizManager content(AssetFolder(m_folder.path() / "bundle"),
+                              m_folder.path() / "documents", {"1", "x"}, m_clock);
+    const LoadedQuiz built = content.build(created);
+    EXPECT_EQ(built.quiz.id, created.id);
+    EXPECT_EQ(built.quiz.name, "Net: Basics?");
+    EXPECT_TRUE(built.quiz.questions.empty());
+    EXPECT_TRUE(built.userContentLoaded);
+}
+
+TEST_F(QuizListManagerTest, NewQuizIdIsAboveEveryIdTheListOrTheRecordsHaveUsed) {
+    m_folder.write("documents/data/results/leaderboards/quiz_15_allTime.json", "{}");
+    m_folder.write("documents/data/results/quiz_12_sessions.json", "[]");
+    m_folder.write("documents/data/results/quiz_parameters/quiz_14.json", "{}");
+    m_folder.write("documents/data/results/notes_99.json", "{}");
+    EXPECT_EQ(m_manager.createNewQuiz("First").id, 16);
+
+    m_manager.deleteQuiz(16);
+    EXPECT_EQ(m_manager.createNewQuiz("Second").id, 16);
+
+    m_folder.write("documents/data/results/achievements/quiz_16_achievements.json", "{}");
+    m_manager.deleteQuiz(16);
+    EXPECT_EQ(m_manager.createNewQuiz("Third").id, 17);
+}
+
+TEST_F(QuizListManagerTest, NamesWithoutAFreeStemAreRefusedAndNothingIsWritten) {
+    m_manager.createNewQuiz("My Quiz");
+    writeData("Taken-en-explanations.csv", "someone's");
+    const std::string listBefore = readData("quiz_list.json");
+    const std::set<std::string> filesBefore = fileNames(dataFolder());
+    struct Case {
+        std::string name;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"", "gives no file name"},
+        {" . / ", "gives no file name"},
+        {"networking essentials", "gives the file name of the quiz \"Networking Essentials\""},
+        {"My.Quiz", "gives the file name of the quiz \"My Quiz\""},
+        {"MYQUIZ", "gives the file name of the quiz \"My Quiz\""},
+        {"Taken", "The files of the quiz \"Taken-en\" already exist"},
+        {"Bad\nName", "Bad\nName-en"},
+    };
+    for (const Case& test : cases) {
+        try {
+            m_manager.createNewQuiz(test.name);
+            ADD_FAILURE() << "created " << test.name;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_THAT(error.what(), HasSubstr(test.message)) << test.name;
+        }
+        EXPECT_EQ(readData("quiz_list.json"), listBefore) << test.name;
+        EXPECT_EQ(fileNames(dataFolder()), filesBefore) << test.name;
+    }
+    EXPECT_TRUE(m_logs.contains("Failed to create quiz"));
+}
+
+TEST_F(QuizListManagerTest, DeletingAnUnknownIdFailsAndChangesNothing) {
+    const std::vector<QuizListItem> before = m_manager.loadQuizList();
+    try {
+        m_manager.deleteQuiz(77);
+        FAIL() << "expected Quiz not found";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Quiz not found");
+    }
+    EXPECT_EQ(storedList(), before);
+}
+
+TEST_F(QuizListManagerTest, DeletedShippedQuizComesBackWhileAUserQuizStaysRemoved) {
+    const QuizListItem created = m_manager.createNewQuiz("Mine");
+    m_manager.deleteQuiz(8);
+    EXPECT_THAT(idsOf(storedList()), ElementsAre(3, created.id));
+    EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(3, created.id, 8));
+
+    m_manager.deleteQuiz(created.id);
+    EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(3, 8));
+}
+
+TEST_F(QuizListManagerTest, CreationsFromTwoThreadsNeverOverlap) {
+    constexpr int kPerThread = 8;
+    const auto createSome = [&](const std::string& prefix) {
+        const QuizListManager manager(AssetFolder(m_folder.path() / "bundle"),
+                                      m_folder.path() / "documents", m_clock);
+        try {
+            for (int i = 0; i < kPerThread; ++i) {
+                manager.createNewQuiz(prefix + std::to_string(i));
+            }
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    };
+    std::thread first(createSome, "First");
+    std::thread second(createSome, "Second");
+    first.join();
+    second.join();
+
+    const std::vector<int> ids = idsOf(storedList());
+    EXPECT_EQ(ids.size(), 2 + 2 * kPerThread);
+    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
+    EXPECT_FALSE(m_logs.contains("Failed to create quiz"));
+}
+
+}  // namespace
+}  // namespace trainer

@@ -1,0 +1,296 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "content/quiz_list_manager.h"
+#include "content/quiz_manager.h"
+#include "content/user_content_csv.h"
+#include "domain/content/quiz_test_files.h"
+#include "support/file_error.h"
+#include "support/log_capture.h"
+#include "support/temporary_folder.h"
+
+namespace trainer {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::entry;
+using ::testing::HasSubstr;
+using testing::LogCapture;
+using testing::questionIds;
+using testing::QuizFiles;
+using testing::TemporaryFolder;
+
+const std::string kStoredQuestionHeader =
+    "ID,CATEGORY,QUESTIONTYPE,DIFFICULTY,QUESTION,PARAMETERS,EXPLANATION,CORRECTANSWERS,ANSWER1,"
+    "ANSWER2,ANSWER3,ANSWER4,ANSWER5,SCORE,MANDATORY";
+
+Question ownQuestion(int id, const std::string& text,
+                     std::vector<Answer> answers = {{1, true, "Yes", 0}, {2, false, "No", 0}}) {
+    return {.id = id,
+            .questionCategoryId = 1,
+            .questionType = QuestionType::MULTIPLE_CHOICE,
+            .text = text,
+            .parameters = "author:user",
+            .explanationId = 1,
+            .score = 1,
+            .answers = std::move(answers)};
+}
+
+class UserContentWritingTest : public ::testing::Test {
+protected:
+    UserContentWritingTest() {
+        QuizManager::clearCacheForTesting();
+        const QuizFiles files = testing::shippedFiles();
+        const std::string folder = "bundle/data/quizzes/quiz_data/" + testing::kTestStem;
+        m_folder.write(folder + "-metadata.json", files.metadata);
+        m_folder.write(folder + "-categories.csv", files.categories);
+        m_folder.write(folder + "-explanations.csv", files.explanations);
+        m_folder.write(folder + "-questions.csv", files.questions);
+        m_folder.write("bundle/data/quizzes/quiz_list.json",
+                       R"([{"id": 8, "quizname": "Net Basics"}, {"id": 3, "quizname": "Other"}])");
+    }
+    ~UserContentWritingTest() override { QuizManager::clearCacheForTesting(); }
+
+    std::filesystem::path userFile(const std::string& suffix) const {
+        return m_folder.path() / "documents/data/quizzes" / (testing::kTestStem + suffix);
+    }
+    std::string readUser(const std::string& suffix) const {
+        return m_folder.read(userFile(suffix));
+    }
+    // The four user files' texts, to show that a refused save left them alone.
+    std::vector<std::string> userTexts() const {
+        return {readUser("-questions.csv"), readUser("-categories.csv"),
+                readUser("-explanations.csv"), readUser("-metadata.json")};
+    }
+    int listedUserQuestions(int quizId) const {
+        for (const QuizListItem& item : m_list.loadQuizList()) {
+            if (item.id == quizId) {
+                return item.numberOfUserQuestions;
+            }
+        }
+        return -1;
+    }
+    LoadedQuiz builtWith(std::vector<Question> added) const {
+        LoadedQuiz built = m_manager.build(entry());
+        for (Question& question : added) {
+            built.quiz.questions.push_back(std::move(question));
+        }
+        return built;
+    }
+
+    TemporaryFolder m_folder;
+    LogCapture m_logs;
+    std::shared_ptr<const WallClock> m_clock =
+        std::make_shared<SettableWallClock>(makeLocalDateTime(2026, 3, 7, 9, 30));
+    QuizManager m_manager{AssetFolder(m_folder.path() / "bundle"), m_folder.path() / "documents",
+                          testing::kTestKey, m_clock};
+    QuizListManager m_list{AssetFolder(m_folder.path() / "bundle"), m_folder.path() / "documents",
+                           m_clock};
+};
+
+TEST_F(UserContentWritingTest, SavedQuestionsAreFoundByTheNextBuildAndCountedInTheList) {
+    LoadedQuiz built = builtWith({ownQuestion(10000, "Own")});
+    built.quiz.questions[1] = ownQuestion(2, "Two rewritten");
+
+    m_manager.saveQuiz(built);
+
+    const Quiz again = m_manager.build(entry()).quiz;
+    EXPECT_EQ(questionIds(again), (std::vector<int>{1, 2, 3, 10000}));
+    EXPECT_EQ(again.questions[1], ownQuestion(2, "Two rewritten"));
+    EXPECT_EQ(again.questions[3], ownQuestion(10000, "Own"));
+    EXPECT_EQ(listedUserQuestions(8), 2);
+    EXPECT_EQ(listedUserQuestions(3), 0);
+    EXPECT_THAT(readUser("-metadata.json"), HasSubstr(R"("user_questions_count":2,)"));
+}
+
+TEST_F(UserContentWritingTest, QuizWithoutUserContentWritesHeaderRowsAndZeroCounts) {
+    m_manager.saveQuiz(m_manager.build(entry()));
+
+    EXPECT_EQ(readUser("-questions.csv"), kStoredQuestionHeader);
+    EXPECT_EQ(readUser("-categories.csv"), testing::kCategoryHeader);
+    EXPECT_EQ(readUser("-explanations.csv"), testing::kExplanationHeader);
+    EXPECT_EQ(readUser("-metadata.json"),
+              R"({"id":8,"name":"Net Basics","language":"en","percentage_to_pass_exam":70.0,)"
+              R"("time_for_exam":60,"questions_in_exam":40,"user_questions_count":0,)"
+              R"("user_categories_count":0,"user_explanations_count":0,)"
+              R"("allowed_question_types":["single_choice","multiple_choice"],)"
+              R"("max_number_of_answers":5})");
+    EXPECT_EQ(listedUserQuestions(8), 0);
+    EXPECT_FALSE(std::filesystem::exists(userFile("-questions.csv.tmp")));
+}
+
+TEST_F(UserContentWritingTest, StoredRecordsReadBackUnchanged) {
+    Question gaps = ownQuestion(10001, "Gaps", {{1, false, "One", 0}, {3, true, "Three", 0}});
+    Question seven = ownQuestion(10002, "Seven answers", {});
+    for (int id = 1; id <= 7; ++id) {
+        seven.answers.push_back({id, id % 3 == 0, "Answer " + std::to_string(id), 0});
+    }
+    Question awkward = ownQuestion(10003, "Comma, \"quote\"\r\nnext line\nand a lone LF");
+    awkward.difficulty = QuestionDifficulty::VERY_HARD;
+    awkward.questionType = QuestionType::SINGLE_CHOICE;
+    awkward.mandatory = true;
+    awkward.parameters = "author:user;level=2";
+    awkward.explanationId = 10000;
+    Quiz own;
+    own.id = 8;
+    own.name = "Net Basics";
+    own.language = "en";
+    own.questions = {gaps, seven, awkward};
+    own.categories = {{10000, "Mine", "imported", 3, 7, "Desc, with comma", "logo.png"}};
+    own.explanations = {{10000, "Why", "Because <b>so</b>.", "RFC 1918", "net.png", true},
+                        {10001, "Plain", "No picture.", "", std::nullopt, false}};
+
+    m_manager.saveQuiz({own, true});
+
+    const LoadedQuiz back = m_manager.loadUserQuizContent(entry());
+    ASSERT_TRUE(back.userContentLoaded);
+    EXPECT_EQ(back.quiz.questions, own.questions);
+    EXPECT_EQ(back.quiz.categories, own.categories);
+    EXPECT_EQ(back.quiz.explanations, own.explanations);
+    const std::string questions = readUser("-questions.csv");
+    EXPECT_THAT(questions, HasSubstr("ANSWER5,ANSWER6,ANSWER7,SCORE,MANDATORY\r\n"));
+    EXPECT_THAT(questions,
+                HasSubstr("\r\n10001,1,MULTIPLE_CHOICE,MODERATE,Gaps,author:user,1,3,One,,Three,,,"
+                          ",,1,false\r\n"));
+    EXPECT_THAT(readUser("-explanations.csv"), HasSubstr("\r\n10001,Plain,No picture.,,,false"));
+}
+
+TEST_F(UserContentWritingTest, OnlyTheUsersOwnRecordsAreStored) {
+    LoadedQuiz built = builtWith({ownQuestion(10000, "Own")});
+    Question unmarked = ownQuestion(10001, "No parameters");
+    unmarked.parameters.reset();
+    Question shipped = ownQuestion(10002, "Marked as shipped");
+    shipped.parameters = "author:app";
+    built.quiz.questions.push_back(unmarked);
+    built.quiz.questions.push_back(shipped);
+    built.quiz.categories.push_back({.id = 9999, .name = "Edge"});
+    built.quiz.categories.push_back({.id = 10000, .name = "First own"});
+    built.quiz.explanations.push_back({.id = 9999, .name = "Edge"});
+    built.quiz.explanations.push_back({.id = 10000, .name = "First own"});
+
+    m_manager.saveQuiz(built);
+
+    const Quiz own = m_manager.loadUserQuizContent(entry()).quiz;
+    EXPECT_EQ(questionIds(own), std::vector<int>{10000});
+    ASSERT_EQ(own.categories.size(), 1u);
+    EXPECT_EQ(own.categories[0].id, 10000);
+    ASSERT_EQ(own.explanations.size(), 1u);
+    EXPECT_EQ(own.explanations[0].id, 10000);
+}
+
+TEST_F(UserContentWritingTest, ImportedQuestionsReplaceStoredOnesOfTheirIdAndTheRestFollow) {
+    const LoadedQuiz built = builtWith({ownQuestion(10000, "Own"), ownQuestion(10005, "Later")});
+    ImportResult import;
+    import.questions = {ownQuestion(10005, "Imported over"), ownQuestion(10006, "Imported new")};
+    import.categories = {{.id = 10001, .name = "Imported", .type = "imported" }};
+    import.explanations = {{.id = 10001, .name = "Imported", .text = "Why" }};
+
+    m_manager.saveQuiz(built, &import);
+
+    const Quiz own = m_manager.loadUserQuizContent(entry()).quiz;
+    EXPECT_EQ(questionIds(own), (std::vector<int>{10000, 10005, 10006}));
+    EXPECT_EQ(own.questions[1].text, "Imported over");
+    EXPECT_EQ(own.categories.size(), 1u);
+    EXPECT_EQ(own.explanations.size(), 1u);
+    EXPECT_EQ(listedUserQuestions(8), 3);
+}
+
+TEST_F(UserContentWritingTest, AnswersTheFileCannotHoldRefuseTheSaveBeforeAnythingIsWritten) {
+    m_manager.saveQuiz(builtWith({ownQuestion(10000, "Own")}));
+    const std::vector<std::string> before = userTexts();
+    const std::vector<std::vector<Answer>> unstorable{
+        {{-1, true, "Below zero", 0}},
+        {{2, true, "Twice", 0}, {2, false, "Again", 0}},
+    };
+    for (const std::vector<Answer>& answers : unstorable) {
+        EXPECT_THROW(m_manager.saveQuiz(builtWith({ownQuestion(10001, "Bad", answers)})),
+                     UnstorableQuestion);
+        EXPECT_EQ(userTexts(), before);
+    }
+    EXPECT_TRUE(m_logs.contains("Error saving quiz: NetBasics-en"));
+}
+
+TEST_F(UserContentWritingTest, UserContentThatFailedToLoadIsNeitherOverwrittenNorRewritten) {
+    m_manager.saveQuiz(builtWith({ownQuestion(10000, "Own")}));
+    const std::string brokenCategories = testing::kCategoryHeader + "\r\n10000,Mine,0,,x,,y";
+    m_folder.write(userFile("-categories.csv"), brokenCategories);
+    const std::vector<std::string> before = userTexts();
+
+    const LoadedQuiz built = m_manager.build(entry());
+    ASSERT_FALSE(built.userContentLoaded);
+    LoadedQuiz claimedLoaded = built;
+    claimedLoaded.userContentLoaded = true;
+    for (const LoadedQuiz& quiz : {built, claimedLoaded}) {
+        try {
+            m_manager.saveQuiz(quiz);
+            ADD_FAILURE() << "the save was not refused";
+        } catch (const UserContentUnavailable& error) {
+            EXPECT_THAT(error.what(),
+                        HasSubstr("The user's own content of the quiz \"NetBasics-en\" could not "
+                                  "be read, so it was not overwritten"));
+        }
+        EXPECT_EQ(userTexts(), before);
+    }
+    EXPECT_THROW(m_manager.updateQuizSettings(built.quiz), UserContentUnavailable);
+    EXPECT_EQ(userTexts(), before);
+    EXPECT_EQ(listedUserQuestions(8), 1);
+}
+
+TEST_F(UserContentWritingTest, SettingsAreStoredAloneWithoutCounts) {
+    m_manager.saveQuiz(builtWith({ownQuestion(10000, "Own")}));
+    const std::string questions = readUser("-questions.csv");
+    Quiz settings = QuizManager::getUserContent(m_manager.build(entry()).quiz);
+    EXPECT_EQ(questionIds(settings), std::vector<int>{10000});
+    EXPECT_EQ(settings.categories.size(), 2u);  // every category, the shipped ones too
+    EXPECT_TRUE(settings.allowedQuestionTypes.empty());
+    EXPECT_EQ(settings.maxNumberOfAnswers, 5);
+    settings.timeForExam = 45;
+
+    m_manager.updateQuizSettings(settings);
+
+    EXPECT_EQ(readUser("-metadata.json"),
+              R"({"id":8,"name":"Net Basics","language":"en","percentage_to_pass_exam":70.0,)"
+              R"("time_for_exam":45,"questions_in_exam":40,"allowed_question_types":[],)"
+              R"("max_number_of_answers":5})");
+    EXPECT_EQ(readUser("-questions.csv"), questions);
+    EXPECT_TRUE(m_logs.contains("Saved metadata for quiz: NetBasics-en"));
+}
+
+TEST_F(UserContentWritingTest, FailedWritesAreLoggedAndPassedOn) {
+    const LoadedQuiz built = m_manager.build(entry());
+    std::filesystem::remove_all(m_folder.path() / "documents/data/quizzes");
+    m_folder.write("documents/data/quizzes", "a file where the folder belongs");
+
+    EXPECT_THROW(m_manager.saveQuiz(built), FileError);
+    EXPECT_TRUE(m_logs.contains("Error saving quiz: NetBasics-en"));
+    EXPECT_THROW(m_manager.saveMetadata(built.quiz), FileError);
+    EXPECT_TRUE(m_logs.contains("Error saving metadata for quiz: NetBasics-en"));
+}
+
+TEST_F(UserContentWritingTest, SavesOfOneQuizFromTwoThreadsNeverOverlap) {
+    const LoadedQuiz first = builtWith({ownQuestion(10000, "First")});
+    const LoadedQuiz second = builtWith({ownQuestion(10000, "Second"), ownQuestion(10001, "Too")});
+    const auto saveRepeatedly = [&](const LoadedQuiz& quiz) {
+        try {
+            for (int i = 0; i < 15; ++i) {
+                m_manager.saveQuiz(quiz);
+            }
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    };
+    std::thread one(saveRepeatedly, std::cref(first));
+    std::thread two(saveRepeatedly, std::cref(second));
+    one.join();
+    two.join();
+
+    const std::vector<int> ids = questionIds(m_manager.loadUserQuizContent(entry()).quiz);
+    EXPECT_EQ(listedUserQuestions(8), static_cast<int>(ids.size()));
+    EXPECT_THAT(readUser("-metadata.json"),
+                HasSubstr("\"user_questions_count\":" + std::to_string(ids.size())));
+}
+
+}  // namespace
+}  // namespace trainer
