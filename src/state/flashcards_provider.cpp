@@ -1,0 +1,14 @@
+#include "state/flashcards_provider.h"
+
+#include "content/asset_loader.h"
+#include "content/glossary.h"
+#include "state/state_container.h"
+
+namespace trainer {
+
+const Provider<std::vector<Flashcard>, std::string> flashcardsProvider{
+    "flashcardsProvider",
+    [](Ref&, const std::string& path) { return loadGlossary(AssetLoader::instance(), path); },
+    {.kept = true}};
+
+}  // namespace trainer
