@@ -22,6 +22,7 @@
 namespace trainer {
 
 class AppConfig;
+class QuizStatisticManager;
 
 // The user's own content of a quiz could not be read, so writing over it would lose it: the
 // save is refused and the files stay as they are.
@@ -73,6 +74,14 @@ public:
     void updateQuizSettings(const Quiz& quiz) const;
     // The copy of the quiz that the settings editor changes (userContentOf).
     static Quiz getUserContent(const Quiz& quiz);
+
+    // Removes one of the user's stored questions of the entry's quiz, then its statistics from
+    // the quiz's statistic manager. False (after a log line) when the stored content has no
+    // question of that id (shipped questions are never stored) or the save fails; a failed
+    // statistics cleanup is logged and still counts as done. Throws UserContentUnavailable, with
+    // the files and statistics untouched, when the stored content cannot be read.
+    bool deleteUserQuestionAndCleanup(const QuizListItem& entry, int questionId,
+                                      QuizStatisticManager& statistics) const;
 
     // The name without blanks (U+0020), ".", "/", "\", ":", "*", "?", """, "<", ">" and "|".
     static std::string sanitizeFileName(std::string_view name);

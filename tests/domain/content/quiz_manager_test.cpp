@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "domain/content/quiz_test_files.h"
 #include "support/log_capture.h"
+#include "support/quiz_test_files.h"
 #include "support/temporary_folder.h"
 
 namespace trainer {

@@ -6,9 +6,9 @@
 #include "content/quiz_list_manager.h"
 #include "content/quiz_manager.h"
 #include "content/user_content_csv.h"
-#include "domain/content/quiz_test_files.h"
 #include "support/file_error.h"
 #include "support/log_capture.h"
+#include "support/quiz_test_files.h"
 #include "support/temporary_folder.h"
 
 namespace trainer {

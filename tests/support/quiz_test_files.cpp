@@ -1,4 +1,4 @@
-#include "domain/content/quiz_test_files.h"
+#include "support/quiz_test_files.h"
 
 namespace trainer::testing {
 

@@ -1,0 +1,45 @@
+#include "content/quiz_manager.h"
+
+#include <algorithm>
+
+#include "content/quiz_content_log.h"
+#include "content/quiz_data_lock.h"
+#include "training/quiz_statistic_manager.h"
+
+namespace trainer {
+
+bool QuizManager::deleteUserQuestionAndCleanup(const QuizListItem& entry, int questionId,
+                                               QuizStatisticManager& statistics) const {
+    const std::string id = std::to_string(questionId);
+    const std::string quizId = std::to_string(entry.id);
+    logQuizContent("Attempting to delete question " + id + " for quiz " + quizId);
+    try {
+        const auto lock = lockQuizData();
+        LoadedQuiz own = loadUserQuizContent(entry);
+        requireReadableUserContent(fileStem(entry), own.userContentLoaded);
+        if (std::erase_if(own.quiz.questions, [&](const Question& question) {
+                return question.id == questionId;
+            }) == 0) {
+            logQuizContent("Question " + id + " not found in user content for quiz " + quizId +
+                           ". Cannot delete.");
+            return false;
+        }
+        saveQuiz(own);
+        logQuizContent("Successfully saved user quiz CSV after removing question " + id);
+    } catch (const UserContentUnavailable&) {
+        throw;
+    } catch (const std::exception& error) {
+        logQuizContent("Error during deleteUserQuestionAndCleanup for question " + id,
+                       error.what());
+        return false;
+    }
+    try {
+        statistics.deleteStatsForQuestion(questionId);
+        logQuizContent("Successfully triggered statistics cleanup for question " + id);
+    } catch (const std::exception& error) {
+        logQuizContent("Error during statistics cleanup for question " + id, error.what());
+    }
+    return true;
+}
+
+}  // namespace trainer

@@ -1,0 +1,154 @@
+#include "state/quiz_notifier.h"
+
+#include <algorithm>
+
+#include "achievements/achievement_manager.h"
+#include "state/quiz_manager_provider.h"
+#include "state/quiz_statistic_provider.h"
+#include "state/state_container.h"
+#include "support/log.h"
+
+namespace trainer {
+
+QuizNotifier::QuizNotifier(QuizListItem key, std::shared_ptr<QuizManager> manager)
+    : m_key(std::move(key)), m_quizId(std::to_string(m_key.id)), m_manager(std::move(manager)) {}
+
+LoadedQuiz QuizNotifier::build(Ref& ref) {
+    const auto statistics = quizStatisticManagerProvider(m_key);
+    try {
+        if (ref.watch(statistics).isLoading()) {
+            logLine("QuizNotifier: Awaiting quizStatisticManagerProvider future for " + m_quizId);
+        }
+        ref.await(statistics);
+        logLine("QuizNotifier: quizStatisticManagerProvider future completed for " + m_quizId);
+        return loadQuiz();
+    } catch (const std::exception& error) {
+        logLine("QuizNotifier: Error loading quiz data or stats manager for " + m_quizId,
+                error.what());
+        throw;
+    }
+}
+
+bool QuizNotifier::saveUserQuestion(const Question& question) {
+    const std::string questionId = std::to_string(question.id);
+    logLine("QuizNotifier: Attempting save for question " + questionId + " in quiz " + m_quizId);
+    if (!state().hasData()) {
+        logLine("QuizNotifier: Cannot save, current quiz data not loaded.");
+        return false;
+    }
+    LoadedQuiz updated = state().value();
+    std::vector<Question>& questions = updated.quiz.questions;
+    const auto same = std::find_if(questions.begin(), questions.end(),
+                                   [&](const Question& other) { return other.id == question.id; });
+    const bool isNew = same == questions.end();
+    if (isNew) {
+        logLine("QuizNotifier: Adding new question " + questionId);
+        questions.push_back(question);
+    } else {
+        *same = question;
+        logLine("QuizNotifier: Updating existing question " + questionId);
+    }
+    setState(AsyncValue<LoadedQuiz>::loading());
+    try {
+        m_manager->saveQuiz(updated);
+        logLine("QuizNotifier: Save successful for question " + questionId +
+                ". Syncing stats & reloading.");
+        syncStatistics(updated.quiz, question.id, isNew);
+        reload();
+        return state().hasData();
+    } catch (const std::exception& error) {
+        logLine("QuizNotifier: Error during saveUserQuestion call", error.what());
+        fail(error.what());
+        return false;
+    }
+}
+
+bool QuizNotifier::deleteUserQuestion(int questionId) {
+    const std::string id = std::to_string(questionId);
+    logLine("QuizNotifier: Attempting delete for question " + id + " in quiz " + m_quizId);
+    if (!state().hasData()) {
+        logLine("QuizNotifier: Cannot delete, quiz data not loaded.");
+        return false;
+    }
+    const auto statistics = ref().read(quizStatisticManagerProvider(m_key));
+    if (!statistics.hasData()) {
+        logLine("QuizNotifier: Cannot delete, stats manager not ready. State: " +
+                std::string(statistics.kindName()));
+        return false;
+    }
+    setState(AsyncValue<LoadedQuiz>::loading());
+    try {
+        if (!m_manager->deleteUserQuestionAndCleanup(m_key, questionId, *statistics.value())) {
+            logLine("QuizNotifier: Deletion failed for question " + id +
+                    " in manager. Reloading previous state.");
+            reload();
+            return false;
+        }
+        logLine("QuizNotifier: Deletion successful for question " + id + ". Reloading data.");
+        reload();
+        return state().hasData();
+    } catch (const std::exception& error) {
+        logLine("QuizNotifier: Error during deleteUserQuestion call for " + id, error.what());
+        fail(error.what());
+        return false;
+    }
+}
+
+LoadedQuiz QuizNotifier::loadQuiz() const {
+    logLine("QuizNotifier: Loading data for quiz " + m_quizId);
+    LoadedQuiz quiz = m_manager->build(m_key);
+    logLine("QuizNotifier: Successfully loaded data and initialized stats for quiz " + m_quizId);
+    return quiz;
+}
+
+void QuizNotifier::reload() {
+    try {
+        setData(loadQuiz());
+    } catch (const std::exception& error) {
+        logLine("QuizNotifier: Error loading quiz data or stats manager for " + m_quizId,
+                error.what());
+        setState(AsyncValue<LoadedQuiz>::error(error.what()));
+    }
+}
+
+// The error stays shown even when the reload succeeds, so the screens tell the user.
+void QuizNotifier::fail(const std::string& message) {
+    reload();
+    setState(AsyncValue<LoadedQuiz>::error(message));
+}
+
+void QuizNotifier::syncStatistics(const Quiz& quiz, int questionId, bool isNew) {
+    const auto statistics = ref().read(quizStatisticManagerProvider(m_key));
+    if (!statistics.hasData()) {
+        log::write(
+            {{},
+             "QuizNotifier: Stats manager not ready during save. Cannot sync stats. State: " +
+                 std::string(statistics.kindName()),
+             {},
+             log::kSevere});
+        return;
+    }
+    statistics.value()->syncQuestions(quiz.questions);
+    logLine("QuizNotifier: Statistics synced for question " + std::to_string(questionId) + ".");
+    if (!isNew) {
+        return;
+    }
+    const auto own =
+        std::count_if(quiz.questions.begin(), quiz.questions.end(),
+                      [](const Question& question) { return question.isUserCreated(); });
+    logLine("QuizNotifier: Checking user question achievements with count: " + std::to_string(own));
+    const StatisticsEnvironment environment = ref().read(statisticsEnvironmentProvider).value();
+    AchievementManager(m_key.id, environment.resultsFolder, *environment.clock)
+        .checkUserQuestionAchievements(static_cast<int>(own));
+}
+
+void QuizNotifier::logLine(const std::string& message, const std::string& error) const {
+    log::write({{}, message, error, 0});
+}
+
+const NotifierProvider<QuizNotifier, QuizListItem> quizProvider{
+    "quizProvider", [](Ref& ref, const QuizListItem& key) {
+        return std::make_unique<QuizNotifier>(key, ref.read(quizManagerProvider).value());
+    }};
+
+}  // namespace trainer

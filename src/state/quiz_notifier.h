@@ -1,0 +1,54 @@
+#pragma once
+
+// The complete quiz of a quiz list entry for the screens: `quizProvider`, keyed by the entry,
+// holds a QuizNotifier whose state turns to loaded only once the quiz's statistics entry of the
+// same key is initialised, and which saves or deletes one of the user's own questions together
+// with its statistics. Released, with its notifier, when no screen observes it.
+
+#include <memory>
+#include <string>
+
+#include "content/quiz_list_item.h"
+#include "content/quiz_manager.h"
+#include "state/notifier.h"
+#include "state/notifier_provider.h"
+
+namespace trainer {
+
+class QuizNotifier : public Notifier<LoadedQuiz> {
+public:
+    // manager: the shared QuizManager of quizManagerProvider.
+    QuizNotifier(QuizListItem key, std::shared_ptr<QuizManager> manager);
+
+    // Waits for the statistics entry of the key, then builds the quiz. Fails with the error of
+    // either.
+    LoadedQuiz build(Ref& ref) override;
+
+    // Adds the question (an id the quiz lacks) or replaces the question of its id, stores the
+    // user's content, brings the statistics in line (and for a new question checks the user
+    // question achievements) and reloads. True when it was saved and the quiz is loaded again.
+    // False when the quiz is not loaded; after a failure, also a refused save, the entry holds
+    // that error.
+    bool saveUserQuestion(const Question& question);
+
+    // Deletes one of the user's stored questions with its statistics and reloads. True when it
+    // was deleted and the quiz is loaded again; false, changing nothing, while the quiz or its
+    // statistics are not loaded, or when the question is not the user's. After a failure, also a
+    // refused deletion, the entry holds that error.
+    bool deleteUserQuestion(int questionId);
+
+private:
+    LoadedQuiz loadQuiz() const;
+    void reload();
+    void fail(const std::string& message);
+    void syncStatistics(const Quiz& quiz, int questionId, bool isNew);
+    void logLine(const std::string& message, const std::string& error = {}) const;
+
+    QuizListItem m_key;
+    std::string m_quizId;  // for log lines
+    std::shared_ptr<QuizManager> m_manager;
+};
+
+extern const NotifierProvider<QuizNotifier, QuizListItem> quizProvider;
+
+}  // namespace trainer

@@ -1,0 +1,318 @@
+#include "state/quiz_notifier.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "achievements/achievement_manager.h"
+#include "content/quiz_keys.h"
+#include "content/quiz_list_manager.h"
+#include "state/dashboard_feed_providers.h"
+#include "state/navigate_to_dashboard.h"
+#include "state/quiz_manager_provider.h"
+#include "state/quiz_statistic_provider.h"
+#include "state/state_container.h"
+#include "support/log_capture.h"
+#include "support/quiz_test_files.h"
+#include "support/temporary_documents.h"
+#include "support/training_builders.h"
+
+namespace trainer {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::questionIds;
+
+Question ownQuestion(int id, const std::string& text) {
+    return {.id = id,
+            .questionCategoryId = 1,
+            .text = text,
+            .parameters = "author:user",
+            .answers = {{1, true, "Yes", 0}, {2, false, "No", 0}}};
+}
+
+// The shipped quiz "Net Basics" (id 8) with its questions 1 to 3.
+class QuizStateTest : public ::testing::Test {
+protected:
+    QuizStateTest() {
+        QuizManager::clearCacheForTesting();
+        const testing::QuizFiles files = testing::shippedFiles();
+        const std::filesystem::path shipped = install() / "data/quizzes/quiz_data";
+        const std::string stem = testing::kTestStem;
+        folder().write(shipped / (stem + "-metadata.json"), files.metadata);
+        folder().write(shipped / (stem + "-categories.csv"), files.categories);
+        folder().write(shipped / (stem + "-explanations.csv"), files.explanations);
+        folder().write(shipped / (stem + "-questions.csv"), files.questions);
+        folder().write(install() / "data/quizzes/quiz_list.json",
+                       R"([{"id": 8, "quizname": "Net Basics"}])");
+        const auto manager = [&] {
+            return std::make_shared<QuizManager>(AssetFolder(install()), folder().path(),
+                                                 testing::kTestKey, m_clock);
+        };
+        container.provide(quizManagerProvider, manager());
+        container.provide(statisticsQuizManagerProvider, manager());
+        container.provide(statisticsEnvironmentProvider,
+                          testing::testEnvironment(folder().path(), install(), m_clock,
+                                                   std::make_shared<SeededRandomSource>(1)));
+    }
+    ~QuizStateTest() override { QuizManager::clearCacheForTesting(); }
+
+    const testing::TemporaryFolder& folder() const { return m_documents.folder(); }
+    std::filesystem::path install() const { return folder().path() / "install"; }
+    std::filesystem::path userFile(const std::string& suffix) const {
+        return folder().path() / "data/quizzes" / (testing::kTestStem + suffix);
+    }
+    std::vector<std::string> userTexts() const {
+        return {folder().read(userFile("-questions.csv")),
+                folder().read(userFile("-categories.csv")),
+                folder().read(userFile("-metadata.json"))};
+    }
+
+    // Watches the quiz of the key until the test ends and lets it load.
+    void open(const QuizListItem& key) {
+        m_watching.push_back(container.watch(quizProvider(key), [](auto&) {}));
+        executor.runAll();
+    }
+    QuizNotifier& notifier() { return *container.notifier(quizProvider(m_key)); }
+    AsyncValue<LoadedQuiz> quizState() { return container.read(quizProvider(m_key)); }
+    std::shared_ptr<QuizStatisticManager> statistics() {
+        return container.read(quizStatisticManagerProvider(m_key)).value();
+    }
+    std::vector<AchievementType> unlocked() const {
+        return AchievementManager(8, m_documents.resultsPath(), *m_clock).getUnlockedAchievements();
+    }
+
+    testing::TemporaryDocuments m_documents;
+    testing::LogCapture m_logs;
+    std::shared_ptr<const WallClock> m_clock =
+        std::make_shared<SettableWallClock>(makeLocalDateTime(2026, 3, 7, 9, 30));
+    ManualExecutor executor;
+    StateContainer container{executor};
+    QuizListItem m_key = testing::entry();
+    std::vector<Subscription> m_watching;
+};
+
+TEST_F(QuizStateTest, QuizIsLoadedOnlyOnceItsStatisticsAreInitialised) {
+    std::vector<std::string> seen;
+    m_watching.push_back(
+        container.watch(quizProvider(m_key), [&](const AsyncValue<LoadedQuiz>& state) {
+            if (state.hasData()) {
+                const auto statistics = container.read(quizStatisticManagerProvider(m_key));
+                seen.push_back(statistics.hasData() && statistics.value()->isInitialized()
+                                   ? "loaded with statistics"
+                                   : "loaded without statistics");
+            } else {
+                seen.push_back(std::string(state.kindName()));
+            }
+        }));
+    executor.runAll();
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"loading", "loaded with statistics"}));
+    EXPECT_EQ(questionIds(quizState().value().quiz), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(statistics()->statistics().size(), 3u);
+}
+
+TEST_F(QuizStateTest, NewQuestionIsStoredGetsStatisticsAndUnlocksTheFirstOwnQuestion) {
+    open(m_key);
+
+    EXPECT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+
+    EXPECT_EQ(questionIds(quizState().value().quiz), (std::vector<int>{1, 2, 3, 10000}));
+    EXPECT_NE(statistics()->statistics().find(10000), nullptr);
+    EXPECT_EQ(unlocked(), std::vector{AchievementType::firstUserQuestion});
+    const QuizListManager list(AssetFolder(install()), folder().path(), m_clock);
+    EXPECT_EQ(list.loadQuizList().front().numberOfUserQuestions, 1);
+    EXPECT_TRUE(m_logs.contains("QuizNotifier: Checking user question achievements with count: 1"));
+}
+
+TEST_F(QuizStateTest, ChangedQuestionReplacesItsShippedOneAndChecksNoAchievement) {
+    open(m_key);
+
+    EXPECT_TRUE(notifier().saveUserQuestion(ownQuestion(2, "Two, in my words")));
+
+    const Quiz& quiz = quizState().value().quiz;
+    EXPECT_EQ(questionIds(quiz), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(quiz.questions[1].text, "Two, in my words");
+    EXPECT_TRUE(unlocked().empty());
+    EXPECT_TRUE(m_logs.contains("QuizNotifier: Updating existing question 2"));
+}
+
+TEST_F(QuizStateTest, SavingOrDeletingBeforeTheQuizHasLoadedChangesNothing) {
+    m_watching.push_back(container.watch(quizProvider(m_key), [](auto&) {}));
+
+    EXPECT_FALSE(notifier().saveUserQuestion(ownQuestion(10000, "Too early")));
+    EXPECT_FALSE(notifier().deleteUserQuestion(10000));
+    EXPECT_FALSE(std::filesystem::exists(userFile("-questions.csv")));
+    EXPECT_TRUE(m_logs.contains("QuizNotifier: Cannot save, current quiz data not loaded."));
+    EXPECT_TRUE(m_logs.contains("QuizNotifier: Cannot delete, quiz data not loaded."));
+}
+
+TEST_F(QuizStateTest, DeletedQuestionGoesWithItsStatistics) {
+    open(m_key);
+    ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+    ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10001, "Other")));
+
+    EXPECT_TRUE(notifier().deleteUserQuestion(10000));
+
+    EXPECT_EQ(questionIds(quizState().value().quiz), (std::vector<int>{1, 2, 3, 10001}));
+    EXPECT_EQ(statistics()->statistics().find(10000), nullptr);
+    EXPECT_NE(statistics()->statistics().find(10001), nullptr);
+    EXPECT_THAT(folder().read(userFile("-questions.csv")), ::testing::Not(HasSubstr("\r\n10000,")));
+}
+
+TEST_F(QuizStateTest, ShippedQuestionCannotBeDeleted) {
+    open(m_key);
+    ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+    const std::vector<std::string> before = userTexts();
+
+    EXPECT_FALSE(notifier().deleteUserQuestion(1));
+
+    EXPECT_EQ(userTexts(), before);
+    EXPECT_EQ(questionIds(quizState().value().quiz), (std::vector<int>{1, 2, 3, 10000}));
+    EXPECT_NE(statistics()->statistics().find(1), nullptr);
+    EXPECT_TRUE(m_logs.contains("Question 1 not found in user content for quiz 8. Cannot delete."));
+}
+
+TEST_F(QuizStateTest, UnreadableUserContentMakesSaveAndDeleteRefuseWithAVisibleError) {
+    open(m_key);
+    ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+    folder().write(userFile("-categories.csv"),
+                   testing::kCategoryHeader + "\r\n10000,Mine,0,,no sort index,,x");
+    const std::vector<std::string> before = userTexts();
+    container.invalidate(quizStatisticManagerProvider(m_key));
+    executor.runAll();
+    ASSERT_FALSE(quizState().value().userContentLoaded);
+
+    EXPECT_FALSE(notifier().saveUserQuestion(ownQuestion(10001, "Would overwrite")));
+    EXPECT_THAT(quizState().errorMessage(),
+                HasSubstr("The user's own content of the quiz \"NetBasics-en\" could not be read"));
+    EXPECT_EQ(userTexts(), before);
+
+    container.invalidate(quizProvider(m_key));
+    executor.runAll();
+    EXPECT_FALSE(notifier().deleteUserQuestion(10000));
+    EXPECT_THAT(quizState().errorMessage(), HasSubstr("could not be read"));
+    EXPECT_EQ(userTexts(), before);
+    EXPECT_NE(statistics()->statistics().find(10000), nullptr);
+}
+
+TEST_F(QuizStateTest, DeletingWhileTheStatisticsReloadReturnsFalse) {
+    open(m_key);
+    ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+    const std::vector<std::string> before = userTexts();
+    container.invalidate(quizStatisticManagerProvider(m_key));
+
+    EXPECT_FALSE(notifier().deleteUserQuestion(10000));
+    EXPECT_EQ(userTexts(), before);
+}
+
+TEST_F(QuizStateTest, FailedStatisticsCleanupStillCountsAsDeleted) {
+    open(m_key);
+    ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+    const std::filesystem::path statisticsFile =
+        m_documents.resultsPath() / "quiz_8_questions.json";
+    std::filesystem::remove(statisticsFile);
+    folder().write(statisticsFile / "blocks", "a folder where the statistics file belongs");
+
+    EXPECT_TRUE(notifier().deleteUserQuestion(10000));
+
+    EXPECT_EQ(questionIds(quizState().value().quiz), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(m_logs.contains("Error during statistics cleanup for question 10000"));
+}
+
+// A screen that records where it was asked to go.
+class RecordingScreen : public ScreenNavigator {
+public:
+    bool isStillShown() const override { return shown; }
+    void replaceLocation(std::string_view path, const Quiz& quiz) override {
+        locations.emplace_back(path, quiz.id);
+    }
+
+    bool shown = true;
+    std::vector<std::pair<std::string, int>> locations;
+};
+
+class DashboardReturnTest : public QuizStateTest {
+protected:
+    DashboardReturnTest() {
+        open(m_key);
+        EXPECT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+        m_quiz = quizState().value().quiz;
+        m_dashboard = dashboardKey(m_quiz);
+        track("dashboard quiz", quizProvider(m_dashboard));
+        track("dashboard statistics", quizStatisticManagerProvider(m_dashboard));
+        track("sessions", recentSessionsProvider(8));
+        track("leaderboard", leaderboardPreviewProvider(8));
+        track("start screen quiz", quizProvider(quizKey(m_quiz, 0, 0)));
+        track("other quiz's sessions", recentSessionsProvider(9));
+        track("list entry quiz", quizProvider(m_key));
+        executor.runAll();
+        m_reloads.clear();
+        // What the run that led back stored.
+        const QuizResult run{.id = 8, .date = makeLocalDateTime(2026, 3, 7, 9)};
+        folder().write(m_documents.resultsPath() / "quiz_8_sessions.json",
+                       Json::array({run.toJson()}).dump());
+        const LeaderboardEntry entry{.userName = "Player 1", .quizId = 8, .totalScore = 40};
+        folder().write(m_documents.resultsPath() / "leaderboards/quiz_8_allTime.json",
+                       Json{{"quizId", 8}, {"entries", Json::array({entry.toJson()})}}.dump());
+    }
+
+    // Counts each time the entry goes back to loading.
+    template <class H>
+    void track(const std::string& name, const H& handle) {
+        m_watching.push_back(container.watch(handle, [this, name](const auto& state) {
+            if (state.isLoading()) {
+                m_reloads.push_back(name);
+            }
+        }));
+    }
+
+    Quiz m_quiz;
+    QuizListItem m_dashboard;
+    std::vector<std::string> m_reloads;
+    RecordingScreen m_screen;
+};
+
+TEST_F(DashboardReturnTest, DropsExactlyTheDashboardsEntriesAndAsksForTheDashboard) {
+    EXPECT_EQ(m_dashboard, (QuizListItem{.id = 8,
+                                         .quizname = "Net Basics",
+                                         .description = "An empty default quiz",
+                                         .quiztype = QuizType::Trivia,
+                                         .quizstatus = QuizStatus::NEW,
+                                         .numberOfQuestions = 0,
+                                         .numberOfUserQuestions = 1,
+                                         .logo = "",
+                                         .format = "csv",
+                                         .allowEdit = true,
+                                         .language = "en"}));
+    EXPECT_TRUE(container.read(recentSessionsProvider(8)).value().empty());
+
+    navigateToDashboard(container, m_screen, m_quiz);
+    executor.runAll();
+
+    std::sort(m_reloads.begin(), m_reloads.end());
+    EXPECT_EQ(m_reloads, (std::vector<std::string>{"dashboard quiz", "dashboard statistics",
+                                                   "leaderboard", "sessions"}));
+    EXPECT_EQ(container.read(recentSessionsProvider(8)).value().size(), 1u);
+    EXPECT_EQ(container.read(leaderboardPreviewProvider(8)).value().front().totalScore, 40);
+    EXPECT_TRUE(container.read(quizProvider(m_dashboard)).hasData());
+    EXPECT_EQ(m_screen.locations,
+              (std::vector<std::pair<std::string, int>>{{"/quiz-dashboard", 8}}));
+}
+
+TEST_F(DashboardReturnTest, ScreenNoLongerShownDropsTheEntriesButDoesNotNavigate) {
+    m_screen.shown = false;
+
+    navigateToDashboard(container, m_screen, m_quiz);
+    executor.runAll();
+
+    EXPECT_EQ(m_reloads.size(), 4u);
+    EXPECT_EQ(container.read(recentSessionsProvider(8)).value().size(), 1u);
+    EXPECT_TRUE(m_screen.locations.empty());
+}
+
+}  // namespace
+}  // namespace trainer
