@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "config/app_config.h"
+#include "config/data_folders.h"
 #include "content/quiz_manager.h"
 #include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
@@ -89,7 +90,7 @@ const Provider<StatisticsEnvironment> statisticsEnvironmentProvider{
         const AppConfig& config = AppConfig::instance();
         return StatisticsEnvironment{
             .resultsFolder = config.resultsPath(),
-            .examSettings = {.quizzesFolder = config.path() / "data" / "quizzes",
+            .examSettings = {.quizzesFolder = quizDataFolder(config.path()),
                              .assets = std::move(assets),
                              .contentKey = contentKeyInputs(config)},
             .clock = std::make_shared<SystemWallClock>(),
