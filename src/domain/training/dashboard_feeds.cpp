@@ -1,6 +1,7 @@
 #include "training/dashboard_feeds.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "support/file_reader.h"
 #include "support/log.h"
@@ -34,22 +35,31 @@ std::vector<Record> firstOf(std::vector<Record> records) {
     return records;
 }
 
+// The file's text, or none (after its log line) when the file is missing or empty.
+std::optional<std::string> readFeedFile(const std::filesystem::path& file, const FeedLog& log) {
+    if (!std::filesystem::exists(file)) {
+        log.line("File not found at " + pathToUtf8(file));
+        return std::nullopt;
+    }
+    std::string text = readFileBytes(file);
+    if (text.empty()) {
+        log.line("File is empty.");
+        return std::nullopt;
+    }
+    return text;
+}
+
 }  // namespace
 
 std::vector<QuizResult> recentSessions(const std::filesystem::path& resultsFolder, int quizId) {
     const FeedLog log("recentSessionsProvider", quizId);
     const std::filesystem::path file = SessionManager::sessionsFile(resultsFolder, quizId);
     try {
-        if (!std::filesystem::exists(file)) {
-            log.line("File not found at " + pathToUtf8(file));
+        const auto text = readFeedFile(file, log);
+        if (!text) {
             return {};
         }
-        const std::string text = readFileBytes(file);
-        if (text.empty()) {
-            log.line("File is empty.");
-            return {};
-        }
-        const Json json = Json::parse(text);
+        const Json json = Json::parse(*text);
         requireArray(json, "Sessions");
         if (json.empty()) {
             log.line("Decoded JSON list is empty.");
@@ -75,18 +85,13 @@ std::vector<LeaderboardEntry> leaderboardPreview(const std::filesystem::path& re
         log.line("Reading file directly...");
         const std::filesystem::path file =
             LeaderboardManager::leaderboardFile(resultsFolder, quizId, "allTime");
-        if (!std::filesystem::exists(file)) {
-            log.line("File not found at " + pathToUtf8(file));
-            return {};
-        }
-        const std::string text = readFileBytes(file);
-        if (text.empty()) {
-            log.line("File is empty.");
+        const auto text = readFeedFile(file, log);
+        if (!text) {
             return {};
         }
         log.line("File read successfully. Content length: " +
-                 std::to_string(utf8::utf16Length(text)));
-        const Json json = Json::parse(text);
+                 std::to_string(utf8::utf16Length(*text)));
+        const Json json = Json::parse(*text);
         const JsonObjectReader board(json, "Leaderboard");
         const Json* entries = board.optional("entries");
         if (!entries || (entries->is_array() && entries->empty())) {
