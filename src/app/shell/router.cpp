@@ -22,15 +22,16 @@ QWidget* Router::buildPage(const std::string& location, const std::any& argument
         if (!params) {
             continue;
         }
+        std::string failure;
         try {
             return route.builder({location, std::move(*params), argument});
         } catch (const std::exception& error) {
-            log::debug("Router", "Could not build the page for " + location, error.what());
-            return routerFailurePage(QString::fromStdString(location));
+            failure = error.what();
         } catch (...) {
-            log::debug("Router", "Could not build the page for " + location, "unknown error");
-            return routerFailurePage(QString::fromStdString(location));
+            failure = "unknown error";
         }
+        log::debug("Router", "Could not build the page for " + location, failure);
+        return routerFailurePage(QString::fromStdString(location));
     }
     log::debug("Router", "No route for " + location);
     return unknownLocationPage(QString::fromStdString(location));
