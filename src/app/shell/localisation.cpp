@@ -80,7 +80,7 @@ Localisation::Localisation(LocalisationSetup setup, std::shared_ptr<Preferences>
     const QString match = supportedMatch(candidate);
     m_language = match.isEmpty() ? m_setup.fallbackLanguage : match;
     m_fallback = load(m_setup.fallbackLanguage);
-    m_current = m_language == m_setup.fallbackLanguage ? m_fallback : load(m_language);
+    m_current = documentFor(m_language);
 }
 
 void Localisation::setLanguage(const QString& code) {
@@ -94,7 +94,7 @@ void Localisation::setLanguage(const QString& code) {
         return;
     }
     m_language = match;
-    m_current = m_language == m_setup.fallbackLanguage ? m_fallback : load(m_language);
+    m_current = documentFor(m_language);
     emit m_changes.languageChanged(m_language);
 }
 
@@ -131,6 +131,10 @@ QString Localisation::supportedMatch(const QString& code) const {
         }
     }
     return {};
+}
+
+Localisation::Document Localisation::documentFor(const QString& language) const {
+    return language == m_setup.fallbackLanguage ? m_fallback : load(language);
 }
 
 Localisation::Document Localisation::load(const QString& language) const {

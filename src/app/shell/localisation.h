@@ -80,6 +80,8 @@ private:
                    const QStringList& arguments) const;
     QString supportedMatch(const QString& code) const;
     Document load(const QString& language) const;
+    // The document of a language; the fallback's is the one already loaded.
+    Document documentFor(const QString& language) const;
 
     LocalisationSetup m_setup;
     std::shared_ptr<Preferences> m_preferences;
