@@ -41,19 +41,20 @@ int main(int argc, char* argv[]) {
     auto preferences = std::make_shared<SettingsPreferences>("Trainer Workshop", edition);
 
     AppConfig::initialize(userDocumentsFolder());
+    const std::filesystem::path assets = installedAssetsFolder();
     const auto row = AppConfig::instance().appSpecificConfig();
     const Localisation localisation(
-        {installedAssetsFolder() / "translations", textList(row.at("supportedLanguages")),
+        {assets / "translations", textList(row.at("supportedLanguages")),
          QString::fromStdString(row.at("defaultLanguage").get<std::string>())},
         preferences);
-    AssetLoader::initialize(installedAssetsFolder());
+    AssetLoader::initialize(assets);
     FeedbackService::setSmtpServer(installedRelaySettings());
-    loadIconFont(toQString(installedAssetsFolder()));
+    loadIconFont(toQString(assets));
 
     EventLoopExecutor executor;
     StateContainer container(executor);
     container.provide(preferencesProvider, std::shared_ptr<Preferences>(preferences));
-    container.provide(installedAssetsProvider, AssetFolder(installedAssetsFolder()));
+    container.provide(installedAssetsProvider, AssetFolder(assets));
 
     App app(application, container, systemTheme);
     AppRouter::initialize(app.window().pages());
