@@ -101,7 +101,7 @@ EntryBase::Outcome EntryBase::runGuarded(const std::function<void()>& step,
     } catch (...) {
         error = "Unknown error";
     }
-    log::write({{}, "[Provider] " + m_name + " failed", error, 0});
+    log::debug({}, "[Provider] " + m_name + " failed", error);
     return Outcome::failed;
 }
 

@@ -17,23 +17,24 @@ LoadedQuiz QuizNotifier::build(Ref& ref) {
     const auto statistics = quizStatisticManagerProvider(m_key);
     try {
         if (ref.watch(statistics).isLoading()) {
-            logLine("QuizNotifier: Awaiting quizStatisticManagerProvider future for " + m_quizId);
+            log::debug("QuizNotifier: Awaiting quizStatisticManagerProvider future for " +
+                       m_quizId);
         }
         ref.await(statistics);
-        logLine("QuizNotifier: quizStatisticManagerProvider future completed for " + m_quizId);
+        log::debug("QuizNotifier: quizStatisticManagerProvider future completed for " + m_quizId);
         return loadQuiz();
     } catch (const std::exception& error) {
-        logLine("QuizNotifier: Error loading quiz data or stats manager for " + m_quizId,
-                error.what());
+        log::debug({}, "QuizNotifier: Error loading quiz data or stats manager for " + m_quizId,
+                   error.what());
         throw;
     }
 }
 
 bool QuizNotifier::saveUserQuestion(const Question& question) {
     const std::string questionId = std::to_string(question.id);
-    logLine("QuizNotifier: Attempting save for question " + questionId + " in quiz " + m_quizId);
+    log::debug("QuizNotifier: Attempting save for question " + questionId + " in quiz " + m_quizId);
     if (!state().hasData()) {
-        logLine("QuizNotifier: Cannot save, current quiz data not loaded.");
+        log::debug("QuizNotifier: Cannot save, current quiz data not loaded.");
         return false;
     }
     LoadedQuiz updated = state().value();
@@ -42,22 +43,22 @@ bool QuizNotifier::saveUserQuestion(const Question& question) {
                                    [&](const Question& other) { return other.id == question.id; });
     const bool isNew = same == questions.end();
     if (isNew) {
-        logLine("QuizNotifier: Adding new question " + questionId);
+        log::debug("QuizNotifier: Adding new question " + questionId);
         questions.push_back(question);
     } else {
         *same = question;
-        logLine("QuizNotifier: Updating existing question " + questionId);
+        log::debug("QuizNotifier: Updating existing question " + questionId);
     }
     setState(AsyncValue<LoadedQuiz>::loading());
     try {
         m_manager->saveQuiz(updated);
-        logLine("QuizNotifier: Save successful for question " + questionId +
-                ". Syncing stats & reloading.");
+        log::debug("QuizNotifier: Save successful for question " + questionId +
+                   ". Syncing stats & reloading.");
         syncStatistics(updated.quiz, question.id, isNew);
         reload();
         return state().hasData();
     } catch (const std::exception& error) {
-        logLine("QuizNotifier: Error during saveUserQuestion call", error.what());
+        log::debug({}, "QuizNotifier: Error during saveUserQuestion call", error.what());
         fail(error.what());
         return false;
     }
@@ -65,39 +66,40 @@ bool QuizNotifier::saveUserQuestion(const Question& question) {
 
 bool QuizNotifier::deleteUserQuestion(int questionId) {
     const std::string id = std::to_string(questionId);
-    logLine("QuizNotifier: Attempting delete for question " + id + " in quiz " + m_quizId);
+    log::debug("QuizNotifier: Attempting delete for question " + id + " in quiz " + m_quizId);
     if (!state().hasData()) {
-        logLine("QuizNotifier: Cannot delete, quiz data not loaded.");
+        log::debug("QuizNotifier: Cannot delete, quiz data not loaded.");
         return false;
     }
     const auto statistics = ref().read(quizStatisticManagerProvider(m_key));
     if (!statistics.hasData()) {
-        logLine("QuizNotifier: Cannot delete, stats manager not ready. State: " +
-                std::string(statistics.kindName()));
+        log::debug("QuizNotifier: Cannot delete, stats manager not ready. State: " +
+                   std::string(statistics.kindName()));
         return false;
     }
     setState(AsyncValue<LoadedQuiz>::loading());
     try {
         if (!m_manager->deleteUserQuestionAndCleanup(m_key, questionId, *statistics.value())) {
-            logLine("QuizNotifier: Deletion failed for question " + id +
-                    " in manager. Reloading previous state.");
+            log::debug("QuizNotifier: Deletion failed for question " + id +
+                       " in manager. Reloading previous state.");
             reload();
             return false;
         }
-        logLine("QuizNotifier: Deletion successful for question " + id + ". Reloading data.");
+        log::debug("QuizNotifier: Deletion successful for question " + id + ". Reloading data.");
         reload();
         return state().hasData();
     } catch (const std::exception& error) {
-        logLine("QuizNotifier: Error during deleteUserQuestion call for " + id, error.what());
+        log::debug({}, "QuizNotifier: Error during deleteUserQuestion call for " + id,
+                   error.what());
         fail(error.what());
         return false;
     }
 }
 
 LoadedQuiz QuizNotifier::loadQuiz() const {
-    logLine("QuizNotifier: Loading data for quiz " + m_quizId);
+    log::debug("QuizNotifier: Loading data for quiz " + m_quizId);
     LoadedQuiz quiz = m_manager->build(m_key);
-    logLine("QuizNotifier: Successfully loaded data and initialized stats for quiz " + m_quizId);
+    log::debug("QuizNotifier: Successfully loaded data and initialized stats for quiz " + m_quizId);
     return quiz;
 }
 
@@ -105,8 +107,8 @@ void QuizNotifier::reload() {
     try {
         setData(loadQuiz());
     } catch (const std::exception& error) {
-        logLine("QuizNotifier: Error loading quiz data or stats manager for " + m_quizId,
-                error.what());
+        log::debug({}, "QuizNotifier: Error loading quiz data or stats manager for " + m_quizId,
+                   error.what());
         setState(AsyncValue<LoadedQuiz>::error(error.what()));
     }
 }
@@ -120,30 +122,24 @@ void QuizNotifier::fail(const std::string& message) {
 void QuizNotifier::syncStatistics(const Quiz& quiz, int questionId, bool isNew) {
     const auto statistics = ref().read(quizStatisticManagerProvider(m_key));
     if (!statistics.hasData()) {
-        log::write(
-            {{},
-             "QuizNotifier: Stats manager not ready during save. Cannot sync stats. State: " +
-                 std::string(statistics.kindName()),
-             {},
-             log::kSevere});
+        log::severe(
+            {}, "QuizNotifier: Stats manager not ready during save. Cannot sync stats. State: " +
+                    std::string(statistics.kindName()));
         return;
     }
     statistics.value()->syncQuestions(quiz.questions);
-    logLine("QuizNotifier: Statistics synced for question " + std::to_string(questionId) + ".");
+    log::debug("QuizNotifier: Statistics synced for question " + std::to_string(questionId) + ".");
     if (!isNew) {
         return;
     }
     const auto own =
         std::count_if(quiz.questions.begin(), quiz.questions.end(),
                       [](const Question& question) { return question.isUserCreated(); });
-    logLine("QuizNotifier: Checking user question achievements with count: " + std::to_string(own));
+    log::debug("QuizNotifier: Checking user question achievements with count: " +
+               std::to_string(own));
     const StatisticsEnvironment environment = ref().read(statisticsEnvironmentProvider).value();
     AchievementManager(m_key.id, environment.resultsFolder, *environment.clock)
         .checkUserQuestionAchievements(static_cast<int>(own));
-}
-
-void QuizNotifier::logLine(const std::string& message, const std::string& error) const {
-    log::write({{}, message, error, 0});
 }
 
 const NotifierProvider<QuizNotifier, QuizListItem> quizProvider{

@@ -42,7 +42,6 @@ private:
     void reload();
     void fail(const std::string& message);
     void syncStatistics(const Quiz& quiz, int questionId, bool isNew);
-    void logLine(const std::string& message, const std::string& error = {}) const;
 
     QuizListItem m_key;
     std::string m_quizId;  // for log lines

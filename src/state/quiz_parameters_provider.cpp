@@ -29,8 +29,7 @@ QuizParametersNotifier::QuizParametersNotifier(int quizId,
     : m_quizId(quizId), m_manager(std::move(manager)) {}
 
 void QuizParametersNotifier::logLine(const std::string& message, const std::string& error) const {
-    log::write(
-        {{}, "[QuizParametersNotifier-" + std::to_string(m_quizId) + "] " + message, error, 0});
+    log::debug({}, "[QuizParametersNotifier-" + std::to_string(m_quizId) + "] " + message, error);
 }
 
 QuizParameters QuizParametersNotifier::loadLogged() const {

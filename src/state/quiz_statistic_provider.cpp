@@ -35,7 +35,7 @@ const Provider<std::shared_ptr<ManagerRegistry>> managerRegistryProvider{
     {.kept = true, .immediate = true}};
 
 void logLine(const std::string& message, const std::string& error = {}) {
-    log::write({{}, "[Provider] " + message, error, 0});
+    log::debug({}, "[Provider] " + message, error);
 }
 
 LoadedQuiz buildQuiz(const QuizManager& quizManager, const QuizListItem& key) {
