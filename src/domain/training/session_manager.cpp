@@ -13,6 +13,7 @@
 #include "support/unreadable_file.h"
 #include "support/utf8.h"
 #include "training/leaderboard_manager.h"
+#include "training/statistic_files.h"
 
 namespace trainer {
 namespace {
@@ -89,7 +90,7 @@ SessionManager::SessionManager(QuizMode mode, int quizId, std::filesystem::path 
 
 std::filesystem::path SessionManager::sessionsFile(const std::filesystem::path& resultsFolder,
                                                    int quizId) {
-    return resultsFolder / ("quiz_" + std::to_string(quizId) + "_sessions.json");
+    return StatisticFiles(resultsFolder, quizId).sessionsFile();
 }
 
 int SessionManager::wholeSecondsSince(MonotonicClock::TimePoint start) const {
