@@ -44,10 +44,7 @@ bool QuizStatisticManager::recoverStatisticsFromSessions() {
                     pathToUtf8(file));
             return false;
         }
-        std::vector<QuizResult> sessions;
-        for (const Json& element : *history) {
-            sessions.push_back(QuizResult::fromJson(element));
-        }
+        std::vector<QuizResult> sessions = sessionsFromJson(*history);
         if (sessions.empty()) {
             logLine("Session history file for quiz " + id +
                     " contains no sessions. No recovery needed.");

@@ -57,16 +57,6 @@ bool isAnsweredCorrectly(const Question& question, const std::vector<int>& selec
     return correct == std::set<int>(selected.begin(), selected.end());
 }
 
-std::vector<QuizResult> sessionsFromJson(const Json& json) {
-    requireArray(json, "sessions");
-    std::vector<QuizResult> sessions;
-    sessions.reserve(json.size());
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        sessions.push_back(readRecord<QuizResult>(json[i], "sessions[" + std::to_string(i) + "]"));
-    }
-    return sessions;
-}
-
 void logLoadFailure(int quizId, const std::exception& error) {
     log::debug(kLogSource, "Error loading/parsing sessions file for quiz " + std::to_string(quizId),
                error.what());
