@@ -55,7 +55,6 @@ bool QuizStatisticManager::recoverStatisticsFromSessions() {
         logLine("Found " + std::to_string(sessions.size()) + " sessions in history file for quiz " +
                 id + ". Reprocessing...");
         replaySessions(sessions);
-        invalidateCountCache();
         saveQuestionStatistic();
         calculateQuizStatistic();
         logLine("Successfully recovered and saved statistics for quiz " + id + " from " +
