@@ -59,15 +59,10 @@ std::vector<QuizResult> recentSessions(const std::filesystem::path& resultsFolde
         if (!text) {
             return {};
         }
-        const Json json = Json::parse(*text);
-        requireArray(json, "Sessions");
-        if (json.empty()) {
+        std::vector<QuizResult> sessions = sessionsFromJson(Json::parse(*text));
+        if (sessions.empty()) {
             log.line("Decoded JSON list is empty.");
             return {};
-        }
-        std::vector<QuizResult> sessions;
-        for (const Json& element : json) {
-            sessions.push_back(QuizResult::fromJson(element));
         }
         std::stable_sort(sessions.begin(), sessions.end(),
                          [](const QuizResult& a, const QuizResult& b) { return a.date > b.date; });

@@ -82,7 +82,7 @@ OverallStatistics calculateOverallStatistics(const StatisticMap& statistics,
             ++sums.answered;
             sums.answeredResponseTime += statistic.avgResponseTime;
         }
-        sums.masteredCC += statistic.questionAnswerHistory.ends_with("CC") ? 1 : 0;
+        sums.masteredCC += statistic.isMastered() ? 1 : 0;
         sums.difficulty += statistic.userDifficulty;
         if (const QuestionWords* words = quiz.wordsOf(statistic.questionId)) {
             sums.questionWords += words->question;

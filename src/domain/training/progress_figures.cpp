@@ -10,7 +10,7 @@ CoreMetrics calculateCoreMetrics(const StatisticMap& statistics) {
     int mastered = 0;
     for (const QuestionStatistic& statistic : statistics) {
         answered += statistic.questionAnswerHistory.empty() ? 0 : 1;
-        mastered += statistic.questionAnswerHistory.ends_with("CC") ? 1 : 0;
+        mastered += statistic.isMastered() ? 1 : 0;
     }
     const double total = static_cast<double>(statistics.size());
     return {.knowledgeCoverage = answered / total, .masteryLevel = mastered / total};

@@ -32,6 +32,9 @@ struct QuestionStatistic {
     // optional key takes the default. Throws JsonReadError.
     static QuestionStatistic fromJson(const Json& json);
 
+    // Mastered: the last two answers were correct.
+    bool isMastered() const { return questionAnswerHistory.ends_with("CC"); }
+
     bool operator==(const QuestionStatistic&) const = default;
     std::string toString() const;
     Json toJson() const;

@@ -65,6 +65,16 @@ Json QuizResult::toJson() const {
                          {"quizScore", toJsonValue(quizScore)}});
 }
 
+std::vector<QuizResult> sessionsFromJson(const Json& json) {
+    requireArray(json, "sessions");
+    std::vector<QuizResult> sessions;
+    sessions.reserve(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        sessions.push_back(readRecord<QuizResult>(json[i], "sessions[" + std::to_string(i) + "]"));
+    }
+    return sessions;
+}
+
 }  // namespace trainer
 
 std::size_t std::hash<trainer::QuizResult>::operator()(

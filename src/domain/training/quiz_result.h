@@ -41,6 +41,9 @@ struct QuizResult {
     Json toJson() const;
 };
 
+// The runs of a sessions file, in stored order. Throws JsonReadError naming the failing element.
+std::vector<QuizResult> sessionsFromJson(const Json& json);
+
 }  // namespace trainer
 
 template <>

@@ -169,7 +169,6 @@ void QuizStatisticManager::applyQuizResultToStats(const QuizResult& result) {
 
 void QuizStatisticManager::processQuizResults(const QuizResult& result) {
     applyQuizResultToStats(result);
-    invalidateCountCache();
     saveQuestionStatistic();
     const OverallStatistics overall = calculateQuizStatistic();
     AchievementManager achievements(m_quizId, m_environment.resultsFolder, *m_environment.clock);
@@ -215,7 +214,6 @@ void QuizStatisticManager::deleteStatsForQuestion(int questionId) {
         logLine("No statistics found for question ID: " + id + " to delete");
         return;
     }
-    invalidateCountCache();
     saveQuestionStatistic();
     calculateQuizStatistic();
     logLine("Successfully deleted and saved statistics after removing question " + id);
@@ -241,7 +239,6 @@ bool QuizStatisticManager::markFavorite(int questionId, bool favorite) {
 void QuizStatisticManager::resetStatistics() {
     m_statistics.clear();
     addMissingStatistics(false);
-    invalidateCountCache();
     saveQuestionStatistic();
     calculateQuizStatistic();
     m_isInitialized = false;

@@ -44,10 +44,7 @@ bool QuizStatisticManager::recoverStatisticsFromSessions() {
                     pathToUtf8(file));
             return false;
         }
-        std::vector<QuizResult> sessions;
-        for (const Json& element : *history) {
-            sessions.push_back(QuizResult::fromJson(element));
-        }
+        std::vector<QuizResult> sessions = sessionsFromJson(*history);
         if (sessions.empty()) {
             logLine("Session history file for quiz " + id +
                     " contains no sessions. No recovery needed.");
@@ -58,7 +55,6 @@ bool QuizStatisticManager::recoverStatisticsFromSessions() {
         logLine("Found " + std::to_string(sessions.size()) + " sessions in history file for quiz " +
                 id + ". Reprocessing...");
         replaySessions(sessions);
-        invalidateCountCache();
         saveQuestionStatistic();
         calculateQuizStatistic();
         logLine("Successfully recovered and saved statistics for quiz " + id + " from " +

@@ -13,6 +13,7 @@
 #include "support/unreadable_file.h"
 #include "support/utf8.h"
 #include "training/leaderboard_manager.h"
+#include "training/statistic_files.h"
 
 namespace trainer {
 namespace {
@@ -56,16 +57,6 @@ bool isAnsweredCorrectly(const Question& question, const std::vector<int>& selec
     return correct == std::set<int>(selected.begin(), selected.end());
 }
 
-std::vector<QuizResult> sessionsFromJson(const Json& json) {
-    requireArray(json, "sessions");
-    std::vector<QuizResult> sessions;
-    sessions.reserve(json.size());
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        sessions.push_back(readRecord<QuizResult>(json[i], "sessions[" + std::to_string(i) + "]"));
-    }
-    return sessions;
-}
-
 void logLoadFailure(int quizId, const std::exception& error) {
     log::debug(kLogSource, "Error loading/parsing sessions file for quiz " + std::to_string(quizId),
                error.what());
@@ -89,7 +80,7 @@ SessionManager::SessionManager(QuizMode mode, int quizId, std::filesystem::path 
 
 std::filesystem::path SessionManager::sessionsFile(const std::filesystem::path& resultsFolder,
                                                    int quizId) {
-    return resultsFolder / ("quiz_" + std::to_string(quizId) + "_sessions.json");
+    return StatisticFiles(resultsFolder, quizId).sessionsFile();
 }
 
 int SessionManager::wholeSecondsSince(MonotonicClock::TimePoint start) const {

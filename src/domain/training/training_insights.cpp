@@ -20,10 +20,6 @@ void logLine(const std::string& message) {
     log::debug("QuizStatisticManager", message);
 }
 
-bool isMastered(const QuestionStatistic& statistic) {
-    return statistic.questionAnswerHistory.ends_with("CC");
-}
-
 // The later entry wins a tie.
 const CategoryPerformance& weakest(const std::vector<CategoryPerformance>& categories) {
     const CategoryPerformance* weakest = &categories.front();
@@ -61,12 +57,13 @@ void estimateTimeToMastery(const StatisticMap& statistics, TrainingInsights& ins
     double attempts = 0.0;
     double responseTime = 0.0;
     for (const QuestionStatistic& statistic : statistics) {
-        if (isMastered(statistic)) {
+        if (statistic.isMastered()) {
             ++mastered;
             attempts += static_cast<double>(statistic.questionAnswerHistory.size() - 2);
             responseTime += statistic.avgResponseTime;
         }
-        if (!(statistic.questionStatus == QuestionAnswerStatus::CORRECT && isMastered(statistic))) {
+        if (!(statistic.questionStatus == QuestionAnswerStatus::CORRECT &&
+              statistic.isMastered())) {
             ++remaining;
             remainingDifficulty += statistic.userDifficulty;
         }
