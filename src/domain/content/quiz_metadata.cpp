@@ -15,7 +15,7 @@ constexpr std::string_view kAllowedTypesKey = "allowed_question_types";
 constexpr std::string_view kDocumentsKey = "supporting_documents";
 constexpr int kDefaultMaxAnswers = 5;
 
-std::string valueText(const Json* value) {
+std::string jsonText(const Json* value) {
     return value ? value->dump() : "null";
 }
 
@@ -27,7 +27,7 @@ std::string elementText(const Json& element) {
 std::vector<QuestionType> allowedTypes(const JsonObjectReader& metadata, bool logLines) {
     const Json* value = metadata.optional(kAllowedTypesKey);
     if (logLines) {
-        logQuizContent("Metadata allowed_question_types: " + valueText(value));
+        logQuizContent("Metadata allowed_question_types: " + jsonText(value));
     }
     if (!value) {
         return {QuestionType::MULTIPLE_CHOICE};
@@ -48,9 +48,7 @@ std::vector<QuestionType> allowedTypes(const JsonObjectReader& metadata, bool lo
         types.push_back(type.value_or(QuestionType::MULTIPLE_CHOICE));
     }
     if (logLines) {
-        std::string result;
-        appendValue(result, types);
-        logQuizContent("Final allowed question types: " + result);
+        logQuizContent("Final allowed question types: " + valueText(types));
     }
     return types;
 }
