@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::string_view kAllowedTypesKey = "allowed_question_types";
 constexpr std::string_view kDocumentsKey = "supporting_documents";
-constexpr int kDefaultMaxAnswers = 5;
 
 std::string jsonText(const Json* value) {
     return value ? value->dump() : "null";
@@ -105,7 +104,7 @@ Quiz buildShippedQuiz(std::string_view stem, const Json& metadata, QuizContentLi
     quiz.percentageToPassExam = reader.real("percentage_to_pass_exam", 0.0);
     quiz.timeForExam = reader.integer("time_for_exam", 0);
     quiz.enumeratorId = reader.integer("enumerator_id", 0);
-    quiz.maxNumberOfAnswers = reader.integer("max_number_of_answers", kDefaultMaxAnswers);
+    quiz.maxNumberOfAnswers = reader.integer("max_number_of_answers", kDefaultMaxNumberOfAnswers);
     quiz.supportingDocuments = supportingDocuments(reader);
     quiz.categories = std::move(content.categories);
     quiz.explanations = std::move(content.explanations);
@@ -123,7 +122,7 @@ Quiz buildUserQuiz(const Json& metadata, QuizContentLists content) {
     quiz.timeForExam = reader.integer("time_for_exam", 0);
     quiz.questionsInExam = reader.integer("questions_in_exam", 0);
     quiz.allowedQuestionTypes = allowedTypes(reader, false);
-    quiz.maxNumberOfAnswers = reader.integer("max_number_of_answers", kDefaultMaxAnswers);
+    quiz.maxNumberOfAnswers = reader.integer("max_number_of_answers", kDefaultMaxNumberOfAnswers);
     quiz.categories = std::move(content.categories);
     quiz.explanations = std::move(content.explanations);
     quiz.questions = std::move(content.questions);
@@ -135,7 +134,7 @@ Quiz emptyUserQuiz(const QuizListItem& entry) {
     quiz.id = entry.id;
     quiz.name = entry.quizname;
     quiz.language = entry.language;
-    quiz.maxNumberOfAnswers = kDefaultMaxAnswers;
+    quiz.maxNumberOfAnswers = kDefaultMaxNumberOfAnswers;
     return quiz;
 }
 
