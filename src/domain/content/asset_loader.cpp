@@ -29,21 +29,26 @@ std::string_view lastSegment(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-// The log lines of one kind of load.
+// The log lines of one kind of load and of its existence check.
 struct LoadLines {
     std::string_view decrypted;  // + P + ".enc"
     std::string_view fallback;
-    std::string_view plain;    // + P
-    std::string_view failure;  // + P
+    std::string_view plain;           // + P
+    std::string_view failure;         // + P
+    std::string_view foundEncrypted;  // + P + ".enc"
+    std::string_view foundPlain;      // + P
 };
 
-constexpr LoadLines kTextLoad{"Successfully loaded and decrypted ",
-                              "Encrypted asset not found, trying unencrypted",
-                              "Successfully loaded unencrypted ", "Error loading asset: "};
+constexpr LoadLines kTextLoad{
+    "Successfully loaded and decrypted ", "Encrypted asset not found, trying unencrypted",
+    "Successfully loaded unencrypted ",   "Error loading asset: ",
+    "Found encrypted asset at ",          "Found unencrypted asset at "};
 constexpr LoadLines kBinaryLoad{"Successfully loaded and decrypted binary ",
                                 "Encrypted binary asset not found, trying unencrypted",
                                 "Successfully loaded unencrypted binary ",
-                                "Error loading binary asset: "};
+                                "Error loading binary asset: ",
+                                "Found encrypted binary asset at ",
+                                "Found unencrypted binary asset at "};
 
 using Reader = std::function<std::string(std::string_view)>;
 
@@ -82,6 +87,23 @@ std::optional<std::string> readFailure(const Reader& read, std::string_view path
     } catch (const std::exception& error) {
         return error.what();
     }
+}
+
+// None when the encrypted or else the plain form can be read, else why the plain one cannot.
+std::optional<std::string> findPreferringEncrypted(std::string_view path, const LoadLines& lines,
+                                                   const Reader& read) {
+    const std::string encrypted = encryptedPath(path);
+    const auto encryptedFailure = readFailure(read, encrypted);
+    if (!encryptedFailure) {
+        logLine(std::string(lines.foundEncrypted) + encrypted);
+        return std::nullopt;
+    }
+    logLine(std::string(lines.fallback), *encryptedFailure);
+    auto plainFailure = readFailure(read, path);
+    if (!plainFailure) {
+        logLine(std::string(lines.foundPlain) + std::string(path));
+    }
+    return plainFailure;
 }
 
 }  // namespace
@@ -144,36 +166,16 @@ std::optional<std::string> AssetLoader::loadBinaryAsset(std::string_view path) c
 
 bool AssetLoader::assetExists(std::string_view path) const {
     const Reader readText = [this](std::string_view asset) { return m_assets.readText(asset); };
-    const std::string encrypted = encryptedPath(path);
-    const auto encryptedFailure = readFailure(readText, encrypted);
-    if (!encryptedFailure) {
-        logLine("Found encrypted asset at " + encrypted);
-        return true;
-    }
-    logLine("Encrypted asset not found, trying unencrypted", *encryptedFailure);
-    if (!readFailure(readText, path)) {
-        logLine("Found unencrypted asset at " + std::string(path));
-        return true;
-    }
-    return checkBinaryAssetExists(path);
+    return !findPreferringEncrypted(path, kTextLoad, readText) || checkBinaryAssetExists(path);
 }
 
 bool AssetLoader::checkBinaryAssetExists(std::string_view path) const {
     const Reader readBytes = [this](std::string_view asset) { return m_assets.readBytes(asset); };
-    const std::string encrypted = encryptedPath(path);
-    const auto encryptedFailure = readFailure(readBytes, encrypted);
-    if (!encryptedFailure) {
-        logLine("Found encrypted binary asset at " + encrypted);
-        return true;
+    const auto failure = findPreferringEncrypted(path, kBinaryLoad, readBytes);
+    if (failure) {
+        logLine("Binary asset not found: " + std::string(path), *failure);
     }
-    logLine("Encrypted binary asset not found, trying unencrypted", *encryptedFailure);
-    const auto plainFailure = readFailure(readBytes, path);
-    if (!plainFailure) {
-        logLine("Found unencrypted binary asset at " + std::string(path));
-        return true;
-    }
-    logLine("Binary asset not found: " + std::string(path), *plainFailure);
-    return false;
+    return !failure;
 }
 
 void AssetLoader::storeEncryptedCopy(std::string_view path, std::string_view text) const {

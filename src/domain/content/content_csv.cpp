@@ -72,9 +72,7 @@ std::string csvRowText(const CsvRow& row) {
     for (const CsvCell& cell : row) {
         cells.push_back(csvCellText(cell));
     }
-    std::string text;
-    appendValue(text, cells);
-    return text;
+    return valueText(cells);
 }
 
 }  // namespace trainer

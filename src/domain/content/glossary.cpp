@@ -17,12 +17,6 @@ void logLine(std::string message, std::string error = {}) {
     log::debug(kLogSource, std::move(message), std::move(error));
 }
 
-std::string listText(const std::vector<std::string>& values) {
-    std::string text;
-    appendValue(text, values);
-    return text;
-}
-
 bool isLowerLetter(char c) {
     return c >= 'a' && c <= 'z';
 }
@@ -54,7 +48,7 @@ GlossaryColumns findColumns(const CsvRow& header) {
     for (const CsvCell& cell : header) {
         headers.push_back(toLowerAscii(cellText(cell)));
     }
-    logLine("CSV Headers: " + listText(headers));
+    logLine("CSV Headers: " + valueText(headers));
     const GlossaryColumns columns{columnOf(headers, "headline"), columnOf(headers, "description"),
                                   columnOf(headers, "category"),
                                   columnOf(headers, "use_in_flashcards")};
@@ -88,7 +82,7 @@ void logCards(const std::vector<Flashcard>& cards) {
             categories.push_back(card.category);
         }
     }
-    logLine("Categories found: " + listText(categories));
+    logLine("Categories found: " + valueText(categories));
 }
 
 std::string loadText(const AssetLoader& loader, const std::string& path) {

@@ -22,12 +22,6 @@ struct AnswerColumn {
     std::size_t index;
 };
 
-std::string listText(const std::vector<std::string>& names) {
-    std::string text;
-    appendValue(text, names);
-    return text;
-}
-
 std::vector<std::string> missingColumns(const ContentCsvHeader& header) {
     std::vector<std::string> missing;
     for (std::string_view name : kRequiredColumns) {
@@ -155,7 +149,7 @@ std::vector<Question> readQuestionsCsv(std::string_view text) {
     }
     const ContentCsvHeader header(table.front());
     if (const auto missing = missingColumns(header); !missing.empty()) {
-        logQuizContent("Error: Missing required headers in questions CSV: " + listText(missing));
+        logQuizContent("Error: Missing required headers in questions CSV: " + valueText(missing));
         return {};
     }
     const std::vector<AnswerColumn> columns = answerColumns(header);
@@ -163,7 +157,7 @@ std::vector<Question> readQuestionsCsv(std::string_view text) {
     for (const AnswerColumn& column : columns) {
         names.push_back(column.name);
     }
-    logQuizContent("Found answer columns: " + listText(names));
+    logQuizContent("Found answer columns: " + valueText(names));
 
     std::vector<Question> questions;
     for (std::size_t i = 1; i < table.size(); ++i) {

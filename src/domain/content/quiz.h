@@ -16,6 +16,9 @@
 
 namespace trainer {
 
+// The answers a question may have when the quiz's files do not say.
+inline constexpr int kDefaultMaxNumberOfAnswers = 5;
+
 struct Quiz {
     int id = 0;  // the same as its quiz list entry's id
     std::string name{};

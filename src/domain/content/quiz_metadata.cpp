@@ -13,9 +13,8 @@ namespace {
 
 constexpr std::string_view kAllowedTypesKey = "allowed_question_types";
 constexpr std::string_view kDocumentsKey = "supporting_documents";
-constexpr int kDefaultMaxAnswers = 5;
 
-std::string valueText(const Json* value) {
+std::string jsonText(const Json* value) {
     return value ? value->dump() : "null";
 }
 
@@ -27,7 +26,7 @@ std::string elementText(const Json& element) {
 std::vector<QuestionType> allowedTypes(const JsonObjectReader& metadata, bool logLines) {
     const Json* value = metadata.optional(kAllowedTypesKey);
     if (logLines) {
-        logQuizContent("Metadata allowed_question_types: " + valueText(value));
+        logQuizContent("Metadata allowed_question_types: " + jsonText(value));
     }
     if (!value) {
         return {QuestionType::MULTIPLE_CHOICE};
@@ -48,9 +47,7 @@ std::vector<QuestionType> allowedTypes(const JsonObjectReader& metadata, bool lo
         types.push_back(type.value_or(QuestionType::MULTIPLE_CHOICE));
     }
     if (logLines) {
-        std::string result;
-        appendValue(result, types);
-        logQuizContent("Final allowed question types: " + result);
+        logQuizContent("Final allowed question types: " + valueText(types));
     }
     return types;
 }
@@ -107,7 +104,7 @@ Quiz buildShippedQuiz(std::string_view stem, const Json& metadata, QuizContentLi
     quiz.percentageToPassExam = reader.real("percentage_to_pass_exam", 0.0);
     quiz.timeForExam = reader.integer("time_for_exam", 0);
     quiz.enumeratorId = reader.integer("enumerator_id", 0);
-    quiz.maxNumberOfAnswers = reader.integer("max_number_of_answers", kDefaultMaxAnswers);
+    quiz.maxNumberOfAnswers = reader.integer("max_number_of_answers", kDefaultMaxNumberOfAnswers);
     quiz.supportingDocuments = supportingDocuments(reader);
     quiz.categories = std::move(content.categories);
     quiz.explanations = std::move(content.explanations);
@@ -125,7 +122,7 @@ Quiz buildUserQuiz(const Json& metadata, QuizContentLists content) {
     quiz.timeForExam = reader.integer("time_for_exam", 0);
     quiz.questionsInExam = reader.integer("questions_in_exam", 0);
     quiz.allowedQuestionTypes = allowedTypes(reader, false);
-    quiz.maxNumberOfAnswers = reader.integer("max_number_of_answers", kDefaultMaxAnswers);
+    quiz.maxNumberOfAnswers = reader.integer("max_number_of_answers", kDefaultMaxNumberOfAnswers);
     quiz.categories = std::move(content.categories);
     quiz.explanations = std::move(content.explanations);
     quiz.questions = std::move(content.questions);
@@ -137,7 +134,7 @@ Quiz emptyUserQuiz(const QuizListItem& entry) {
     quiz.id = entry.id;
     quiz.name = entry.quizname;
     quiz.language = entry.language;
-    quiz.maxNumberOfAnswers = kDefaultMaxAnswers;
+    quiz.maxNumberOfAnswers = kDefaultMaxNumberOfAnswers;
     return quiz;
 }
 

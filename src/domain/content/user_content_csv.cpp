@@ -72,10 +72,8 @@ std::string answerText(const Question& question, int id) {
 
 std::vector<std::string> questionRow(const Question& question, const std::vector<int>& columns) {
     const std::string correct = correctAnswersText(question);
-    std::string answers;
-    appendValue(answers, question.answers);
     logQuizContent("Processing question: " + std::to_string(question.id));
-    logQuizContent("Question answers: " + answers);
+    logQuizContent("Question answers: " + valueText(question.answers));
     logQuizContent("Correct answers string: " + correct);
 
     std::vector<std::string> row{std::to_string(question.id),

@@ -7,8 +7,6 @@
 namespace trainer {
 namespace {
 
-constexpr int kDefaultMaxAnswers = 5;
-
 std::vector<Question> ownQuestions(const std::vector<Question>& questions) {
     std::vector<Question> own;
     std::copy_if(questions.begin(), questions.end(), std::back_inserter(own),
@@ -63,7 +61,7 @@ Quiz userContentOf(const Quiz& quiz) {
     copy.questions = ownQuestions(quiz.questions);
     copy.explanations = ownRecords(quiz.explanations);
     copy.allowedQuestionTypes.clear();
-    copy.maxNumberOfAnswers = kDefaultMaxAnswers;
+    copy.maxNumberOfAnswers = kDefaultMaxNumberOfAnswers;
     copy.supportingDocuments = {};
     return copy;
 }
