@@ -1,10 +1,10 @@
 #include "config/app_config.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "config/data_folders.h"
 #include "config/edition_table.h"
+#include "support/number_text.h"
 
 #ifndef TRAINER_EDITION_NAME
 #error "TRAINER_EDITION_NAME must be set by the build"
@@ -16,17 +16,6 @@ namespace {
 std::unique_ptr<AppConfig>& storedInstance() {
     static std::unique_ptr<AppConfig> instance;
     return instance;
-}
-
-// The shortest text that reads back as the same number, always with a fraction ("1.0").
-std::string shortestNumberText(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, result.ptr);
-    if (text.find_first_of(".e") == std::string::npos) {
-        text += ".0";
-    }
-    return text;
 }
 
 }  // namespace
@@ -77,7 +66,7 @@ bool AppConfig::isSingleQuizMode() const {
 int AppConfig::fixedQuizId() const { return appSpecificConfig().at("fixedQuizId").get<int>(); }
 
 std::string AppConfig::appVersion() const {
-    return shortestNumberText(appSpecificConfig().at("version").get<double>());
+    return numberText(appSpecificConfig().at("version").get<double>());
 }
 
 std::string AppConfig::sanitizeEditionName(const std::string& name) {

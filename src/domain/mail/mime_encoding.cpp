@@ -1,8 +1,7 @@
 #include "mail/mime_encoding.h"
 
-#include <algorithm>
-
 #include "support/base64.h"
+#include "support/utf8.h"
 
 namespace trainer::mime {
 namespace {
@@ -13,10 +12,6 @@ constexpr std::size_t kWordBytes = 36;
 // Longer plain values are encoded too, which folds them.
 constexpr std::size_t kPlainValueLimit = 60;
 constexpr std::size_t kBodyLineLength = 76;
-
-bool isContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 bool isPrintableAscii(std::string_view text) {
     for (char c : text) {
@@ -36,15 +31,12 @@ bool needsEncodedWords(std::string_view text) {
 std::string encodedWords(std::string_view text) {
     std::string result;
     while (!text.empty()) {
-        std::size_t length = std::min(kWordBytes, text.size());
-        while (length < text.size() && length > 1 && isContinuationByte(text[length])) {
-            --length;
-        }
+        const std::string_view word = utf8::cutToBytes(text, kWordBytes);
         if (!result.empty()) {
             result += "\r\n ";
         }
-        result += "=?UTF-8?B?" + base64Encode(text.substr(0, length)) + "?=";
-        text.remove_prefix(length);
+        result += "=?UTF-8?B?" + base64Encode(word) + "?=";
+        text.remove_prefix(word.size());
     }
     return result;
 }

@@ -138,6 +138,10 @@ std::string_view cutToCharacters(std::string_view text, std::size_t maxCharacter
     return cutToWeight(text, maxCharacters, [](const Step&) { return std::size_t{1}; });
 }
 
+std::string_view cutToBytes(std::string_view text, std::size_t maxBytes) {
+    return cutToWeight(text, maxBytes, [](const Step& step) { return step.length; });
+}
+
 std::size_t utf16Length(std::string_view text) {
     std::size_t units = 0;
     for (std::size_t position = 0; position < text.size();) {

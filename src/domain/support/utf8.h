@@ -30,6 +30,10 @@ std::optional<std::string> utf8ToLatin1(std::string_view text);
 // sequence counts as one character and is kept as it is.
 std::string_view cutToCharacters(std::string_view text, std::size_t maxCharacters);
 
+// The longest start of the text that takes at most maxBytes bytes, never cut inside a sequence.
+// A malformed sequence counts as one character and is kept as it is.
+std::string_view cutToBytes(std::string_view text, std::size_t maxBytes);
+
 // The number of UTF-16 code units the text takes: two for a character above U+FFFF, one for any
 // other character (a malformed sequence counts as one U+FFFD).
 std::size_t utf16Length(std::string_view text);

@@ -76,6 +76,18 @@ TEST(Utf8, CutsOnCharacterBoundaries) {
     }
 }
 
+TEST(Utf8, CutsToABoundOfBytesWithoutSplittingACharacter) {
+    const std::string text =
+        "a\xC3\xBC\xE2\x82\xAC\xF0\x9F\x98\x80"
+        "b";  // a ü € 😀 b: 1 + 2 + 3 + 4 + 1 bytes
+    EXPECT_EQ(utf8::cutToBytes(text, 0), "");
+    EXPECT_EQ(utf8::cutToBytes(text, 2), "a");
+    EXPECT_EQ(utf8::cutToBytes(text, 6), "a\xC3\xBC\xE2\x82\xAC");
+    EXPECT_EQ(utf8::cutToBytes(text, 9), "a\xC3\xBC\xE2\x82\xAC");
+    EXPECT_EQ(utf8::cutToBytes(text, 11), text);
+    EXPECT_EQ(utf8::cutToBytes("\xFF\x80", 1), "\xFF");  // malformed bytes are kept one by one
+}
+
 TEST(Utf8, CountsAndCutsInUtf16UnitsWithoutSplittingACharacter) {
     const std::string text =
         "a\xC3\xBC\xE2\x82\xAC\xF0\x9F\x98\x80"
