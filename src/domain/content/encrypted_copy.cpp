@@ -4,7 +4,7 @@
 
 #include "config/data_folders.h"
 #include "support/atomic_writer.h"
-#include "support/file_error.h"
+#include "support/folders.h"
 #include "support/safe_file_name.h"
 
 namespace trainer {
@@ -19,11 +19,7 @@ std::filesystem::path writeEncryptedCopy(const std::filesystem::path& folder,
     const std::filesystem::path target = pathInFolder(folder, std::string(fileName) + ".enc");
     const std::string encrypted =
         EncryptionUtils::encrypt(plainText, key.storeId, key.productPrefix);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        throw FileError("create folder", folder, error.message());
-    }
+    createFolders(folder);
     writeFileAtomically(target, encrypted);
     return target;
 }

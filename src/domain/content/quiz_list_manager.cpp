@@ -11,7 +11,7 @@
 #include "content/quiz_manager.h"
 #include "content/recorded_quiz_ids.h"
 #include "support/ascii_text.h"
-#include "support/file_error.h"
+#include "support/folders.h"
 #include "support/iso_time.h"
 #include "support/json_file.h"
 #include "support/logging_service.h"
@@ -157,11 +157,7 @@ QuizListItem QuizListManager::newEntry(int id, const std::string& name) const {
 }
 
 void QuizListManager::createFolder() const {
-    std::error_code error;
-    std::filesystem::create_directories(m_baseDir, error);
-    if (error) {
-        throw FileError("create folder", m_baseDir, error.message());
-    }
+    createFolders(m_baseDir);
 }
 
 }  // namespace trainer

@@ -10,7 +10,7 @@
 #include "content/user_metadata_json.h"
 #include "content/user_quiz_reader.h"
 #include "support/atomic_writer.h"
-#include "support/file_error.h"
+#include "support/folders.h"
 #include "support/json_file.h"
 
 namespace trainer {
@@ -25,11 +25,7 @@ void QuizManager::saveQuiz(const LoadedQuiz& loaded, const ImportResult* import)
         requireReadableUserContent(stem, loaded.userContentLoaded);
         const QuizContentLists stored = storedUserContent(quiz, import);
         const std::string questions = questionsCsvText(stored.questions);
-        std::error_code error;
-        std::filesystem::create_directories(m_baseDir, error);
-        if (error) {
-            throw FileError("create folder", m_baseDir, error.message());
-        }
+        createFolders(m_baseDir);
         writeFileAtomically(questionsFile, questions);
         writeFileAtomically(categoriesFile, categoriesCsvText(stored.categories));
         writeFileAtomically(explanationsFile, explanationsCsvText(stored.explanations));

@@ -1,4 +1,5 @@
 #include "support/json_file.h"
+#include "support/folders.h"
 
 #include "support/atomic_writer.h"
 #include "support/file_error.h"
@@ -25,11 +26,7 @@ std::optional<Json> readJsonFile(const std::filesystem::path& file) {
 }
 
 void writeJsonFile(const std::filesystem::path& file, const Json& content) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (error) {
-        throw FileError("create folder", file.parent_path(), error.message());
-    }
+    createFolders(file.parent_path());
     // A text with broken UTF-8 would make the whole save fail; its bad bytes become U+FFFD.
     writeFileAtomically(file, content.dump(-1, ' ', false, Json::error_handler_t::replace));
 }

@@ -1,0 +1,15 @@
+#include "support/folders.h"
+
+#include "support/file_error.h"
+
+namespace trainer {
+
+void createFolders(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw FileError("create folder", folder, error.message());
+    }
+}
+
+}  // namespace trainer
