@@ -5,37 +5,17 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "support/log.h"
+#include "support/scratch_folder.h"
 #include "training/quiz_statistic_manager.h"
 
 namespace trainer {
 namespace {
 
 const LocalDateTime kNow = makeLocalDateTime(2025, 3, 14, 9, 0);
-
-// A folder of its own under the system's temporary folder, removed afterwards.
-class BenchFolder {
-public:
-    BenchFolder() {
-        const auto base = std::filesystem::temp_directory_path();
-        std::random_device device;
-        do {
-            m_path = base / ("trainer-bench-" + std::to_string(device()));
-        } while (!std::filesystem::create_directory(m_path));
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 std::vector<Question> questions(int count) {
     std::vector<Question> list;
@@ -90,7 +70,7 @@ void silenceLog() {
 void BM_InitialiseFromContent(benchmark::State& state) {
     silenceLog();
     const std::vector<Question> list = questions(static_cast<int>(state.range(0)));
-    BenchFolder folder;
+    const ScratchFolder folder("trainer-bench-");
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(folder.path() / "data");
@@ -103,7 +83,7 @@ void BM_InitialiseFromFile(benchmark::State& state) {
     silenceLog();
     const int count = static_cast<int>(state.range(0));
     const std::vector<Question> list = questions(count);
-    BenchFolder folder;
+    const ScratchFolder folder("trainer-bench-");
     initialized(list, folder.path())->processQuizResults(runOver(count, 0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(initialized(list, folder.path()));
@@ -113,7 +93,7 @@ void BM_InitialiseFromFile(benchmark::State& state) {
 void BM_ProcessQuizResults(benchmark::State& state) {
     silenceLog();
     const int count = static_cast<int>(state.range(0));
-    BenchFolder folder;
+    const ScratchFolder folder("trainer-bench-");
     const auto manager = initialized(questions(count), folder.path());
     int offset = 0;
     for (auto _ : state) {
@@ -124,7 +104,7 @@ void BM_ProcessQuizResults(benchmark::State& state) {
 void BM_PrioritySelection(benchmark::State& state) {
     silenceLog();
     const int count = static_cast<int>(state.range(0));
-    BenchFolder folder;
+    const ScratchFolder folder("trainer-bench-");
     const auto manager = initialized(questions(count), folder.path());
     for (int offset = 0; offset < 30; ++offset) {
         manager->processQuizResults(runOver(count, offset));

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +24,7 @@
 #include "support/file_reader.h"
 #include "support/log.h"
 #include "support/paths.h"
+#include "support/scratch_folder.h"
 #include "support/text_form.h"
 #include "support/utf8.h"
 
@@ -60,30 +60,6 @@ int decryptFile(const Arguments& arguments) {
     return 0;
 }
 
-// A fresh documents folder that is removed with everything in it afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::random_device random;
-        m_path = std::filesystem::temp_directory_path() /
-                 ("content-tool-" + std::to_string(random()) + std::to_string(random()));
-        if (!std::filesystem::create_directory(m_path)) {
-            throw std::runtime_error("Could not create a scratch folder");
-        }
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
 // The list entry whose file stem is STEM: the name before the last "-", the language after it.
 trainer::QuizListItem entryOfStem(std::string_view stem) {
     const std::size_t dash = stem.rfind('-');
@@ -108,7 +84,7 @@ void printCounts(const trainer::Quiz& quiz) {
 
 int checkQuiz(const Arguments& arguments) {
     const trainer::QuizListItem entry = entryOfStem(arguments[1]);
-    const ScratchFolder documents;
+    const trainer::ScratchFolder documents("content-tool-");
     const trainer::AppConfig config(trainer::AppConfig::builtInEditionName(), documents.path());
     const trainer::QuizManager manager(trainer::AssetFolder(trainer::pathFromUtf8(arguments[0])),
                                        config);

@@ -5,24 +5,24 @@
 #include <filesystem>
 #include <string>
 
+#include "support/scratch_folder.h"
+
 namespace trainer::testing {
 
 class TemporaryFolder {
 public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    TemporaryFolder() : m_folder("trainer-test-") {}
 
-    const std::filesystem::path& path() const { return m_path; }
+    const std::filesystem::path& path() const { return m_folder.path(); }
 
     // Writes a file below the folder, creating parent folders; returns its path.
-    std::filesystem::path write(const std::filesystem::path& relative, const std::string& content) const;
+    std::filesystem::path write(const std::filesystem::path& relative,
+                                const std::string& content) const;
     // The whole content of a file below the folder.
     std::string read(const std::filesystem::path& relative) const;
 
 private:
-    std::filesystem::path m_path;
+    ScratchFolder m_folder;
 };
 
 // The path of a file in tests/fixtures.
