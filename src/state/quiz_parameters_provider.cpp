@@ -52,11 +52,17 @@ QuizParameters QuizParametersNotifier::build(Ref&) {
     }
 }
 
-void QuizParametersNotifier::updateParameters(QuizParameters parameters) {
+void QuizParametersNotifier::updateParameters(QuizParameters parameters, SaveOutcome outcome) {
+    const auto report = [outcome = std::move(outcome)](bool saved) {
+        if (outcome) {
+            outcome(saved);
+        }
+    };
     if (!state().hasData()) {
+        report(false);
         return;
     }
-    whenLoaded([this, parameters = std::move(parameters)] {
+    whenLoaded([this, parameters = std::move(parameters), report] {
         logLine("Updating parameters...");
         setData(parameters);
         logLine("Preparing to save: usePriorityOrder=" + valueText(parameters.usePriorityOrder) +
@@ -66,20 +72,26 @@ void QuizParametersNotifier::updateParameters(QuizParameters parameters) {
             logLine("Parameters saved successfully.");
         } catch (const std::exception& error) {
             logLine("Error saving parameters. Reverting state.", error.what());
+            report(false);
             setData(loadLogged());
+            return;
         }
+        report(true);
     });
 }
 
-void QuizParametersNotifier::setExamDate(std::optional<LocalDateTime> date) {
+void QuizParametersNotifier::setExamDate(std::optional<LocalDateTime> date, SaveOutcome outcome) {
     if (!state().hasData()) {
         logLine("Cannot set the exam date: no parameters are loaded.");
+        if (outcome) {
+            outcome(false);
+        }
         return;
     }
     logLine("Setting exam date to: " + valueText(date));
     QuizParameters parameters = state().value();
     parameters.examDate = date;
-    updateParameters(std::move(parameters));
+    updateParameters(std::move(parameters), std::move(outcome));
 }
 
 }  // namespace trainer

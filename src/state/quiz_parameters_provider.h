@@ -4,6 +4,7 @@
 // `quizParametersManagerProvider`, and per quiz id an entry `quizParametersProvider` whose
 // notifier shows an update at once, then saves it.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,13 +29,16 @@ public:
     // The stored parameters, or the default set.
     QuizParameters build(Ref& ref) override;
 
-    // Only once loaded (otherwise dropped): shows the parameters at once, then saves them. When
-    // the save fails the stored parameters are loaded again; the caller is not told. Updates
-    // started while one is running wait for it, so saves of the quiz never overlap and the last
-    // update is the one stored.
-    void updateParameters(QuizParameters parameters);
+    // Told whether an update was stored.
+    using SaveOutcome = std::function<void(bool saved)>;
+
+    // Only once loaded (otherwise dropped, and the outcome is false): shows the parameters at
+    // once, then saves them. When the save fails the stored parameters are loaded again and the
+    // outcome is false. Updates started while one is running wait for it, so saves of the quiz
+    // never overlap and the last update is the one stored.
+    void updateParameters(QuizParameters parameters, SaveOutcome outcome = {});
     // Sets (or with none, clears) the exam date through updateParameters.
-    void setExamDate(std::optional<LocalDateTime> date);
+    void setExamDate(std::optional<LocalDateTime> date, SaveOutcome outcome = {});
 
 private:
     QuizParameters loadLogged() const;

@@ -73,19 +73,35 @@ public:
     requires std::same_as < typename DeclarationOf<H>::EntryType,
         detail::ProviderEntry < ValueOf<H>,
     typename DeclarationOf<H>::Key >> void provide(const H& handle, ValueOf<H> value) {
-        using Key = typename DeclarationOf<H>::Key;
-        auto& entries = store(handle.declaration()).entries;
-        remove(entries, handle.key());
-        auto created = std::make_shared<typename DeclarationOf<H>::EntryType>(
-            context(entries, handle.key()), handle.declaration().name(),
-            EntryOptions{.kept = true, .immediate = true}, handle.key(),
-            [value = std::move(value)](Ref&, const Key&) { return value; });
-        entries.emplace(handle.key(), created);
-        created->start();
+        replaceBuilder(handle, EntryOptions{.kept = true, .immediate = true},
+                       [value = std::move(value)](Ref&) { return value; });
+    }
+
+    // Builds a provider's entry, kept, with another builder in place of its own (how tests make
+    // an entry fail or change what it holds). Call before the entry's first use.
+    template <class H>
+    requires std::same_as < typename DeclarationOf<H>::EntryType,
+        detail::ProviderEntry < ValueOf<H>,
+    typename DeclarationOf<H>::Key >>
+        void overrideWith(const H& handle, std::function<ValueOf<H>(Ref&)> builder) {
+        replaceBuilder(handle, EntryOptions{.kept = true}, std::move(builder));
     }
 
 private:
     friend class Ref;
+
+    template <class H>
+    void replaceBuilder(const H& handle, EntryOptions options,
+                        std::function<ValueOf<H>(Ref&)> builder) {
+        using Key = typename DeclarationOf<H>::Key;
+        auto& entries = store(handle.declaration()).entries;
+        remove(entries, handle.key());
+        auto created = std::make_shared<typename DeclarationOf<H>::EntryType>(
+            context(entries, handle.key()), handle.declaration().name(), options, handle.key(),
+            [builder = std::move(builder)](Ref& ref, const Key&) { return builder(ref); });
+        entries.emplace(handle.key(), created);
+        created->start();
+    }
 
     template <class D>
     using Entries = std::unordered_map<typename D::Key, std::shared_ptr<typename D::EntryType>>;

@@ -1,45 +1,76 @@
 #include "shell/app_router.h"
 
-#include <memory>
 #include <stdexcept>
 
+#include "config/app_config.h"
+#include "content/quiz_list_manager.h"
+#include "dashboard/dashboard_routes.h"
 #include "shell/router.h"
+#include "shell/screen_context.h"
+#include "state/quiz_manager_provider.h"
+#include "state/state_container.h"
 
 namespace trainer {
 namespace {
 
-std::unique_ptr<Router>& storedRouter() {
-    static std::unique_ptr<Router> router;
-    return router;
+struct Routing {
+    ScreenContext* context = nullptr;
+    std::shared_ptr<const QuizListManager> quizListManager;
+};
+
+Routing& routing() {
+    static Routing state;
+    return state;
 }
 
-// The route table. Each screen adds its entry here; a location with no entry shows the router's
-// unknown-location page.
-void addRoutes(Router&) {}
+ScreenContext& requireContext() {
+    if (routing().context == nullptr) {
+        throw std::logic_error("AppRouter is not initialized");
+    }
+    return *routing().context;
+}
+
+// The route table. Each screen area adds its entries; a location with no entry shows the
+// router's unknown-location page.
+void addRoutes(ScreenContext& context) {
+    addDashboardRoutes(context);
+}
 
 }  // namespace
 
-void AppRouter::initialize(QStackedWidget* host) {
-    if (storedRouter()) {
+void AppRouter::initialize(ScreenContext& context) {
+    if (routing().context != nullptr) {
         throw std::logic_error("AppRouter is already initialized");
     }
-    storedRouter() = std::make_unique<Router>(host);
-    addRoutes(*storedRouter());
+    routing().context = &context;
+    addRoutes(context);
 }
 
 Router& AppRouter::router() {
-    if (!storedRouter()) {
-        throw std::logic_error("AppRouter is not initialized");
-    }
-    return *storedRouter();
+    return requireContext().router;
+}
+
+ScreenContext& AppRouter::context() {
+    return requireContext();
 }
 
 bool AppRouter::isInitialized() {
-    return storedRouter() != nullptr;
+    return routing().context != nullptr;
+}
+
+std::shared_ptr<const QuizListManager> AppRouter::quizListManager() {
+    Routing& state = routing();
+    if (!state.quizListManager) {
+        ScreenContext& context = requireContext();
+        state.quizListManager =
+            std::make_shared<QuizListManager>(context.state.read(installedAssetsProvider).value(),
+                                              AppConfig::instance().path(), context.clock);
+    }
+    return state.quizListManager;
 }
 
 void AppRouter::resetForTesting() {
-    storedRouter().reset();
+    routing() = {};
 }
 
 }  // namespace trainer

@@ -1,19 +1,26 @@
 #pragma once
 
-// The application's router, built once at start-up with the route table of every screen.
+// The application's router, set up once at start-up with the route table of every screen, and
+// the quiz list store that the routes share.
 
-class QStackedWidget;
+#include <memory>
 
 namespace trainer {
 
+class QuizListManager;
 class Router;
+struct ScreenContext;
 
 class AppRouter {
 public:
-    // Builds the router over the host with the whole route table; fails when already built.
-    static void initialize(QStackedWidget* host);
+    // Adds the whole route table to the context's router, which shows the screens built with the
+    // context; fails when already set up. The context must outlive the routes.
+    static void initialize(ScreenContext& context);
     static Router& router();
+    static ScreenContext& context();
     static bool isInitialized();
+    // One store for the routes that list, open and edit quizzes, made on first use.
+    static std::shared_ptr<const QuizListManager> quizListManager();
     // Forgets the router (tests build a fresh one per case).
     static void resetForTesting();
 };

@@ -9,6 +9,7 @@ namespace {
 
 const QColor kPrimary(0xFF4A6FA5);
 const QColor kSecondary(0xFFFF8C42);
+const ThemeData* appliedTheme = nullptr;
 
 ThemeData buildLightTheme() {
     ThemeData theme;
@@ -83,20 +84,33 @@ QString AppTheme::styleSheet(const ThemeData& theme) {
     return QStringLiteral(
                "QWidget#customAppBar { background: %1; }"
                "QLabel#customAppBarTitle { font-size: 18px; font-weight: 500; color: %2; }"
-               "QFrame[card=\"true\"] { background: %3; border: 1px solid %4; border-radius: %5px; "
-               "}"
+               "QFrame[card=\"true\"], QPushButton[card=\"true\"] { background: %3;"
+               " border: 1px solid %4; border-radius: %5px; text-align: left; padding: 0; }"
+               "QPushButton[card=\"true\"]:hover { border-color: %6; }"
+               "QPushButton[card=\"true\"]:focus { border: 2px solid %6; }"
                "QPushButton[primary=\"true\"] { background: %6; color: %7; border: none;"
                " border-radius: 20px; padding: 10px 24px; font-weight: 600; }"
                "QPushButton[primary=\"true\"]:disabled { background: %4; color: #9E9E9E; }"
                "QLabel#bottomMessage { background: %8; color: %9; border-radius: 4px;"
-               " padding: 12px 16px; }")
+               " padding: 12px 16px; }"
+               "QLabel[textRole=\"error\"] { color: %10; }"
+               "QLabel[textRole=\"primary\"] { color: %6; }"
+               "QLabel[textRole=\"secondary\"] { color: %11; }"
+               "QLabel[textRole=\"muted\"] { color: #9E9E9E; }"
+               "QLabel[textRole=\"title\"] { font-size: 20px; font-weight: 500; }")
         .arg(theme.headerBackground.name(), c.onBackground.name(), c.surface.name(), border)
         .arg(theme.cardCornerRadius)
         .arg(c.primary.name(), c.onPrimary.name(), theme.isDark ? "#E0E0E0" : "#323232",
-             theme.isDark ? "#121212" : "#FFFFFF");
+             theme.isDark ? "#121212" : "#FFFFFF")
+        .arg(c.error.name(), c.secondary.name());
+}
+
+const ThemeData& AppTheme::current() {
+    return appliedTheme != nullptr ? *appliedTheme : lightTheme();
 }
 
 void AppTheme::apply(QApplication& application, const ThemeData& theme) {
+    appliedTheme = &theme;
     application.setPalette(paletteFor(theme));
     application.setStyleSheet(styleSheet(theme));
 }

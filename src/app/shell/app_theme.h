@@ -39,6 +39,19 @@ public:
     // The style sheet that gives headers, cards and buttons the theme's look.
     static QString styleSheet(const ThemeData& theme);
     static void apply(QApplication& application, const ThemeData& theme);
+    // The theme applied last; the light theme before any.
+    static const ThemeData& current();
 };
+
+// How a label's text is coloured by the theme's style sheet, set as the label's "textRole"
+// property: error, primary, secondary, muted (grey) and title (larger type).
+namespace textRole {
+inline constexpr const char* kProperty = "textRole";
+inline constexpr const char* error = "error";
+inline constexpr const char* primary = "primary";
+inline constexpr const char* secondary = "secondary";
+inline constexpr const char* muted = "muted";
+inline constexpr const char* title = "title";
+}  // namespace textRole
 
 }  // namespace trainer

@@ -106,6 +106,9 @@ void Localisation::retranslateWith(QObject* owner, std::function<void()> retrans
 
 QString Localisation::lookup(const QString& key, std::optional<long long> count,
                              const QStringList& arguments) const {
+    if (m_lookupObserver) {
+        m_lookupObserver(key);
+    }
     auto found = m_current.constFind(key);
     if (found == m_current.constEnd()) {
         found = m_fallback.constFind(key);
@@ -117,6 +120,14 @@ QString Localisation::lookup(const QString& key, std::optional<long long> count,
         return substitute(found->toString(), arguments);
     }
     const QJsonObject forms = found->toObject();
+    // Without a count, a text of plural forms counts by its first argument.
+    if (!count && !arguments.isEmpty()) {
+        bool isNumber = false;
+        const long long first = arguments.front().toLongLong(&isNumber);
+        if (isNumber) {
+            count = first;
+        }
+    }
     const QString category = count ? pluralCategory(*count) : QString("other");
     return substitute(forms.value(category).toString(forms.value("other").toString()), arguments);
 }

@@ -2,8 +2,9 @@
 
 // The texts the user sees, in the chosen language: one JSON document per language, keys of dotted
 // segments (nested objects or dotted names), "{0}", "{1}" for positional arguments, and plural
-// forms as an object with "one" and "other" chosen by a count. A key the current language lacks
-// comes from the fallback language, and a key neither has shows as itself.
+// forms as an object with "one" and "other" chosen by a count (by default the first argument).
+// A key the current language lacks comes from the fallback language, and a key neither has shows
+// as itself.
 
 #include <QHash>
 #include <QJsonValue>
@@ -27,6 +28,14 @@ class LanguageChanges : public QObject {
     Q_OBJECT
 signals:
     void languageChanged(const QString& language);
+};
+
+// A text named by its key and its positional arguments, translated when it is shown.
+struct Phrase {
+    QString key;
+    QStringList arguments = {};
+
+    bool operator==(const Phrase&) const = default;
 };
 
 struct LocalisationSetup {
@@ -55,6 +64,18 @@ public:
     template <class... Args>
     QString trPlural(const QString& key, long long count, const Args&... args) const {
         return lookup(key, count, {QString::number(count), argumentText(args)...});
+    }
+
+    QString translate(const Phrase& phrase) const {
+        return lookup(phrase.key, std::nullopt, phrase.arguments);
+    }
+
+    // Whether the current language's own document holds the key (the fallback is not asked).
+    bool hasKey(const QString& key) const { return m_current.contains(key); }
+
+    // Called with every key that is looked up, so tests can check that each key is translated.
+    void setLookupObserver(std::function<void(const QString& key)> observer) {
+        m_lookupObserver = std::move(observer);
     }
 
     // Switches to a supported language, saves it under "locale" and tells shown screens.
@@ -89,6 +110,7 @@ private:
     Document m_current;
     Document m_fallback;
     LanguageChanges m_changes;
+    std::function<void(const QString&)> m_lookupObserver;
 };
 
 }  // namespace trainer

@@ -10,14 +10,17 @@
 #include "shell/app_router.h"
 #include "shell/app_window.h"
 #include "shell/event_loop_executor.h"
+#include "shell/link_opener.h"
 #include "shell/localisation.h"
 #include "shell/platform_paths.h"
 #include "shell/router.h"
+#include "shell/screen_context.h"
 #include "shell/settings_preferences.h"
 #include "shell/trainer_application.h"
 #include "state/preferences_provider.h"
 #include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
+#include "support/clock.h"
 #include "widgets/icons.h"
 
 namespace {
@@ -43,7 +46,7 @@ int main(int argc, char* argv[]) {
     AppConfig::initialize(userDocumentsFolder());
     const std::filesystem::path assets = installedAssetsFolder();
     const auto row = AppConfig::instance().appSpecificConfig();
-    const Localisation localisation(
+    Localisation localisation(
         {assets / "translations", textList(row.at("supportedLanguages")),
          QString::fromStdString(row.at("defaultLanguage").get<std::string>())},
         preferences);
@@ -57,8 +60,11 @@ int main(int argc, char* argv[]) {
     container.provide(installedAssetsProvider, AssetFolder(assets));
 
     App app(application, container, systemTheme);
-    AppRouter::initialize(app.window().pages());
-    AppRouter::router().go("/");
+    Router router(app.window().pages());
+    ScreenContext screens{container, localisation, router, std::make_shared<SystemWallClock>(),
+                          std::make_shared<DesktopLinkOpener>()};
+    AppRouter::initialize(screens);
+    router.go("/");
     app.window().show();
     return TrainerApplication::exec();
 }

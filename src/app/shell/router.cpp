@@ -42,11 +42,12 @@ void Router::go(const std::string& location, std::any argument) {
     while (!m_stack.empty()) {
         removeTop();
     }
-    pushEntry({location, page, {}});
+    pushEntry({location, page, {}, std::move(argument)});
 }
 
 void Router::push(const std::string& location, std::any argument, PopHandler onPopped) {
-    pushEntry({location, buildPage(location, argument), std::move(onPopped)});
+    QWidget* page = buildPage(location, argument);
+    pushEntry({location, page, std::move(onPopped), std::move(argument)});
 }
 
 void Router::replace(const std::string& location, std::any argument) {
@@ -56,7 +57,7 @@ void Router::replace(const std::string& location, std::any argument) {
         onPopped = std::move(m_stack.back().onPopped);
         removeTop();
     }
-    pushEntry({location, page, std::move(onPopped)});
+    pushEntry({location, page, std::move(onPopped), std::move(argument)});
 }
 
 bool Router::pop(std::any result) {
@@ -78,6 +79,11 @@ std::string Router::location() const {
 
 QWidget* Router::currentPage() const {
     return m_stack.empty() ? nullptr : m_stack.back().page;
+}
+
+const std::any& Router::currentArgument() const {
+    static const std::any none;
+    return m_stack.empty() ? none : m_stack.back().argument;
 }
 
 void Router::showFailure(const std::string& message) {

@@ -48,9 +48,15 @@ public:
     std::size_t depth() const { return m_stack.size(); }
     std::string location() const;
     QWidget* currentPage() const;
+    // The argument the top page was built with.
+    const std::any& currentArgument() const;
 
     // Replaces the top page by the error page, for a screen that failed after it was built.
     void showFailure(const std::string& message);
+
+    // The page that the location shows, built but not navigated to (for routes that show
+    // another route's page).
+    QWidget* buildPage(const std::string& location, const std::any& argument = {});
 
 signals:
     void locationChanged(const QString& location);
@@ -60,13 +66,13 @@ private:
         std::string location;
         QWidget* page;
         PopHandler onPopped;
+        std::any argument;
     };
     struct Route {
         std::string pattern;
         PageBuilder builder;
     };
 
-    QWidget* buildPage(const std::string& location, const std::any& argument);
     void pushEntry(Entry entry);
     void removeTop();
     void showTop();

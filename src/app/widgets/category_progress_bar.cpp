@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "widgets/status_colors.h"
+
 namespace trainer {
 namespace {
 
@@ -29,9 +31,8 @@ std::array<int, 4> CategoryProgressBar::weights(const CategoryPerformance& perfo
 }
 
 const std::array<QColor, 4>& CategoryProgressBar::colours() {
-    static const std::array<QColor, 4> colours = {
-        QColor::fromRgba(0xFF00C822), QColor::fromRgba(0xFFC80000), QColor::fromRgba(0xFFFF8C00),
-        QColor::fromRgba(0xFF0000C8)};
+    static const std::array<QColor, 4> colours = {statusColors::correct, statusColors::wrong,
+                                                  statusColors::forgotten, statusColors::fresh};
     return colours;
 }
 

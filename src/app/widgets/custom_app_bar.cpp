@@ -38,9 +38,11 @@ CustomAppBar::CustomAppBar(Options options, QWidget* parent)
         m_backButton->setAutoRaise(true);
         m_backButton->setIconSize({24, 24});
         paintBackIcon();
-        m_backButton->setToolTip("Back");
+        setBackLabel("Back");
         connect(m_backButton, &QToolButton::clicked, this, &CustomAppBar::goBack);
         leadingRow->addWidget(m_backButton);
+    } else if (m_options.leading != nullptr) {
+        leadingRow->addWidget(m_options.leading);
     }
     leadingRow->addStretch();
 
@@ -52,16 +54,31 @@ CustomAppBar::CustomAppBar(Options options, QWidget* parent)
         trailingRow->addWidget(action);
     }
 
-    auto* title = new QLabel(m_options.title);
-    title->setObjectName("customAppBarTitle");
-    title->setAlignment(Qt::AlignCenter);
+    m_title = new QLabel(m_options.title);
+    m_title->setObjectName("customAppBarTitle");
+    m_title->setAlignment(Qt::AlignCenter);
 
     row->addWidget(leading, 1);
-    row->addWidget(title, 0);
+    row->addWidget(m_title, 0);
     row->addWidget(trailing, 1);
     column->addWidget(header);
     if (m_options.bottom != nullptr) {
         column->addWidget(m_options.bottom);
+    }
+}
+
+QString CustomAppBar::title() const {
+    return m_title->text();
+}
+
+void CustomAppBar::setTitle(const QString& title) {
+    m_title->setText(title);
+}
+
+void CustomAppBar::setBackLabel(const QString& label) {
+    if (m_backButton != nullptr) {
+        m_backButton->setToolTip(label);
+        m_backButton->setAccessibleName(label);
     }
 }
 

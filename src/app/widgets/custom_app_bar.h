@@ -1,13 +1,14 @@
 #pragma once
 
-// The page header shared by the screens: a centred title, an optional back arrow at the left,
-// action buttons at the right and an optional row of tabs below.
+// The page header shared by the screens: a centred title, an optional back arrow (or another
+// control) at the left, action buttons at the right and an optional row of tabs below.
 
 #include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class QTabBar;
 class QToolButton;
 
@@ -19,12 +20,14 @@ public:
     static constexpr int kHeight = 56;
 
     struct Options {
-        QString title;
+        QString title = {};
         bool showBackButton = false;
         QList<QWidget*> actions = {};
         QTabBar* bottom = nullptr;
         // Absent: the arrow closes the current page.
         std::function<void()> onBackPressed = {};
+        // Shown at the left in place of the back arrow.
+        QWidget* leading = nullptr;
     };
 
     explicit CustomAppBar(Options options, QWidget* parent = nullptr);
@@ -34,6 +37,11 @@ public:
     QSize sizeHint() const override;
 
     QToolButton* backButton() const { return m_backButton; }
+    QString title() const;
+
+    void setTitle(const QString& title);
+    // The back arrow's tooltip and accessible name, in the interface language.
+    void setBackLabel(const QString& label);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -45,6 +53,7 @@ private:
 
     Options m_options;
     QToolButton* m_backButton = nullptr;
+    QLabel* m_title = nullptr;
 };
 
 }  // namespace trainer

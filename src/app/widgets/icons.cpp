@@ -37,14 +37,30 @@ QString iconText(Icon icon) {
     return QString(QChar(static_cast<char16_t>(icon)));
 }
 
-QIcon makeIcon(Icon icon, const QColor& color, int pixelSize) {
+namespace {
+
+QIcon paintGlyph(const QString& glyph, const QColor& color, int pixelSize) {
     QPixmap pixmap(pixelSize, pixelSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setFont(iconFont(pixelSize));
     painter.setPen(color);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, iconText(icon));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, glyph);
     return QIcon(pixmap);
+}
+
+}  // namespace
+
+QIcon makeIcon(Icon icon, const QColor& color, int pixelSize) {
+    return paintGlyph(iconText(icon), color, pixelSize);
+}
+
+QString glyphText(std::string_view glyphName) {
+    return QString::fromUtf8(glyphName.data(), static_cast<qsizetype>(glyphName.size()));
+}
+
+QIcon makeIcon(std::string_view glyphName, const QColor& color, int pixelSize) {
+    return paintGlyph(glyphText(glyphName), color, pixelSize);
 }
 
 }  // namespace trainer

@@ -5,11 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QStackedWidget>
 #include <QTest>
 
 #include "config/app_config.h"
-#include "shell/app_router.h"
 #include "shell/app_theme.h"
 #include "shell/app_window.h"
 #include "shell/router.h"
@@ -27,10 +25,7 @@ protected:
         AppConfig::setInstanceForTesting(std::make_unique<AppConfig>("Esterby", "/tmp"));
         container.provide(preferencesProvider, std::shared_ptr<Preferences>(preferences));
     }
-    ~AppTest() override {
-        AppRouter::resetForTesting();
-        AppConfig::setInstanceForTesting(nullptr);
-    }
+    ~AppTest() override { AppConfig::setInstanceForTesting(nullptr); }
 
     // Saves a picture of the window in the build folder, for a look at both themes.
     static void saveScreenshot(AppWindow& window, const QString& name) {
@@ -50,8 +45,9 @@ protected:
 TEST_F(AppTest, ShowsTheStoredThemeAndFollowsToggles) {
     preferences->setInteger("theme_mode", 1);
     App app(*qApp, container, SystemTheme());
-    AppRouter::initialize(app.window().pages());
-    AppRouter::router().go("/");
+    Router router(app.window().pages());
+    router.addRoute("/", [](const RouteRequest&) { return new QLabel("home"); });
+    router.go("/");
     app.window().resize(800, 600);
     app.window().show();
     executor.runAll();
@@ -83,15 +79,6 @@ TEST_F(AppTest, UsesTheSystemModeWhileTheStoredModeLoads) {
     EXPECT_EQ(&app.currentTheme(), &system);
     executor.runAll();
     EXPECT_EQ(&app.currentTheme(), &AppTheme::darkTheme());
-}
-
-TEST_F(AppTest, FirstLocationShowsTheUnknownLocationPageUntilScreensExist) {
-    App app(*qApp, container, SystemTheme());
-    AppRouter::initialize(app.window().pages());
-    AppRouter::router().go("/");
-    auto* text = app.window().pages()->currentWidget()->findChild<QLabel*>("messagePageText");
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(), "There is no page at /.");
 }
 
 }  // namespace

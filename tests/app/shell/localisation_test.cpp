@@ -79,7 +79,10 @@ TEST_F(LocalisationTest, ChoosesThePluralFormByTheCount) {
         EXPECT_EQ(localisation->trPlural("dashboard.questions", c.count), c.expected)
             << c.language.toStdString() << " " << c.count;
     }
-    EXPECT_EQ(start()->tr("dashboard.questions", 1), "1 questions") << "no count: other";
+    // Without a count the first argument counts, when it is a number.
+    EXPECT_EQ(start()->tr("dashboard.questions", 1), "1 question");
+    EXPECT_EQ(start()->translate({"dashboard.questions", {"21"}}), "21 questions");
+    EXPECT_EQ(start()->tr("dashboard.questions", "one"), "one questions") << "no number: other";
 }
 
 TEST_F(LocalisationTest, TakesAKeyTheLanguageLacksFromTheFallbackLanguage) {

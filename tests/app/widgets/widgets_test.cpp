@@ -8,7 +8,12 @@
 #include <QToolButton>
 
 #include "shell/app_router.h"
+#include "shell/localisation.h"
 #include "shell/router.h"
+#include "shell/screen_context.h"
+#include "state/state_container.h"
+#include "support/clock.h"
+#include "support/memory_preferences.h"
 #include "widgets/bottom_message.h"
 #include "widgets/custom_app_bar.h"
 #include "widgets/primary_button.h"
@@ -31,22 +36,28 @@ TEST(CustomAppBar, PreferredHeightIs56PlusTheTabRow) {
 }
 
 TEST(CustomAppBar, BackArrowWithoutActionClosesTheCurrentPage) {
+    ManualExecutor executor;
+    StateContainer state(executor);
+    Localisation localisation({"no-translations", {"en"}, "en"},
+                              std::make_shared<testing::MemoryPreferences>());
     QStackedWidget host;
+    Router router(&host);
+    ScreenContext context{state, localisation, router,
+                          std::make_shared<SettableWallClock>(LocalDateTime{}), nullptr};
     AppRouter::resetForTesting();
-    AppRouter::initialize(&host);
-    Router& router = AppRouter::router();
-    router.addRoute("/", [](const RouteRequest&) { return new QLabel("root"); });
+    AppRouter::initialize(context);
+    router.addRoute("/root", [](const RouteRequest&) { return new QLabel("root"); });
     router.addRoute("/page", [](const RouteRequest&) {
         auto* page = new QWidget;
         new CustomAppBar({"Page", true}, page);
         return page;
     });
-    router.go("/");
+    router.go("/root");
     router.push("/page");
     auto* back = router.currentPage()->findChild<QToolButton*>("backButton");
     ASSERT_NE(back, nullptr);
     QTest::mouseClick(back, Qt::LeftButton);
-    EXPECT_EQ(router.location(), "/");
+    EXPECT_EQ(router.location(), "/root");
     AppRouter::resetForTesting();
 }
 

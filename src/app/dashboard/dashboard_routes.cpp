@@ -1,0 +1,32 @@
+#include "dashboard/dashboard_routes.h"
+
+#include "config/app_config.h"
+#include "dashboard/achievements_screen.h"
+#include "dashboard/dashboard_screen.h"
+#include "dashboard/start_page.h"
+#include "dashboard/welcome_screen.h"
+#include "shell/route_arguments.h"
+#include "shell/router.h"
+#include "shell/screen_context.h"
+
+namespace trainer {
+
+void addDashboardRoutes(ScreenContext& context) {
+    Router& router = context.router;
+    router.addRoute("/", [&context](const RouteRequest&) { return new WelcomeScreen(context); });
+    // A single-quiz edition opens its quiz's dashboard; any other shows the quiz selection.
+    router.addRoute("/start", [&context](const RouteRequest&) -> QWidget* {
+        if (!AppConfig::instance().isSingleQuizMode()) {
+            return context.router.buildPage("/quiz-selection");
+        }
+        return new StartPage(context);
+    });
+    router.addRoute("/quiz-dashboard", [&context](const RouteRequest& request) {
+        return new DashboardScreen(context, argumentAs<Quiz>(request));
+    });
+    router.addRoute("/achievements", [&context](const RouteRequest& request) {
+        return new AchievementsScreen(context, argumentAs<Quiz>(request));
+    });
+}
+
+}  // namespace trainer

@@ -1,0 +1,14 @@
+#pragma once
+
+// The time left until the exam, as the countdown words it: days, hours and minutes while more
+// than a day is left, then hours, minutes and seconds, down to seconds alone; overdue once the
+// exam time has passed.
+
+#include "shell/localisation.h"
+#include "support/local_date_time.h"
+
+namespace trainer {
+
+Phrase formatTimeUntilExam(LocalDateTime examDate, LocalDateTime now);
+
+}  // namespace trainer

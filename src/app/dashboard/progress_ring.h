@@ -1,0 +1,35 @@
+#pragma once
+
+// One ring of the quick statistics: a 60 x 60 gauge with a stroke of 8, filled to the share in
+// its colour over a track of the same colour at 20 % opacity, the whole percent in its centre.
+
+#include <QColor>
+#include <QWidget>
+
+namespace trainer {
+
+class ProgressRing : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kSize = 60;
+    static constexpr int kStroke = 8;
+
+    explicit ProgressRing(QColor color, QWidget* parent = nullptr);
+
+    // A share from 0 to 1; anything else is clamped, and no number counts as 0.
+    void setShare(double share);
+    // The share x 100 rounded to the nearest integer.
+    int percent() const { return m_percent; }
+    QString percentText() const { return QString::number(m_percent) + "%"; }
+
+    QSize sizeHint() const override { return {kSize, kSize}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_color;
+    int m_percent = 0;
+};
+
+}  // namespace trainer

@@ -1,0 +1,86 @@
+#include "dashboard/questions_card.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "content/quiz.h"
+#include "dashboard/exam_date_widget.h"
+#include "shell/app_theme.h"
+#include "shell/localisation.h"
+#include "shell/screen_context.h"
+#include "widgets/icon_button.h"
+
+namespace trainer {
+namespace {
+
+QLabel* largeNumber(const char* name) {
+    auto* label = new QLabel("0");
+    label->setObjectName(name);
+    label->setStyleSheet("font-size: 28px; font-weight: 600;");
+    return label;
+}
+
+QFrame* divider() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setStyleSheet("color: rgba(128, 128, 128, 80);");
+    return line;
+}
+
+}  // namespace
+
+QuestionsCard::QuestionsCard(ScreenContext& context, int quizId,
+                             std::function<void()> onEditQuestions, QWidget* parent)
+    : Card(parent),
+      m_shippedLabel(new QLabel),
+      m_shippedCount(largeNumber("shippedQuestionCount")),
+      m_userLabel(new QLabel),
+      m_userCount(largeNumber("userQuestionCount")),
+      m_addButton(new IconButton(Icon::Add, 20)),
+      m_examDate(new ExamDateWidget(context, quizId)) {
+    setObjectName("questionsCard");
+    m_userCount->setProperty(textRole::kProperty, textRole::primary);
+    m_addButton->setObjectName("editQuestionsButton");
+    connect(m_addButton, &IconButton::clicked, this, std::move(onEditQuestions));
+
+    auto* counts = new QGridLayout;
+    counts->addWidget(m_shippedLabel, 0, 0, Qt::AlignLeft);
+    counts->addWidget(m_shippedCount, 1, 0, Qt::AlignLeft);
+    counts->addWidget(m_userLabel, 0, 1, Qt::AlignRight);
+    auto* userRow = new QHBoxLayout;
+    userRow->addStretch();
+    userRow->addWidget(m_userCount);
+    userRow->addWidget(m_addButton);
+    counts->addLayout(userRow, 1, 1);
+    column()->addLayout(counts);
+    column()->addWidget(divider());
+    column()->addWidget(m_examDate);
+
+    context.localisation.retranslateWith(this, [this, &context] {
+        m_shippedLabel->setText(context.localisation.tr("dashboard.assetQuestions"));
+        m_userLabel->setText(context.localisation.tr("dashboard.userQuestions"));
+        m_addButton->setLabel(context.localisation.tr("dashboard.addEditQuestionsTooltip"));
+    });
+}
+
+void QuestionsCard::setQuiz(const Quiz& quiz) {
+    const auto own = std::count_if(quiz.questions.begin(), quiz.questions.end(),
+                                   [](const Question& question) { return question.isUserCreated(); });
+    m_shippedCount->setNum(static_cast<int>(quiz.questions.size() - own));
+    m_userCount->setNum(static_cast<int>(own));
+}
+
+int QuestionsCard::shippedCount() const {
+    return m_shippedCount->text().toInt();
+}
+
+int QuestionsCard::userCount() const {
+    return m_userCount->text().toInt();
+}
+
+}  // namespace trainer

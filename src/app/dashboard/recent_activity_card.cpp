@@ -1,0 +1,120 @@
+#include "dashboard/recent_activity_card.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "dashboard/time_ago.h"
+#include "shell/app_theme.h"
+#include "shell/screen_context.h"
+#include "state/dashboard_feed_providers.h"
+#include "state/state_container.h"
+#include "support/clock.h"
+#include "widgets/glyph_label.h"
+#include "widgets/loading_stack.h"
+#include "widgets/status_colors.h"
+
+namespace trainer {
+namespace {
+
+int correctAnswers(const QuizResult& session) {
+    return static_cast<int>(std::count_if(
+        session.questionsInSession.begin(), session.questionsInSession.end(),
+        [](const QuestionResult& result) { return result.answeredCorrectly; }));
+}
+
+}  // namespace
+
+Phrase RecentActivityCard::sessionScore(const QuizResult& session) {
+    return {"trainingHistory.sessionScore",
+            {QString::number(correctAnswers(session)),
+             QString::number(session.questionsInSession.size())}};
+}
+
+int RecentActivityCard::sessionPercent(const QuizResult& session) {
+    const auto total = session.questionsInSession.size();
+    if (total == 0) {
+        return 0;
+    }
+    return static_cast<int>(std::lround(100.0 * correctAnswers(session) / static_cast<double>(total)));
+}
+
+RecentActivityCard::RecentActivityCard(ScreenContext& context, int quizId, QWidget* parent)
+    : TappableCard(true, parent), m_context(context), m_title(new QLabel), m_rows(new QWidget) {
+    setObjectName("recentActivityCard");
+    m_title->setProperty(textRole::kProperty, textRole::title);
+    new QGridLayout(m_rows);
+    m_rows->layout()->setContentsMargins(0, 0, 0, 0);
+    m_stack = new LoadingStack(m_rows, 20);
+    column()->addWidget(m_title);
+    column()->addWidget(m_stack);
+    context.localisation.retranslateWith(this, [this] {
+        m_title->setText(m_context.localisation.tr("dashboard.recentActivity"));
+        setAccessibleName(m_title->text());
+        fillRows();
+    });
+    m_feed = context.state.watch(recentSessionsProvider(quizId),
+                                 [this](const AsyncValue<std::vector<QuizResult>>& sessions) {
+                                     show(sessions);
+                                 });
+}
+
+void RecentActivityCard::show(const AsyncValue<std::vector<QuizResult>>& sessions) {
+    if (sessions.isLoading()) {
+        m_stack->showLoading();
+        return;
+    }
+    if (sessions.hasError()) {
+        m_stack->showError(m_context.localisation.tr("dashboard.sessionsLoadError") +
+                           QString::fromStdString(sessions.errorMessage()));
+        return;
+    }
+    m_sessions = sessions.value();
+    fillRows();
+    m_stack->showContent();
+}
+
+void RecentActivityCard::fillRows() {
+    auto* grid = static_cast<QGridLayout*>(m_rows->layout());
+    while (QLayoutItem* item = grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const Localisation& texts = m_context.localisation;
+    if (m_sessions.empty()) {
+        auto* none = new QLabel(texts.tr("dashboard.noRecentSessions"));
+        none->setObjectName("noRecentSessions");
+        grid->addWidget(none, 0, 0, 1, 4);
+        return;
+    }
+    const LocalDateTime now = m_context.clock->now();
+    int row = 0;
+    for (const QuizResult& session : m_sessions) {
+        auto* passed = new GlyphLabel(session.passed ? Icon::CheckCircle : Icon::Cancel, 22);
+        passed->setColor(session.passed ? statusColors::correct : statusColors::wrong);
+        auto* mode = new GlyphLabel(session.mode == QuizMode::EXAM ? Icon::Assignment : Icon::School, 22);
+        auto* title = new QLabel(texts.translate(sessionScore(session)));
+        title->setObjectName("sessionTitle");
+        auto* age = new QLabel(texts.translate(getTimeAgoPhrase(session.date, now)));
+        age->setObjectName("sessionAge");
+        age->setProperty(textRole::kProperty, textRole::muted);
+        auto* percent = new QLabel(QString::number(sessionPercent(session)) + "%");
+        percent->setObjectName("sessionPercent");
+        auto* textBox = new QWidget;
+        auto* textColumn = new QVBoxLayout(textBox);
+        textColumn->setContentsMargins(0, 0, 0, 0);
+        textColumn->setSpacing(0);
+        textColumn->addWidget(title);
+        textColumn->addWidget(age);
+        grid->addWidget(passed, row, 0);
+        grid->addWidget(mode, row, 1);
+        grid->addWidget(textBox, row, 2);
+        grid->addWidget(percent, row, 3, Qt::AlignRight);
+        ++row;
+    }
+    grid->setColumnStretch(2, 1);
+}
+
+}  // namespace trainer

@@ -1,0 +1,13 @@
+#pragma once
+
+// How long ago a session was, as the dashboard words it: just now, then whole minutes, hours or
+// days, each cut (not rounded). A time in the future reads as just now.
+
+#include "shell/localisation.h"
+#include "support/local_date_time.h"
+
+namespace trainer {
+
+Phrase getTimeAgoPhrase(LocalDateTime then, LocalDateTime now);
+
+}  // namespace trainer

@@ -1,0 +1,77 @@
+#include "shell/screen.h"
+
+#include <exception>
+
+#include "content/quiz.h"
+#include "shell/router.h"
+#include "support/log.h"
+#include "widgets/bottom_message.h"
+#include "widgets/icon_button.h"
+
+namespace trainer {
+
+bool isShownOnTop(const Router& router, const QWidget* widget) {
+    const QWidget* top = router.currentPage();
+    for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
+        if (at == top) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PageNavigator::isStillShown() const {
+    return m_page && isShownOnTop(m_router, m_page);
+}
+
+void PageNavigator::replaceLocation(std::string_view path, const Quiz& quiz) {
+    m_router.replace(std::string(path), quiz);
+}
+
+Screen::Screen(ScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context) {}
+
+bool Screen::isStillShown() const {
+    return isShownOnTop(m_context.router, this);
+}
+
+void Screen::translateWith(std::function<void()> retranslate) {
+    m_context.localisation.retranslateWith(this, std::move(retranslate));
+}
+
+CustomAppBar* Screen::makeHeader(CustomAppBar::Options options) {
+    auto* header = new CustomAppBar(std::move(options));
+    m_context.localisation.retranslateWith(
+        header, [this, header] { header->setBackLabel(text("common.back")); });
+    return header;
+}
+
+IconButton* Screen::makeHelpButton(std::string topic) {
+    auto* button = new IconButton(Icon::HelpOutline);
+    button->setObjectName("helpButton");
+    m_context.localisation.retranslateWith(
+        button, [this, button] { button->setLabel(text("common.help")); });
+    connect(button, &IconButton::clicked, this,
+            [this, topic = std::move(topic)] { m_context.router.push("/help", topic); });
+    return button;
+}
+
+void Screen::showMessage(const QString& message) {
+    BottomMessageQueue::show(this, message);
+}
+
+void Screen::guarded(const std::string& what, const QString& failureText,
+                     const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        log::debug(metaObject()->className(), what, error.what());
+        showMessage(failureText);
+    }
+}
+
+void Screen::returnToDashboard(const Quiz& quiz) {
+    PageNavigator navigator(m_context.router, this);
+    navigateToDashboard(m_context.state, navigator, quiz);
+}
+
+}  // namespace trainer

@@ -1,0 +1,33 @@
+#pragma once
+
+// What every screen is given: the shared state, the texts in the chosen language, the router,
+// the wall clock, the opener of outside links and the timings that tests shorten.
+
+#include <chrono>
+#include <memory>
+
+namespace trainer {
+
+class LinkOpener;
+class Localisation;
+class Router;
+class StateContainer;
+class WallClock;
+
+struct ScreenTimings {
+    // How long the welcome page is shown before it hands over.
+    std::chrono::milliseconds welcomeDelay{2000};
+    // The period of countdowns that show the time.
+    std::chrono::milliseconds clockTick{1000};
+};
+
+struct ScreenContext {
+    StateContainer& state;
+    Localisation& localisation;
+    Router& router;
+    std::shared_ptr<const WallClock> clock;
+    std::shared_ptr<LinkOpener> links;
+    ScreenTimings timings = {};
+};
+
+}  // namespace trainer

@@ -1,0 +1,40 @@
+#include "widgets/achievement_announcement.h"
+
+#include "shell/localisation.h"
+#include "shell/screen.h"
+#include "widgets/bottom_message.h"
+#include "widgets/icons.h"
+
+namespace trainer {
+namespace {
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+AchievementAnnouncement::AchievementAnnouncement(QWidget* screen, const Router& router,
+                                                 const Localisation& localisation)
+    : m_screen(screen), m_router(router), m_localisation(localisation) {}
+
+void AchievementAnnouncement::announceUnlock(const AchievementData& achievement) {
+    if (!m_screen || !isShownOnTop(m_router, m_screen)) {
+        return;
+    }
+    BottomMessageQueue::show(m_screen, messageText(achievement, m_localisation));
+}
+
+QString AchievementAnnouncement::messageText(const AchievementData& achievement,
+                                             const Localisation& localisation) {
+    const QString title = localisation.tr(fromView(achievement.titleKey)).toHtmlEscaped();
+    const QString description =
+        localisation.tr(fromView(achievement.descriptionKey)).toHtmlEscaped();
+    return QStringLiteral(
+               "<table><tr><td valign=\"middle\" style=\"padding-right: 8px;\">"
+               "<span style=\"font-family: '%1'; font-size: 24px; color: white;\">%2</span></td>"
+               "<td><div>%3</div><div style=\"font-size: 12px;\">%4</div></td></tr></table>")
+        .arg(iconFont(24).family(), glyphText(achievement.icon), title, description);
+}
+
+}  // namespace trainer

@@ -1,0 +1,54 @@
+#include "widgets/confirm_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/app_theme.h"
+
+namespace trainer {
+
+ConfirmDialog::ConfirmDialog(Texts texts, QWidget* parent)
+    : QDialog(parent), m_cancel(new QPushButton(texts.cancel)) {
+    setObjectName("confirmDialog");
+    setWindowTitle(texts.title);
+    setAccessibleName(texts.title);
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(texts.title);
+    title->setProperty(textRole::kProperty, textRole::title);
+    auto* text = new QLabel(texts.text);
+    text->setObjectName("confirmDialogText");
+    text->setWordWrap(true);
+    layout->addWidget(title);
+    layout->addWidget(text);
+
+    auto* buttons = new QDialogButtonBox;
+    m_cancel->setObjectName("cancelButton");
+    buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
+    if (!texts.confirm.isEmpty()) {
+        m_confirm = new QPushButton(texts.confirm);
+        m_confirm->setObjectName("confirmButton");
+        if (texts.destructive) {
+            m_confirm->setStyleSheet(
+                QStringLiteral("color: %1;").arg(AppTheme::current().colors.error.name()));
+        }
+        buttons->addButton(m_confirm, QDialogButtonBox::AcceptRole);
+    }
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+ConfirmDialog* ConfirmDialog::ask(QWidget* asker, Texts texts, std::function<void()> onConfirmed) {
+    auto* dialog = new ConfirmDialog(std::move(texts), asker->window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (onConfirmed) {
+        // Bound to the asker: a page that is gone by then gets no answer.
+        connect(dialog, &QDialog::accepted, asker, std::move(onConfirmed));
+    }
+    dialog->open();
+    return dialog;
+}
+
+}  // namespace trainer

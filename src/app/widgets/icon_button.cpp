@@ -1,0 +1,37 @@
+#include "widgets/icon_button.h"
+
+#include <QEvent>
+
+namespace trainer {
+
+IconButton::IconButton(Icon icon, int pixelSize, QWidget* parent)
+    : QToolButton(parent), m_icon(icon), m_pixelSize(pixelSize) {
+    setAutoRaise(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setIconSize({pixelSize, pixelSize});
+    paintIcon();
+}
+
+void IconButton::setLabel(const QString& label) {
+    setToolTip(label);
+    setAccessibleName(label);
+}
+
+void IconButton::setColor(const QColor& color) {
+    m_color = color;
+    paintIcon();
+}
+
+void IconButton::paintIcon() {
+    setIcon(makeIcon(m_icon, m_color.value_or(palette().color(QPalette::WindowText)), m_pixelSize));
+}
+
+// The glyph is a picture in the text colour: paint it again when the theme changes.
+void IconButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange && !m_color) {
+        paintIcon();
+    }
+    QToolButton::changeEvent(event);
+}
+
+}  // namespace trainer

@@ -1,0 +1,34 @@
+#pragma once
+
+// A button that shows only a glyph of the icon font. Its label, in the interface language, is
+// its tooltip and its accessible name, so it can be found by ear and by mouse alike.
+
+#include <QColor>
+#include <QToolButton>
+#include <optional>
+
+#include "widgets/icons.h"
+
+namespace trainer {
+
+class IconButton : public QToolButton {
+    Q_OBJECT
+public:
+    // Without a colour the glyph takes the text colour of the palette.
+    explicit IconButton(Icon icon, int pixelSize = 24, QWidget* parent = nullptr);
+
+    void setLabel(const QString& label);
+    void setColor(const QColor& color);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void paintIcon();
+
+    Icon m_icon;
+    int m_pixelSize;
+    std::optional<QColor> m_color;
+};
+
+}  // namespace trainer

@@ -1,0 +1,88 @@
+#include "widgets/loading_stack.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/app_theme.h"
+#include "widgets/progress_spinner.h"
+
+namespace trainer {
+namespace {
+
+QWidget* centred(std::initializer_list<QWidget*> children) {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->addStretch();
+    for (QWidget* child : children) {
+        layout->addWidget(child, 0, Qt::AlignHCenter);
+    }
+    layout->addStretch();
+    return box;
+}
+
+}  // namespace
+
+LoadingStack::LoadingStack(QWidget* content, int spinnerDiameter, QWidget* parent)
+    : QStackedWidget(parent),
+      m_loading(centred({new ProgressSpinner(spinnerDiameter, spinnerDiameter > 24 ? 4 : 2)})),
+      m_error(new QLabel),
+      m_retry(new QPushButton),
+      m_content(content) {
+    m_error->setObjectName("loadError");
+    m_error->setProperty(textRole::kProperty, textRole::error);
+    m_error->setWordWrap(true);
+    m_error->setAlignment(Qt::AlignCenter);
+    m_error->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_retry->setObjectName("retryButton");
+    m_retry->hide();
+    addWidget(m_loading);
+    addWidget(centred({m_error, m_retry}));
+    addWidget(m_content);
+}
+
+void LoadingStack::showLoading() {
+    setCurrentWidget(m_loading);
+    updateGeometry();
+}
+
+void LoadingStack::showError(const QString& text) {
+    m_error->setText(text);
+    setCurrentIndex(1);
+    updateGeometry();
+}
+
+void LoadingStack::setRetry(const QString& label, std::function<void()> retry) {
+    m_retry->setText(label);
+    m_retry->disconnect(this);
+    connect(m_retry, &QPushButton::clicked, this, std::move(retry));
+    m_retry->show();
+}
+
+void LoadingStack::showContent() {
+    setCurrentWidget(m_content);
+    updateGeometry();
+}
+
+bool LoadingStack::isLoading() const {
+    return currentWidget() == m_loading;
+}
+
+bool LoadingStack::showsError() const {
+    return currentIndex() == 1;
+}
+
+QString LoadingStack::errorText() const {
+    return showsError() ? m_error->text() : QString();
+}
+
+// Only the page shown counts, so a card is as high as what it shows now.
+QSize LoadingStack::sizeHint() const {
+    return currentWidget()->sizeHint();
+}
+
+QSize LoadingStack::minimumSizeHint() const {
+    return currentWidget()->minimumSizeHint();
+}
+
+}  // namespace trainer

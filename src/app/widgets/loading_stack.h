@@ -1,0 +1,42 @@
+#pragma once
+
+// One place of a page that loads: a spinner while loading, one line of error text when the load
+// failed (never an endless spinner), and the content once it is there.
+
+#include <QStackedWidget>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace trainer {
+
+class LoadingStack : public QStackedWidget {
+    Q_OBJECT
+public:
+    // The stack owns the content. spinnerDiameter: 36 for a page, smaller inside a card.
+    explicit LoadingStack(QWidget* content, int spinnerDiameter = 36, QWidget* parent = nullptr);
+
+    void showLoading();
+    void showError(const QString& text);
+    // Offers a button under the error line that runs the action (a second try of the load).
+    void setRetry(const QString& label, std::function<void()> retry);
+    void showContent();
+
+    bool isLoading() const;
+    bool showsError() const;
+    QString errorText() const;
+    QWidget* content() const { return m_content; }
+    QPushButton* retryButton() const { return m_retry; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    QWidget* m_loading;
+    QLabel* m_error;
+    QPushButton* m_retry;
+    QWidget* m_content;
+};
+
+}  // namespace trainer

@@ -1,0 +1,258 @@
+// The dashboard of the shipped quiz over real records: counts, rings, the newest session, the
+// personal best, each card's own failed state, the play button, the side menu and the refresh.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "config/app_config.h"
+#include "content/quiz_keys.h"
+#include "content/quiz_list_manager.h"
+#include "content/quiz_manager.h"
+#include "dashboard/achievement_card.h"
+#include "dashboard/dashboard_screen.h"
+#include "dashboard/edition_links.h"
+#include "dashboard/exam_date_widget.h"
+#include "dashboard/personal_best_card.h"
+#include "dashboard/progress_ring.h"
+#include "dashboard/questions_card.h"
+#include "dashboard/quick_stats_card.h"
+#include "dashboard/recent_activity_card.h"
+#include "dashboard/supporting_documents_card.h"
+#include "shell/app_router.h"
+#include "shell/route_arguments.h"
+#include "state/dashboard_feed_providers.h"
+#include "state/quiz_statistic_provider.h"
+#include "support/recorded_runs.h"
+#include "support/screen_fixture.h"
+#include "training/leaderboard_manager.h"
+#include "training/quiz_statistic_manager.h"
+#include "widgets/confirm_dialog.h"
+#include "widgets/loading_stack.h"
+#include "widgets/side_menu.h"
+
+namespace trainer {
+namespace {
+
+class DashboardTest : public testing::ScreenFixture {
+protected:
+    Quiz shippedQuiz() const {
+        const QuizManager manager(AssetFolder(testing::installedAssets()), AppConfig::instance());
+        const auto list = AppRouter::quizListManager()->loadQuizList();
+        return manager.build(list.front()).quiz;
+    }
+
+    // Opens the quiz's dashboard and lets every card load.
+    DashboardScreen* openDashboard(const Quiz& quiz) {
+        router.go("/quiz-dashboard", quiz);
+        settle();
+        return qobject_cast<DashboardScreen*>(currentPage());
+    }
+
+    // A run of five answers, three of them right, recorded five minutes ago.
+    QuizResult recordFiveAnswers(const Quiz& quiz) {
+        auto statistics = std::make_shared<QuizStatisticManager>(
+            quiz.questions, quiz.id, state.read(statisticsEnvironmentProvider).value());
+        statistics->initializeStatistics();
+        const QuizResult run =
+            testing::recordRun(quiz, {true, false, true, true, false}, *statistics, *clock);
+        clock->advance(std::chrono::minutes(5));
+        return run;
+    }
+};
+
+TEST_F(DashboardTest, ShowsTheQuizFiguresFromTheStoredRecords) {
+    const Quiz quiz = shippedQuiz();
+    recordFiveAnswers(quiz);
+    DashboardScreen* dashboard = openDashboard(quiz);
+    ASSERT_NE(dashboard, nullptr);
+    EXPECT_EQ(find<CustomAppBar>("customAppBar")->title().toStdString(), quiz.name);
+
+    auto* questions = find<QuestionsCard>("questionsCard");
+    EXPECT_EQ(questions->shippedCount(), static_cast<int>(quiz.questions.size()));
+    EXPECT_EQ(questions->userCount(), 0);
+
+    // The rings show what a fresh engine computes from the stored statistics.
+    QuizStatisticManager engine(quiz.questions, quiz.id,
+                                state.read(statisticsEnvironmentProvider).value());
+    engine.initializeStatistics();
+    const auto percent = [](double share) { return static_cast<int>(std::lround(share * 100)); };
+    auto* stats = find<QuickStatsCard>("quickStatsCard");
+    EXPECT_EQ(stats->rings()[0]->percent(), percent(engine.calculateCoreMetrics().knowledgeCoverage));
+    EXPECT_GT(stats->rings()[0]->percent(), 0);
+    EXPECT_EQ(stats->rings()[1]->percent(), percent(engine.latestOverallStats()->masteryLevelCC));
+    EXPECT_EQ(stats->rings()[2]->percent(), percent(engine.latestOverallStats()->examReadiness));
+
+    EXPECT_EQ(find<QLabel>("sessionTitle")->text(), "3 of 5 correct");
+    EXPECT_EQ(find<QLabel>("sessionPercent")->text(), "60%");
+    EXPECT_EQ(find<QLabel>("sessionAge")->text(), "5 minutes ago");
+
+    const auto best = LeaderboardManager(quiz.id, documents.resultsPath(), *clock)
+                          .getLeaderboard("allTime")
+                          .entries.front();
+    EXPECT_EQ(find<QLabel>("baseScore")->text(), "+" + QString::number(best.baseScore));
+    EXPECT_EQ(find<QLabel>("personalBestSum")->text(),
+              QString::number(best.baseScore + best.streakBonus + best.timeBonus +
+                              best.difficultyBonus));
+
+    auto* documentsCard = find<SupportingDocumentsCard>("supportingDocumentsCard");
+    const auto count = static_cast<long long>(quiz.supportingDocuments.size());
+    EXPECT_EQ(documentsCard->countText(),
+              count == 0 ? QString() : localisation.trPlural("supportingDocuments.count", count));
+    saveScreenshots("dashboard");
+}
+
+TEST_F(DashboardTest, CountsTheUsersOwnQuestionsApart) {
+    Quiz quiz = shippedQuiz();
+    Question own = quiz.questions.front();
+    own.id = 10000;
+    own.parameters = "author:user";
+    own.text = "Which port does an own question use?";
+    const QuizManager manager(AssetFolder(testing::installedAssets()), AppConfig::instance());
+    const LoadedQuiz loaded = manager.loadUserQuizContent(dashboardKey(quiz));
+    LoadedQuiz withOwn = loaded;
+    withOwn.quiz.questions.push_back(own);
+    manager.saveQuiz(withOwn);
+
+    openDashboard(quiz);
+    auto* questions = find<QuestionsCard>("questionsCard");
+    EXPECT_EQ(questions->shippedCount(), static_cast<int>(quiz.questions.size()));
+    EXPECT_EQ(questions->userCount(), 1);
+}
+
+TEST_F(DashboardTest, WithoutRecordsEveryCardSaysSoAndTheRingsReadZero) {
+    openDashboard(shippedQuiz());
+    EXPECT_NE(find<QLabel>("noRecentSessions"), nullptr);
+    EXPECT_NE(find<QLabel>("noHighScore"), nullptr);
+    for (ProgressRing* ring : find<QuickStatsCard>("quickStatsCard")->rings()) {
+        EXPECT_EQ(ring->percentText(), "0%");
+    }
+    auto* achievements = find<AchievementCard>("achievementCard");
+    EXPECT_EQ(achievements->unlockedText(), "0 unlocked");
+    EXPECT_EQ(achievements->pointsText(), "0 points");
+}
+
+TEST_F(DashboardTest, AFailedFeedShowsItsErrorInItsOwnCardOnly) {
+    const Quiz quiz = shippedQuiz();
+    state.overrideWith(recentSessionsProvider(quiz.id), [](Ref&) -> std::vector<QuizResult> {
+        throw std::runtime_error("sessions file damaged");
+    });
+    openDashboard(quiz);
+    LoadingStack* recent = find<RecentActivityCard>("recentActivityCard")->stack();
+    EXPECT_TRUE(recent->showsError());
+    EXPECT_EQ(recent->errorText(), "Error loading sessions: sessions file damaged");
+    EXPECT_FALSE(find<PersonalBestCard>("personalBestCard")->stack()->showsError());
+    EXPECT_FALSE(find<QuickStatsCard>("quickStatsCard")->stack()->showsError());
+    EXPECT_TRUE(find<QuestionsCard>("questionsCard")->isVisible());
+}
+
+TEST_F(DashboardTest, AFailedQuizLoadOffersTheRefreshAsRetry) {
+    Quiz unknown = shippedQuiz();
+    unknown.id = 99;
+    unknown.name = "No Such Quiz";
+    unknown.language = "xx";
+    openDashboard(unknown);
+    auto* body = find<LoadingStack>("dashboardBody");
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->showsError());
+    EXPECT_TRUE(body->errorText().startsWith("Error loading dashboard sections:\n"));
+    EXPECT_FALSE(find<QToolButton>("playButton")->isVisible());
+    click(body->retryButton());
+    EXPECT_TRUE(body->isLoading());
+    settle();
+    EXPECT_TRUE(body->showsError());
+}
+
+TEST_F(DashboardTest, PlayButtonStartsTheQuizOrSaysThereIsNoQuestion) {
+    const Quiz quiz = shippedQuiz();
+    DashboardScreen* dashboard = openDashboard(quiz);
+    click(find<QToolButton>("playButton"));
+    EXPECT_EQ(router.location(), "/start-quiz");
+    EXPECT_EQ(router.depth(), 2u);
+    const Quiz* handed = std::any_cast<Quiz>(&router.currentArgument());
+    ASSERT_NE(handed, nullptr);
+    EXPECT_EQ(handed->questions, quiz.questions);
+
+    router.pop();
+    Quiz empty = quiz;
+    empty.questions.clear();
+    dashboard->handlePlayButton(empty);
+    EXPECT_EQ(router.location(), "/quiz-dashboard");
+    EXPECT_EQ(bottomMessages(), QStringList{"This quiz has no questions yet."});
+}
+
+TEST_F(DashboardTest, CardsOpenTheirPages) {
+    const Quiz quiz = shippedQuiz();
+    openDashboard(quiz);
+    const std::pair<const char*, const char*> cards[] = {
+        {"quickStatsCard", "/view_statistics"},
+        {"recentActivityCard", "/view_history"},
+        {"personalBestCard", "/leaderboard"},
+        {"supportingDocumentsCard", "/supporting-documents"},
+    };
+    for (const auto& [card, path] : cards) {
+        click(find<QPushButton>(card));
+        EXPECT_EQ(router.location(), path) << card;
+        router.pop();
+    }
+    click(find<QuestionsCard>("questionsCard")->findChild<QToolButton*>("editQuestionsButton"));
+    EXPECT_EQ(router.location(), "/edit-questions");
+    const auto* arguments = std::any_cast<RouteArguments>(&router.currentArgument());
+    ASSERT_NE(arguments, nullptr);
+    EXPECT_EQ(std::any_cast<QuizListItem>(arguments->at("quizItem")), dashboardKey(quiz));
+}
+
+TEST_F(DashboardTest, SideMenuOpensPagesAndTheEditionsLinks) {
+    openDashboard(shippedQuiz());
+    click(find<QToolButton>("menuButton"));
+    auto* menu = find<SideMenu>("sideMenu");
+    ASSERT_TRUE(menu->isOpen());
+    saveScreenshots("dashboard-menu");
+
+    click(menu->findChild<QPushButton*>("settingsEntry"));
+    EXPECT_FALSE(menu->isOpen());
+    settle();
+    EXPECT_EQ(router.location(), "/settings");
+    router.pop();
+
+    const auto row = AppConfig::instance().appSpecificConfig();
+    for (const auto& [entry, key] : {std::pair{"privacyPolicyEntry", "privacyPolicy"},
+                                     std::pair{"blogEntry", "blog"}}) {
+        find<QToolButton>("menuButton")->click();
+        click(menu->findChild<QPushButton*>(entry));
+        settle();
+        ASSERT_FALSE(links->links.empty()) << entry;
+        EXPECT_EQ(links->links.back(), getFullUri(row, key)) << entry;
+    }
+
+    find<QToolButton>("menuButton")->click();
+    click(menu->findChild<QPushButton*>("appInfoEntry"));
+    settle();
+    auto* info = openDialog<ConfirmDialog>("confirmDialog");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->windowTitle(), "Esterby");
+    EXPECT_EQ(info->findChild<QLabel*>("confirmDialogText")->text(), "Version: 1.07");
+    EXPECT_EQ(info->confirmButton(), nullptr);
+    click(info->cancelButton());
+}
+
+TEST_F(DashboardTest, RefreshReloadsTheCardsInPlace) {
+    const Quiz quiz = shippedQuiz();
+    openDashboard(quiz);
+    auto* examDate = currentPage()->findChild<ExamDateWidget*>();
+    auto* scroll = find<QScrollArea>("dashboardScroll");
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    const int position = scroll->verticalScrollBar()->value();
+
+    recordFiveAnswers(quiz);
+    click(find<QToolButton>("refreshButton"));
+    settle();
+    EXPECT_EQ(currentPage()->findChild<ExamDateWidget*>(), examDate);
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), position);
+    EXPECT_EQ(find<QLabel>("sessionTitle")->text(), "3 of 5 correct");
+}
+
+}  // namespace
+}  // namespace trainer

@@ -1,0 +1,102 @@
+// The way in: the welcome page hands over to the fixed quiz's dashboard or to the quiz selection,
+// and "/start" does the same without the delay. Failures show one line and a retry.
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "config/app_config.h"
+#include "dashboard/dashboard_screen.h"
+#include "dashboard/fixed_quiz_hand_over.h"
+#include "dashboard/start_page.h"
+#include "dashboard/welcome_screen.h"
+#include "state/quiz_manager_provider.h"
+#include "support/screen_fixture.h"
+#include "support/temporary_folder.h"
+#include "widgets/loading_stack.h"
+
+namespace trainer {
+namespace {
+
+class WelcomeScreenTest : public testing::ScreenFixture {
+protected:
+    // The edition of the name over the same documents folder.
+    void useEdition(const std::string& name) {
+        AppConfig::setInstanceForTesting(
+            std::make_unique<AppConfig>(name, AppConfig::instance().path()));
+    }
+};
+
+TEST_F(WelcomeScreenTest, ReplacesItselfWithTheFixedQuizDashboard) {
+    router.go("/");
+    auto* welcome = qobject_cast<WelcomeScreen*>(currentPage());
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(find<QLabel>("welcomeText")->text().toStdString(),
+              "Welcome! Let's get you ready for your networking exam.");
+    saveScreenshots("welcome");
+
+    settle();
+    EXPECT_EQ(router.location(), "/quiz-dashboard");
+    EXPECT_EQ(router.depth(), 1u) << "the welcome page is replaced, not kept below";
+    auto* dashboard = qobject_cast<DashboardScreen*>(currentPage());
+    ASSERT_NE(dashboard, nullptr);
+    EXPECT_EQ(dashboard->key().id, 8);
+}
+
+TEST_F(WelcomeScreenTest, QuizMissingFromTheListShowsWhatFailedAndRetries) {
+    // An edition of one quiz, whose quiz the shipped list does not hold.
+    useEdition("Galwyn");
+    router.go("/");
+    settle();
+    auto* welcome = qobject_cast<WelcomeScreen*>(currentPage());
+    ASSERT_NE(welcome, nullptr);
+    LoadingStack* stack = welcome->handOver()->stack();
+    EXPECT_TRUE(stack->showsError());
+    EXPECT_EQ(stack->errorText().toStdString(), "The quiz list holds no quiz with the id 7.");
+
+    useEdition("Esterby");
+    click(stack->retryButton());
+    settle();
+    EXPECT_EQ(router.location(), "/quiz-dashboard");
+}
+
+TEST_F(WelcomeScreenTest, EditionOfSeveralQuizzesGoesToTheQuizSelection) {
+    useEdition("Lumora");
+    router.go("/");
+    settle();
+    EXPECT_EQ(router.location(), "/quiz-selection");
+    EXPECT_EQ(router.depth(), 1u);
+}
+
+TEST_F(WelcomeScreenTest, MissingPictureShowsTheErrorIconAboveTheText) {
+    testing::TemporaryFolder emptyAssets;
+    state.provide(installedAssetsProvider, AssetFolder(emptyAssets.path()));
+    router.go("/");
+    EXPECT_NE(find<QLabel>("welcomeImageError"), nullptr);
+    EXPECT_EQ(find<QLabel>("welcomeImage"), nullptr);
+    EXPECT_FALSE(find<QLabel>("welcomeText")->text().isEmpty());
+}
+
+TEST_F(WelcomeScreenTest, StartOpensTheFixedQuizDashboardInPlace) {
+    router.go("/start");
+    auto* start = qobject_cast<StartPage*>(currentPage());
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->handOver()->stack()->isLoading());
+    settle();
+    ASSERT_NE(start->dashboard(), nullptr);
+    EXPECT_EQ(start->dashboard()->key().id, 8);
+    EXPECT_EQ(router.location(), "/start");
+}
+
+TEST_F(WelcomeScreenTest, StartInAnEditionOfSeveralQuizzesShowsTheQuizSelection) {
+    useEdition("Lumora");
+    router.go("/start");
+    QWidget* selection = router.buildPage("/quiz-selection");
+    EXPECT_STREQ(currentPage()->metaObject()->className(), selection->metaObject()->className());
+    if (auto* text = find<QLabel>("messagePageText")) {
+        EXPECT_EQ(text->text(), selection->findChild<QLabel*>("messagePageText")->text());
+    }
+    delete selection;
+}
+
+}  // namespace
+}  // namespace trainer

@@ -1,0 +1,134 @@
+#include "support/screen_fixture.h"
+
+#include <QDir>
+
+#include "config/app_config.h"
+#include "content/asset_loader.h"
+#include "content/encryption_utils.h"
+#include "shell/app_router.h"
+#include "shell/app_theme.h"
+#include "state/preferences_provider.h"
+#include "state/quiz_manager_provider.h"
+#include "state/quiz_parameters_provider.h"
+#include "state/quiz_statistic_provider.h"
+#include "support/training_builders.h"
+#include "widgets/bottom_message.h"
+
+namespace trainer::testing {
+namespace {
+
+// A fixed Tuesday morning, far from any change of daylight-saving time.
+const LocalDateTime kStart = makeLocalDateTime(2026, 3, 10, 9, 30);
+
+std::shared_ptr<MemoryPreferences> preferencesIn(const char* language) {
+    auto preferences = std::make_shared<MemoryPreferences>();
+    preferences->setText("locale", language);
+    return preferences;
+}
+
+LocalisationSetup translations() {
+    return {std::filesystem::path(TRAINER_SOURCE_DIR) / "assets" / "translations", {"en", "de"},
+            "en"};
+}
+
+}  // namespace
+
+std::filesystem::path installedAssets() {
+    return std::filesystem::path(TRAINER_BUILD_BIN_DIR) / "assets";
+}
+
+ScreenFixture::ScreenFixture()
+    : clock(std::make_shared<SettableWallClock>(kStart)),
+      localisation(translations(), preferencesIn("en")),
+      context{state, localisation, router, clock, links,
+              {.welcomeDelay = std::chrono::milliseconds(0),
+               .clockTick = std::chrono::milliseconds(1)}},
+      m_english(translations(), preferencesIn("en")),
+      m_german(translations(), preferencesIn("de")) {
+    localisation.setLookupObserver([this](const QString& key) {
+        EXPECT_TRUE(m_english.hasKey(key)) << "no English text for " << key.toStdString();
+        EXPECT_TRUE(m_german.hasKey(key)) << "no German text for " << key.toStdString();
+    });
+    const AppConfig& config = AppConfig::instance();
+    AssetLoader::setInstanceForTesting(
+        std::make_unique<AssetLoader>(AssetFolder(installedAssets()), config.path(),
+                                      contentKeyInputs(config)));
+    state.provide(preferencesProvider, std::shared_ptr<Preferences>(preferences));
+    state.provide(installedAssetsProvider, AssetFolder(installedAssets()));
+    state.provide(statisticsEnvironmentProvider,
+                  testEnvironment(config.path(), installedAssets(), clock,
+                                  std::make_shared<SeededRandomSource>(8)));
+    state.provide(quizParametersManagerProvider,
+                  std::make_shared<QuizParametersManager>(config.resultsPath(), clock));
+    AppTheme::apply(*qApp, AppTheme::lightTheme());
+    host.resize(480, 900);
+    host.show();
+    AppRouter::resetForTesting();
+    AppRouter::initialize(context);
+}
+
+ScreenFixture::~ScreenFixture() {
+    // Pages go before the state they observe.
+    while (router.canPop()) {
+        router.pop();
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != &host && widget->isVisible()) {
+            widget->close();
+        }
+    }
+    settle();
+    AppRouter::resetForTesting();
+    AssetLoader::setInstanceForTesting(nullptr);
+}
+
+void ScreenFixture::settle() {
+    // Deferred work may post events and events may post work: stop after a few quiet rounds.
+    for (int round = 0, quiet = 0; round < 200 && quiet < 3; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        quiet = executor.runAll() == 0 ? quiet + 1 : 0;
+    }
+}
+
+void ScreenFixture::advance(std::chrono::milliseconds step) {
+    clock->advance(std::chrono::duration_cast<std::chrono::microseconds>(step));
+    QTest::qWait(static_cast<int>(context.timings.clockTick.count()) * 5);
+    settle();
+}
+
+void ScreenFixture::click(QWidget* widget) {
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(widget->isEnabled());
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+QStringList ScreenFixture::bottomMessages() const {
+    QStringList messages;
+    if (BottomMessageQueue* queue = BottomMessageQueue::of(host.window())) {
+        if (!queue->currentText().isEmpty()) {
+            messages << queue->currentText();
+        }
+    }
+    return messages;
+}
+
+void ScreenFixture::setLanguage(const QString& code) {
+    localisation.setLanguage(code);
+    settle();
+}
+
+void ScreenFixture::saveScreenshots(const QString& name) {
+    const QString folder = QString(TRAINER_BUILD_BIN_DIR) + "/screenshots";
+    QDir().mkpath(folder);
+    for (const ThemeData* theme : {&AppTheme::lightTheme(), &AppTheme::darkTheme()}) {
+        AppTheme::apply(*qApp, *theme);
+        settle();
+        const QString file = folder + "/" + name + (theme->isDark ? "-dark" : "-light") + ".png";
+        EXPECT_TRUE(host.grab().save(file)) << file.toStdString();
+    }
+    AppTheme::apply(*qApp, AppTheme::lightTheme());
+    settle();
+}
+
+}  // namespace trainer::testing

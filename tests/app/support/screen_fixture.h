@@ -1,0 +1,100 @@
+#pragma once
+
+// The surroundings of a screen test: a temporary documents folder, the installed assets, the
+// shared state over a hand-run executor, English texts whose every looked-up key must exist in
+// both languages, a settable clock, a recording link opener, and the whole route table over a
+// page host. Screens are driven for real: built offscreen, clicked, and read back.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStackedWidget>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/link_opener.h"
+#include "shell/localisation.h"
+#include "shell/router.h"
+#include "shell/screen_context.h"
+#include "state/executor.h"
+#include "state/state_container.h"
+#include "support/clock.h"
+#include "support/memory_preferences.h"
+#include "support/temporary_documents.h"
+
+namespace trainer::testing {
+
+// Records what would have been opened outside the program.
+class RecordingLinkOpener : public LinkOpener {
+public:
+    bool openLink(const QUrl& address) override {
+        links.push_back(address);
+        return true;
+    }
+    bool openFile(const std::filesystem::path& file) override {
+        files.push_back(file);
+        return true;
+    }
+
+    std::vector<QUrl> links;
+    std::vector<std::filesystem::path> files;
+};
+
+// The installed assets next to the test executables, with the encrypted shipped quiz.
+std::filesystem::path installedAssets();
+
+class ScreenFixture : public ::testing::Test {
+protected:
+    ScreenFixture();
+    ~ScreenFixture() override;
+
+    // Runs deferred state work and Qt events until neither has anything left.
+    void settle();
+    // Moves the clock and fires the timers that are due by then.
+    void advance(std::chrono::milliseconds step);
+
+    QWidget* currentPage() const { return router.currentPage(); }
+    template <class T>
+    T* find(const char* objectName) const {
+        return currentPage() ? currentPage()->findChild<T*>(objectName) : nullptr;
+    }
+    // The open dialog of the object name, wherever it stands.
+    template <class T>
+    static T* openDialog(const char* objectName) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<T*>(widget);
+                dialog && dialog->isVisible() && dialog->objectName() == objectName) {
+                return dialog;
+            }
+        }
+        return nullptr;
+    }
+    static void click(QWidget* widget);
+    // The bottom message shown now, and those waiting.
+    QStringList bottomMessages() const;
+    // Switches the interface language as the settings page does.
+    void setLanguage(const QString& code);
+
+    // Saves a picture of the page host under build/screenshots, in the light and the dark theme.
+    void saveScreenshots(const QString& name);
+
+    TemporaryDocuments documents;
+    ManualExecutor executor;
+    StateContainer state{executor};
+    std::shared_ptr<MemoryPreferences> preferences = std::make_shared<MemoryPreferences>();
+    std::shared_ptr<SettableWallClock> clock;
+    std::shared_ptr<RecordingLinkOpener> links = std::make_shared<RecordingLinkOpener>();
+    Localisation localisation;
+    QStackedWidget host;
+    Router router{&host};
+    ScreenContext context;
+
+private:
+    Localisation m_english;
+    Localisation m_german;
+};
+
+}  // namespace trainer::testing
