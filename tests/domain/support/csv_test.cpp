@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace trainer {
 namespace {
 
@@ -11,6 +13,10 @@ struct ParseCase {
     CsvDialect dialect;
     CsvTable expected;
 };
+
+void PrintTo(const ParseCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 constexpr CsvDialect kContentText{CsvRowEnd::CrLf, false, CsvInputDecoding::Utf8};
 
