@@ -4,13 +4,17 @@
 
 #include "content/quiz_content_log.h"
 #include "support/csv.h"
+#include "support/number_text.h"
 #include "support/stored_enum.h"
 #include "support/text_form.h"
 
 namespace trainer {
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
+// Numbers go in as number cells, so that only texts are quoted for looking like a number.
+CsvCell integerCell(int value) {
+    return std::int64_t{value};
+}
 
 // The columns ANSWER1 to ANSWER5 are always written.
 constexpr int kFixedAnswerColumns = 5;
@@ -70,24 +74,32 @@ std::string answerText(const Question& question, int id) {
     return {};
 }
 
-std::vector<std::string> questionRow(const Question& question, const std::vector<int>& columns) {
+// A list of ids, not a text of the user's: one id is written as a number, so it stays unquoted.
+CsvCell correctAnswersCell(const std::string& correct) {
+    if (const auto id = parseDecimalInteger(correct)) {
+        return *id;
+    }
+    return correct;
+}
+
+CsvRow questionRow(const Question& question, const std::vector<int>& columns) {
     const std::string correct = correctAnswersText(question);
     logQuizContent("Processing question: " + std::to_string(question.id));
     logQuizContent("Question answers: " + valueText(question.answers));
     logQuizContent("Correct answers string: " + correct);
 
-    std::vector<std::string> row{std::to_string(question.id),
-                                 std::to_string(question.questionCategoryId),
-                                 std::string(storedName(question.questionType)),
-                                 std::string(storedName(question.difficulty)),
-                                 question.text,
-                                 question.parameters.value_or(""),
-                                 std::to_string(question.explanationId),
-                                 correct};
+    CsvRow row{integerCell(question.id),
+               integerCell(question.questionCategoryId),
+               std::string(storedName(question.questionType)),
+               std::string(storedName(question.difficulty)),
+               question.text,
+               question.parameters.value_or(""),
+               integerCell(question.explanationId),
+               correctAnswersCell(correct)};
     for (int id : columns) {
         row.push_back(answerText(question, id));
     }
-    row.push_back(std::to_string(question.score));
+    row.push_back(integerCell(question.score));
     row.push_back(truthText(question.mandatory));
     return row;
 }
@@ -96,12 +108,13 @@ std::vector<std::string> questionRow(const Question& question, const std::vector
 
 std::string questionsCsvText(const std::vector<Question>& questions) {
     const std::vector<int> columns = answerColumns(questions);
-    Rows rows{{"ID", "CATEGORY", "QUESTIONTYPE", "DIFFICULTY", "QUESTION", "PARAMETERS",
-               "EXPLANATION", "CORRECTANSWERS"}};
+    CsvRow header{"ID",       "CATEGORY",   "QUESTIONTYPE", "DIFFICULTY",
+                  "QUESTION", "PARAMETERS", "EXPLANATION",  "CORRECTANSWERS"};
     for (int id : columns) {
-        rows.front().push_back("ANSWER" + std::to_string(id));
+        header.push_back("ANSWER" + std::to_string(id));
     }
-    rows.front().insert(rows.front().end(), {"SCORE", "MANDATORY"});
+    header.insert(header.end(), {"SCORE", "MANDATORY"});
+    CsvTable rows{std::move(header)};
     for (const Question& question : questions) {
         rows.push_back(questionRow(question, columns));
     }
@@ -109,21 +122,20 @@ std::string questionsCsvText(const std::vector<Question>& questions) {
 }
 
 std::string categoriesCsvText(const std::vector<QuestionCategory>& categories) {
-    Rows rows{
+    CsvTable rows{
         {"ID", "NAME", "NUMBER_OF_QUESTIONS_IN_EXAM", "SORTINDEX", "DESCRIPTION", "LOGO", "TYPE"}};
     for (const QuestionCategory& category : categories) {
-        rows.push_back({std::to_string(category.id), category.name,
-                        std::to_string(category.numberOfQuestionsInExam),
-                        std::to_string(category.sortindex), category.description, category.logo,
-                        category.type});
+        rows.push_back(
+            {integerCell(category.id), category.name, integerCell(category.numberOfQuestionsInExam),
+             integerCell(category.sortindex), category.description, category.logo, category.type});
     }
     return writeCsv(rows);
 }
 
 std::string explanationsCsvText(const std::vector<Explanation>& explanations) {
-    Rows rows{{"ID", "NAME", "EXPLANATION", "IMAGENAME", "REF", "IN_GLOSSAR"}};
+    CsvTable rows{{"ID", "NAME", "EXPLANATION", "IMAGENAME", "REF", "IN_GLOSSAR"}};
     for (const Explanation& explanation : explanations) {
-        rows.push_back({std::to_string(explanation.id), explanation.name, explanation.text,
+        rows.push_back({integerCell(explanation.id), explanation.name, explanation.text,
                         explanation.imagename.value_or(""), explanation.ref,
                         truthText(explanation.inGlossar)});
     }

@@ -60,8 +60,11 @@ private:
     }
 
     std::size_t rowEndLength() const {
+        if (m_dialect.rowEnd != CsvRowEnd::CrLf && m_text[m_position] == '\n') {
+            return 1;
+        }
         if (m_dialect.rowEnd == CsvRowEnd::Lf) {
-            return m_text[m_position] == '\n' ? 1 : 0;
+            return 0;
         }
         const bool crLf = m_text[m_position] == '\r' && m_position + 1 < m_text.size() &&
                           m_text[m_position + 1] == '\n';
@@ -104,10 +107,16 @@ private:
 
 bool needsQuotes(std::string_view field) {
     return field.find_first_of(",\"") != std::string_view::npos ||
-           field.find("\r\n") != std::string_view::npos;
+           field.find("\r\n") != std::string_view::npos || parseNumberText(field).has_value();
 }
 
-void appendField(std::string& out, std::string_view field) {
+void appendField(std::string& out, const CsvCell& cell) {
+    const auto* text = std::get_if<std::string>(&cell);
+    if (!text) {
+        out += csvCellText(cell);
+        return;
+    }
+    const std::string_view field = *text;
     if (!needsQuotes(field)) {
         out += field;
         return;
@@ -122,13 +131,24 @@ void appendField(std::string& out, std::string_view field) {
     out += '"';
 }
 
+std::string decodeInput(std::string_view input, CsvInputDecoding decoding) {
+    if (decoding == CsvInputDecoding::Utf8) {
+        return utf8::sanitize(input);
+    }
+    if (!utf8::isValid(input)) {
+        return utf8::latin1ToUtf8(input);
+    }
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (input.starts_with(kByteOrderMark)) {
+        input.remove_prefix(kByteOrderMark.size());
+    }
+    return std::string(input);
+}
+
 }  // namespace
 
 CsvTable parseCsv(std::string_view input, const CsvDialect& dialect) {
-    const std::string text = dialect.decoding == CsvInputDecoding::Latin1
-                                 ? utf8::latin1ToUtf8(input)
-                                 : utf8::sanitize(input);
-    return CsvReader(text, dialect).read();
+    return CsvReader(decodeInput(input, dialect.decoding), dialect).read();
 }
 
 bool isCsvNumber(const CsvCell& cell) {
@@ -145,7 +165,7 @@ std::string csvCellText(const CsvCell& cell) {
     return numberText(std::get<double>(cell));
 }
 
-std::string writeCsv(const std::vector<std::vector<std::string>>& rows) {
+std::string writeCsv(const CsvTable& rows) {
     std::string out;
     for (std::size_t rowIndex = 0; rowIndex < rows.size(); ++rowIndex) {
         if (rowIndex > 0) {

@@ -12,6 +12,7 @@
 // Row ends are exact. Under the CR LF dialect only CR LF ends a row: a lone LF or CR is an
 // ordinary character of its cell, so a file written with LF alone reads as one single row whose
 // cells hold the line feeds. Under the LF dialect a CR before the LF stays in the last cell.
+// Under the CR LF or LF dialect either ends a row; a lone CR is an ordinary character.
 
 #include <cstdint>
 #include <string>
@@ -21,11 +22,13 @@
 
 namespace trainer {
 
-enum class CsvRowEnd { CrLf, Lf };
+enum class CsvRowEnd { CrLf, Lf, CrLfOrLf };
 
 enum class CsvInputDecoding {
-    Utf8,    // malformed sequences become U+FFFD
-    Latin1,  // one character per byte (ISO 8859-1)
+    Utf8,  // malformed sequences become U+FFFD
+    // Valid UTF-8 as it is, without a leading byte-order mark; any other input one character
+    // per byte (ISO 8859-1), as files saved by older spreadsheet programs are.
+    Utf8OrLatin1,
 };
 
 struct CsvDialect {
@@ -39,7 +42,9 @@ struct CsvDialect {
 inline constexpr CsvDialect kContentCsv{CsvRowEnd::CrLf, true, CsvInputDecoding::Utf8};
 inline constexpr CsvDialect kGlossaryCsv{CsvRowEnd::Lf, true, CsvInputDecoding::Utf8};
 inline constexpr CsvDialect kTabularListCsv{CsvRowEnd::Lf, false, CsvInputDecoding::Utf8};
-inline constexpr CsvDialect kQuestionImportCsv{CsvRowEnd::CrLf, true, CsvInputDecoding::Latin1};
+// Files that the user picks to import questions from: every cell is text, as written.
+inline constexpr CsvDialect kQuestionImportCsv{CsvRowEnd::CrLfOrLf, false,
+                                               CsvInputDecoding::Utf8OrLatin1};
 
 // A cell: text (always UTF-8), or a number when the dialect converts numbers.
 using CsvCell = std::variant<std::string, std::int64_t, double>;
@@ -54,9 +59,10 @@ bool isCsvNumber(const CsvCell& cell);
 // so an unquoted 1.50 gives "1.5", 007 gives "7" and 0x1F gives "31".
 std::string csvCellText(const CsvCell& cell);
 
-// Cells joined by ",", rows joined by CR LF, no row end after the last row. A field is quoted
-// only when it holds a comma, a double quote or CR LF (a lone CR or LF is written as it is);
-// double quotes inside are doubled. Texts that look like numbers are not quoted for that.
-std::string writeCsv(const std::vector<std::vector<std::string>>& rows);
+// Cells joined by ",", rows joined by CR LF, no row end after the last row. A number cell is
+// written in its standard text form. A text cell is quoted when it holds a comma, a double quote
+// or CR LF (a lone CR or LF is written as it is), and also when it would otherwise read back as
+// a number, so the text "007" stays "007"; double quotes inside are doubled.
+std::string writeCsv(const CsvTable& rows);
 
 }  // namespace trainer

@@ -1,5 +1,7 @@
 #include "support/utf8.h"
 
+#include <algorithm>
+
 namespace trainer::utf8 {
 namespace {
 
@@ -75,6 +77,16 @@ std::string_view cutToWeight(std::string_view text, std::size_t limit, Weight we
         position += step.length;
     }
     return text.substr(0, position);
+}
+
+bool isWhiteSpace(const Step& step) {
+    if (!step.character) {
+        return false;
+    }
+    const char32_t c = *step.character;
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
 }
 
 }  // namespace
@@ -154,6 +166,20 @@ std::size_t utf16Length(std::string_view text) {
 
 std::string_view cutToUtf16Units(std::string_view text, std::size_t maxUnits) {
     return cutToWeight(text, maxUnits, utf16Units);
+}
+
+std::string_view trimWhiteSpace(std::string_view text) {
+    std::size_t first = text.size();
+    std::size_t end = 0;
+    for (std::size_t position = 0; position < text.size();) {
+        const Step step = decodeAt(text, position);
+        if (!isWhiteSpace(step)) {
+            first = std::min(first, position);
+            end = position + step.length;
+        }
+        position += step.length;
+    }
+    return first < end ? text.substr(first, end - first) : std::string_view();
 }
 
 }  // namespace trainer::utf8

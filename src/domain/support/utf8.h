@@ -1,7 +1,8 @@
 #pragma once
 
 // UTF-8 text helpers: validation, repair of malformed sequences, Latin-1 conversion (one
-// character per byte), lengths in UTF-16 code units and cutting a text on character boundaries.
+// character per byte), lengths in UTF-16 code units, cutting a text on character boundaries and
+// trimming white space.
 
 #include <cstddef>
 #include <optional>
@@ -41,5 +42,10 @@ std::size_t utf16Length(std::string_view text);
 // The longest start of the text that takes at most maxUnits UTF-16 code units, never cut inside
 // a character: a character of two units that does not fit whole is left out.
 std::string_view cutToUtf16Units(std::string_view text, std::size_t maxUnits);
+
+// The text without leading and trailing characters of the Unicode White_Space property: tabs,
+// line breaks, spaces, no-break spaces, the typographic spaces U+2000 to U+200A and the like. A
+// malformed sequence is not white space.
+std::string_view trimWhiteSpace(std::string_view text);
 
 }  // namespace trainer::utf8

@@ -157,6 +157,38 @@ TEST_F(UserContentWritingTest, StoredRecordsReadBackUnchanged) {
     EXPECT_THAT(readUser("-explanations.csv"), HasSubstr("\r\n10001,Plain,No picture.,,,false"));
 }
 
+TEST_F(UserContentWritingTest, TextsThatLookLikeNumbersAreQuotedAndReadBackAsWritten) {
+    const std::vector<std::string> texts{"007", "1.10", "0x1F", "-3", "1e3", "2.0"};
+    Quiz own;
+    own.id = 8;
+    own.name = "Net Basics";
+    own.language = "en";
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        const int id = 10000 + static_cast<int>(index);
+        const std::string& text = texts[index];
+        own.questions.push_back(ownQuestion(id, text, {{1, true, text, 0}, {3, false, "x", 0}}));
+        own.questions.back().parameters = text;  // no marker of the shipped content
+        own.categories.push_back({id, text, text, 0, 1, text, text});
+        own.explanations.push_back({id, text, text, text, text, false});
+    }
+
+    m_manager.saveQuiz({own, true});
+
+    const LoadedQuiz back = m_manager.loadUserQuizContent(entry());
+    ASSERT_TRUE(back.userContentLoaded);
+    EXPECT_EQ(back.quiz.questions, own.questions);
+    EXPECT_EQ(back.quiz.categories, own.categories);
+    EXPECT_EQ(back.quiz.explanations, own.explanations);
+    // Ids, counts and a single correct answer are numbers and stay unquoted.
+    EXPECT_THAT(readUser("-questions.csv"),
+                HasSubstr("\r\n10000,1,MULTIPLE_CHOICE,MODERATE,\"007\",\"007\",1,1,\"007\",,x,"
+                          ",,1,false"));
+    EXPECT_THAT(readUser("-categories.csv"),
+                HasSubstr("\r\n10001,\"1.10\",0,1,\"1.10\",\"1.10\",\"1.10\""));
+    EXPECT_THAT(readUser("-explanations.csv"),
+                HasSubstr("\r\n10002,\"0x1F\",\"0x1F\",\"0x1F\",\"0x1F\",false"));
+}
+
 TEST_F(UserContentWritingTest, OnlyTheUsersOwnRecordsAreStored) {
     LoadedQuiz built = builtWith({ownQuestion(10000, "Own")});
     Question unmarked = ownQuestion(10001, "No parameters");

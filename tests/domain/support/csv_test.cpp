@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace trainer {
 namespace {
 
@@ -11,6 +13,10 @@ struct ParseCase {
     CsvDialect dialect;
     CsvTable expected;
 };
+
+void PrintTo(const ParseCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 constexpr CsvDialect kContentText{CsvRowEnd::CrLf, false, CsvInputDecoding::Utf8};
 
@@ -56,10 +62,26 @@ const ParseCase kParseCases[] = {
      "ab\"c,\"x\"y,\"open\r\nstill open",
      kContentCsv,
      {{text("ab\"c"), text("xy"), text("open\r\nstill open")}}},
-    {"Latin1BytesBecomeCharacters",
+    {"InputThatIsNotUtf8IsReadOneCharacterPerByte",
      "caf\xE9,\xFF\r\n",
      kQuestionImportCsv,
      {{text("caf\xC3\xA9"), text("\xC3\xBF")}}},
+    {"OneInvalidByteMakesTheWholeInputLatin1",
+     "K\xC3\xBC\r\n\xFC",
+     kQuestionImportCsv,
+     {{text("K\xC3\x83\xC2\xBC")}, {text("\xC3\xBC")}}},
+    {"ValidUtf8IsKeptWithoutItsByteOrderMark",
+     "\xEF\xBB\xBFK\xC3\xBC,\xE2\x82\xAC,\xEF\xBB\xBF",
+     kQuestionImportCsv,
+     {{text("K\xC3\xBC"), text("\xE2\x82\xAC"), text("\xEF\xBB\xBF")}}},
+    {"CrLfAndLfBothEndRows",
+     "a,b\r\nc\nd\re\r\n",
+     kQuestionImportCsv,
+     {{text("a"), text("b")}, {text("c")}, {text("d\re")}}},
+    {"ImportCellsStayTextAsWritten",
+     "007,1.10,0x1F,\"2\"",
+     kQuestionImportCsv,
+     {{text("007"), text("1.10"), text("0x1F"), text("2")}}},
     {"MalformedUtf8BecomesReplacement",
      "a\xFF"
      "b",
@@ -90,31 +112,58 @@ TEST(Csv, NumericCellsReadBackInTheirStandardTextForm) {
 }
 
 TEST(Csv, WriterQuotesOnlyWhereNeededAndReadsBack) {
-    const std::vector<std::vector<std::string>> rows{
-        {"ID", "TEXT"},
-        {"1", "a,b"},
-        {"2", "say \"hi\""},
-        {"3", "x\r\ny"},
-        {"4", "lone\nlf and lone\rcr"},
-        {"5", ""},
+    const CsvTable rows{
+        {text("ID"), text("TEXT")},
+        {std::int64_t{1}, text("a,b")},
+        {std::int64_t{2}, text("say \"hi\"")},
+        {std::int64_t{3}, text("x\r\ny")},
+        {std::int64_t{4}, text("lone\nlf and lone\rcr")},
+        {std::int64_t{5}, text("")},
     };
     const std::string written = writeCsv(rows);
     EXPECT_EQ(written,
               "ID,TEXT\r\n1,\"a,b\"\r\n2,\"say \"\"hi\"\"\"\r\n3,\"x\r\ny\"\r\n"
               "4,lone\nlf and lone\rcr\r\n5,");
-
-    CsvTable expected;
-    for (const auto& row : rows) {
-        expected.emplace_back(row.begin(), row.end());
-    }
-    EXPECT_EQ(parseCsv(written, kContentText), expected);
+    EXPECT_EQ(parseCsv(written, kContentCsv), rows);
 }
 
-TEST(Csv, WriterLeavesNumberLikeTextUnquoted) {
-    const std::string written = writeCsv({{"007", "1.50"}});
-    EXPECT_EQ(written, "007,1.50");
-    EXPECT_EQ(csvCellText(parseCsv(written, kContentCsv).at(0).at(0)), "7");
+struct WrittenCell {
+    const char* name;
+    CsvCell cell;
+    std::string written;
+};
+
+void PrintTo(const WrittenCell& testCase, std::ostream* out) {
+    *out << testCase.name;
 }
+
+const WrittenCell kWrittenCells[] = {
+    {"LeadingZeros", text("007"), "\"007\""},
+    {"TrailingZeroOfADecimal", text("1.10"), "\"1.10\""},
+    {"Hexadecimal", text("0x1F"), "\"0x1F\""},
+    {"SignedInteger", text("-3"), "\"-3\""},
+    {"Exponent", text("1e3"), "\"1e3\""},
+    {"PlusSign", text("+4"), "\"+4\""},
+    {"BlankAfterDigit", text("1 "), "1 "},
+    {"Range", text("1-3"), "1-3"},
+    {"Word", text("NaN"), "NaN"},
+    {"Empty", text(""), ""},
+    {"IntegerCell", std::int64_t{7}, "7"},
+    {"RealCell", 1.5, "1.5"},
+};
+
+class CsvWrittenCell : public ::testing::TestWithParam<WrittenCell> {};
+
+TEST_P(CsvWrittenCell, TextThatWouldReadAsANumberIsQuotedAndReadsBackUnchanged) {
+    const WrittenCell& testCase = GetParam();
+    const CsvTable rows{{testCase.cell, text("next")}};
+    const std::string written = writeCsv(rows);
+    EXPECT_EQ(written, testCase.written + ",next");
+    EXPECT_EQ(parseCsv(written, kContentCsv), rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CsvWrittenCell, ::testing::ValuesIn(kWrittenCells),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Csv, WriterOfNoRowsGivesEmptyText) {
     EXPECT_EQ(writeCsv({}), "");

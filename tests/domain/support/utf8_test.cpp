@@ -100,5 +100,26 @@ TEST(Utf8, CountsAndCutsInUtf16UnitsWithoutSplittingACharacter) {
     EXPECT_EQ(utf8::cutToUtf16Units(text, 6), text);
 }
 
+TEST(Utf8, TrimsUnicodeWhiteSpaceOnBothEndsOnly) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"  a  b \t", "a  b"},
+        {"\r\n\v\f", ""},
+        {"", ""},
+        {"\xC2\xA0no-break\xC2\xA0", "no-break"},  // U+00A0
+        {"\xE2\x80\x83"
+         "em\xE2\x80\x8A",
+         "em"},                                      // U+2003, U+200A
+        {"\xE3\x80\x80wide\xE2\x80\xA8", "wide"},    // U+3000, U+2028
+        {"\xC2\x85next\xE2\x80\xAF", "next"},        // U+0085, U+202F
+        {"\xC3\xBC \xC3\xBC", "\xC3\xBC \xC3\xBC"},  // inner blanks stay
+        {"\xE2\x80\x8Bzero width\xE2\x80\x8B", "\xE2\x80\x8Bzero width\xE2\x80\x8B"},  // U+200B
+        {" \xFF ", "\xFF"},  // a malformed byte is not white space
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        EXPECT_EQ(utf8::trimWhiteSpace(text), expected);
+    }
+}
+
 }  // namespace
 }  // namespace trainer

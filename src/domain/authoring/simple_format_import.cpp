@@ -1,0 +1,173 @@
+#include "authoring/simple_format_import.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_set>
+#include <vector>
+
+#include "authoring/id_counter.h"
+#include "authoring/import_cells.h"
+#include "authoring/import_row_reader.h"
+#include "content/content_csv.h"
+#include "support/csv.h"
+
+namespace trainer {
+namespace {
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) {
+        text += (text.empty() ? "" : ", ") + part;
+    }
+    return text;
+}
+
+std::vector<std::string> missingColumns(const ContentCsvHeader& header) {
+    std::vector<std::string> missing;
+    for (const char* name : {"CATEGORY", "QUESTIONTYPE", "QUESTION", "CORRECTANSWERS"}) {
+        if (!header.find(name)) {
+            missing.emplace_back(name);
+        }
+    }
+    if (!header.find("ANSWER1") || !header.find("ANSWER2")) {
+        missing.insert(missing.end(), {"ANSWER1", "ANSWER2"});
+    }
+    return missing;
+}
+
+// The ids that rows name in their ID cells, which no row without one may be given.
+std::set<int> namedIds(const CsvTable& table, const ContentCsvHeader& header) {
+    std::set<int> ids;
+    for (std::size_t index = 1; index < table.size(); ++index) {
+        const CsvRow& row = table[index];
+        if (!findCell(row, header, "ID")) {
+            continue;
+        }
+        if (const auto id = importInteger(trimmedCell(row, header, "ID"))) {
+            ids.insert(*id);
+        }
+    }
+    return ids;
+}
+
+// Of several questions with one id only the last stays, so that ids are unique.
+std::vector<Question> lastOfEachId(std::vector<Question> questions) {
+    std::vector<Question> kept;
+    std::unordered_set<int> seen;
+    for (auto question = questions.rbegin(); question != questions.rend(); ++question) {
+        if (seen.insert(question->id).second) {
+            kept.push_back(std::move(*question));
+        }
+    }
+    std::reverse(kept.begin(), kept.end());
+    return kept;
+}
+
+std::unordered_set<int> questionIds(const Quiz& quiz) {
+    std::unordered_set<int> ids;
+    for (const Question& question : quiz.questions) {
+        ids.insert(question.id);
+    }
+    return ids;
+}
+
+// The data rows of one file, read in file order into one result.
+class RowsImport {
+public:
+    RowsImport(const CsvTable& table, const ContentCsvHeader& header, const Quiz& quiz)
+        : m_table(table),
+          m_quizIds(questionIds(quiz)),
+          m_counters{IdCounter(highestId(quiz.questions), namedIds(table, header)),
+                     IdCounter(highestId(quiz.categories)),
+                     IdCounter(highestId(quiz.explanations))},
+          m_reader(header, quiz, m_counters) {}
+
+    ImportResult run() {
+        std::size_t processed = 0;
+        // Row numbers count every row after the header, so that a number finds its row in the
+        // file; blank rows are passed over without a word.
+        for (std::size_t number = 1; number < m_table.size(); ++number) {
+            if (!isBlankRow(m_table[number])) {
+                ++processed;
+                importRow(m_table[number], number);
+            }
+        }
+        return finish(processed);
+    }
+
+private:
+    void importRow(const CsvRow& row, std::size_t number) {
+        try {
+            accept(m_reader.read(row, m_result.categories));
+        } catch (const std::exception& error) {
+            m_result.errors.push_back("Row " + std::to_string(number) + ": " + error.what());
+        }
+    }
+
+    void accept(ImportedRow row) {
+        if (m_quizIds.contains(row.question.id)) {
+            m_replacedIds.insert(row.question.id);
+        }
+        if (row.newCategory) {
+            m_result.categories.push_back(std::move(*row.newCategory));
+        }
+        if (row.newExplanation) {
+            m_result.explanations.push_back(std::move(*row.newExplanation));
+        }
+        m_result.questions.push_back(std::move(row.question));
+    }
+
+    ImportResult finish(std::size_t processed) {
+        m_result.questions = lastOfEachId(std::move(m_result.questions));
+        m_result.details = {"Total rows processed: " + std::to_string(processed),
+                            "Questions imported: " + std::to_string(m_result.questions.size())};
+        if (!m_replacedIds.empty()) {
+            m_result.details.push_back("Questions replaced: " +
+                                       std::to_string(m_replacedIds.size()));
+        }
+        if (!m_result.categories.empty()) {
+            std::vector<std::string> names;
+            for (const QuestionCategory& category : m_result.categories) {
+                names.push_back(category.name);
+            }
+            m_result.details.push_back("New categories created: " + joined(names));
+        }
+        m_result.success = !m_result.questions.empty();
+        m_result.message =
+            m_result.errors.empty() ? "Import successful" : "Import completed with errors";
+        return std::move(m_result);
+    }
+
+    const CsvTable& m_table;
+    const std::unordered_set<int> m_quizIds;
+    ImportCounters m_counters;
+    ImportRowReader m_reader;
+    std::set<int> m_replacedIds;
+    ImportResult m_result;
+};
+
+}  // namespace
+
+ImportResult importSimpleFormat(std::string_view bytes, const Quiz& quiz) {
+    const CsvTable table = parseCsv(bytes, kQuestionImportCsv);
+    // A file of a header and blank rows holds no data either.
+    if (table.size() < 2 || std::all_of(table.begin() + 1, table.end(), isBlankRow)) {
+        return failedImport("Empty CSV file", "The file contains no data");
+    }
+    const ContentCsvHeader header(trimmedRow(table.front()));
+    if (const std::vector<std::string> missing = missingColumns(header); !missing.empty()) {
+        return failedImport("Missing required columns",
+                            "The following columns are missing: " + joined(missing));
+    }
+    return RowsImport(table, header, quiz).run();
+}
+
+ImportResult failedImport(std::string title, std::string detail) {
+    ImportResult result;
+    result.success = false;
+    result.message = std::move(title);
+    result.details = {std::move(detail)};
+    return result;
+}
+
+}  // namespace trainer

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "authoring/question_import_service.h"
+#include "content/quiz_manager.h"
+#include "support/log_capture.h"
+#include "support/quiz_test_files.h"
+#include "support/temporary_folder.h"
+
+namespace trainer {
+namespace {
+
+using testing::entry;
+using testing::questionIds;
+using testing::QuizFiles;
+using testing::TemporaryFolder;
+
+// Replaces shipped question 2, adds three questions of a new category; the texts hold
+// umlauts, number-like answers, quotes, a comma and line breaks.
+const std::string kImportFile =
+    "ID,CATEGORY,QUESTIONTYPE,QUESTION,CORRECTANSWERS,ANSWER1,ANSWER2,ANSWER3,EXPLANATION,REF,"
+    "SCORE,DIFFICULTY\r\n"
+    "2,Routing,single choice,Wie viele Bits hat eine IPv4-Adresse?,2,16,32,64,Vier Oktette zu je "
+    "8 Bit.,RFC 791,2,4\r\n"
+    ",Prüfungsfragen,single-choice,Welche Schreibweise ergibt als Zahl den Wert 31?,2,007,0x1F,"
+    "\"1.10, gerundet\",,,,1\r\n"
+    ",Prüfungsfragen,true-false,\"Gehört ein \"\"Rahmen\"\" zur Sicherungsschicht?\r\n(eine "
+    "Antwort)\",1,Ja,Nein,,Ja: Rahmen sind die Einheit der Sicherungsschicht.,,,\r\n"
+    ",Prüfungsfragen,,1.50,1,\"zwei\nZeilen\",2.0,,,,,\r\n";
+
+class QuestionImportRoundTrip : public ::testing::Test {
+protected:
+    QuestionImportRoundTrip() {
+        QuizManager::clearCacheForTesting();
+        const QuizFiles files = testing::shippedFiles();
+        const std::string folder = "bundle/data/quizzes/quiz_data/" + testing::kTestStem;
+        m_folder.write(folder + "-metadata.json", files.metadata);
+        m_folder.write(folder + "-categories.csv", files.categories);
+        m_folder.write(folder + "-explanations.csv", files.explanations);
+        m_folder.write(folder + "-questions.csv", files.questions);
+        m_folder.write("bundle/data/quizzes/quiz_list.json",
+                       R"([{"id": 8, "quizname": "Net Basics"}])");
+    }
+    ~QuestionImportRoundTrip() override { QuizManager::clearCacheForTesting(); }
+
+    ImportResult importInto(const Quiz& quiz, const std::string& bytes) const {
+        return QuestionImportService::importQuestions({"fragen-simple.csv", bytes},
+                                                      QuizImportFormat::simple, quiz);
+    }
+
+    TemporaryFolder m_folder;
+    testing::LogCapture m_logs;
+    std::shared_ptr<const WallClock> m_clock =
+        std::make_shared<SettableWallClock>(makeLocalDateTime(2026, 3, 7, 9, 30));
+    QuizManager m_manager{AssetFolder(m_folder.path() / "bundle"), m_folder.path() / "documents",
+                          testing::kTestKey, m_clock};
+};
+
+TEST_F(QuestionImportRoundTrip, SavedImportBuildsIntoTheQuestionsTheFileSays) {
+    const LoadedQuiz before = m_manager.build(entry());
+    const ImportResult result = importInto(before.quiz, kImportFile);
+    ASSERT_EQ(result.message, "Import successful");
+    ASSERT_EQ(result.questions.size(), 4u);
+
+    m_manager.saveQuiz(before, &result);
+    const Quiz after = m_manager.build(entry()).quiz;
+
+    EXPECT_EQ(questionIds(after), (std::vector<int>{1, 2, 3, 10001, 10002, 10003}));
+    EXPECT_EQ(after.questions[1], result.questions[0]);  // in the shipped question's place
+    EXPECT_EQ(std::vector<Question>(after.questions.begin() + 3, after.questions.end()),
+              std::vector<Question>(result.questions.begin() + 1, result.questions.end()));
+    EXPECT_EQ(after.categories.back(), result.categories.at(0));
+    EXPECT_EQ(std::vector<Explanation>(after.explanations.begin() + 1, after.explanations.end()),
+              result.explanations);
+
+    // The texts are the file's, character for character.
+    const Question& numbers = after.questions[3];
+    ASSERT_EQ(numbers.answers.size(), 3u);
+    EXPECT_EQ(numbers.answers[0].text, "007");
+    EXPECT_EQ(numbers.answers[1].text, "0x1F");
+    EXPECT_EQ(numbers.answers[2].text, "1.10, gerundet");
+    EXPECT_EQ(after.questions[4].text,
+              "Gehört ein \"Rahmen\" zur Sicherungsschicht?\r\n(eine Antwort)");
+    EXPECT_EQ(after.questions[5].text, "1.50");
+    EXPECT_EQ(after.questions[5].answers[0].text, "zwei\nZeilen");
+    EXPECT_EQ(after.questions[5].answers[1].text, "2.0");
+    EXPECT_EQ(after.categories.back().name, "Prüfungsfragen");
+    EXPECT_EQ(after.explanations[1].ref, "RFC 791");
+}
+
+TEST_F(QuestionImportRoundTrip, NextImportNumbersAboveTheSavedOnesAndFindsTheirCategory) {
+    const LoadedQuiz before = m_manager.build(entry());
+    const ImportResult first = importInto(before.quiz, kImportFile);
+    m_manager.saveQuiz(before, &first);
+    const LoadedQuiz saved = m_manager.build(entry());
+
+    const ImportResult second =
+        importInto(saved.quiz,
+                   "CATEGORY,QUESTIONTYPE,QUESTION,CORRECTANSWERS,ANSWER1,ANSWER2,EXPLANATION\r\n"
+                   "Prüfungsfragen,,Noch eine?,1,Ja,Nein,Weil.\r\n");
+
+    ASSERT_EQ(second.questions.size(), 1u);
+    EXPECT_EQ(second.questions[0].id, 10004);
+    EXPECT_EQ(second.questions[0].questionCategoryId, first.categories.at(0).id);
+    EXPECT_TRUE(second.categories.empty());
+    ASSERT_EQ(second.explanations.size(), 1u);
+    EXPECT_EQ(second.explanations[0].id, first.explanations.back().id + 1);
+}
+
+}  // namespace
+}  // namespace trainer
