@@ -90,8 +90,8 @@ TEST(ContentTool, InstalledAssetsHoldTheShippedQuizEncryptedOnlyAndCheckLoadsIt)
     EXPECT_NE(run.output.find("[QuizManager] Successfully loaded asset quiz: "
                               "NetworkingEssentials-en"),
               std::string::npos);
-    EXPECT_GE(countIn(run.output, "Questions"), 120);
-    EXPECT_GE(countIn(run.output, "Categories"), 6);
+    EXPECT_GE(countIn(run.output, "Questions"), 190);
+    EXPECT_GE(countIn(run.output, "Categories"), 9);
     EXPECT_EQ(countIn(run.output, "Explanations"), countIn(run.output, "Questions"));
     EXPECT_NE(run.output.find("Exam: 40 questions, 60 minutes, 70.0 % to pass"), std::string::npos)
         << run.output;
