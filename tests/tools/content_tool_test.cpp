@@ -74,14 +74,21 @@ TEST(ContentTool, RefusesTextThatIsNotUtf8AndUndecryptableInput) {
 
 TEST(ContentTool, InstalledAssetsHoldTheShippedQuizEncryptedOnlyAndCheckLoadsIt) {
     const auto assets = std::filesystem::path(TRAINER_BUILD_BIN_DIR) / "assets";
-    int files = 0;
-    for (const auto& file :
-         std::filesystem::directory_iterator(assets / "data" / "quizzes" / "quiz_data")) {
-        SCOPED_TRACE(file.path().string());
-        EXPECT_EQ(file.path().extension(), ".enc");
-        ++files;
+    const auto quizData = assets / "data" / "quizzes" / "quiz_data";
+    for (const char* suffix :
+         {"-metadata.json", "-categories.csv", "-explanations.csv", "-questions.csv"}) {
+        const std::string name = std::string("NetworkingEssentials-en") + suffix;
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(std::filesystem::is_regular_file(quizData / (name + ".enc")));
+        EXPECT_FALSE(std::filesystem::exists(quizData / name));
     }
-    EXPECT_EQ(files, 4);
+    // Every text ships encrypted only; pictures, PDF documents and outlines ship plain.
+    for (const auto& file : std::filesystem::directory_iterator(quizData)) {
+        const auto extension = file.path().extension();
+        EXPECT_TRUE(extension == ".enc" || extension == ".pdf" || extension == ".svg" ||
+                    extension == ".mm")
+            << file.path();
+    }
     EXPECT_TRUE(std::filesystem::is_regular_file(assets / "data" / "quizzes" / "quiz_list.json"));
 
     const ToolRun run = runToolForOutput("check '" + assets.string() + "' NetworkingEssentials-en");
