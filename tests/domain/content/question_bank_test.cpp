@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <iostream>
 #include <string>
 #include <utility>
@@ -37,24 +39,44 @@ const std::vector<std::string> kQuestionColumns{
     "SCORE", "ANSWER1",  "ANSWER2",      "ANSWER3",    "ANSWER4",  "ANSWER5"};
 
 // The files of a bank with category 1 and explanation 1; extraRows follow the items as written.
+// A cell of digits is written as a number, as the content files hold ids and counts.
+CsvCell contentCell(const std::string& text) {
+    const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    return digits ? CsvCell(std::int64_t{std::stoll(text)}) : CsvCell(text);
+}
+
 BankTexts bankOf(const std::vector<Item>& items, const std::string& extraRows = "") {
-    std::vector<std::vector<std::string>> rows{kQuestionColumns};
+    CsvTable rows{CsvRow(kQuestionColumns.begin(), kQuestionColumns.end())};
     for (const Item& item : items) {
-        std::vector<std::string> row{std::to_string(item.id),
-                                     std::to_string(item.category),
-                                     item.type,
-                                     "3",
-                                     "Which?",
-                                     std::to_string(item.explanation),
-                                     item.keys,
-                                     "1"};
-        row.insert(row.end(), item.answers.begin(), item.answers.end());
-        row.resize(kQuestionColumns.size());
+        std::vector<std::string> texts{std::to_string(item.id),
+                                       std::to_string(item.category),
+                                       item.type,
+                                       "3",
+                                       "Which?",
+                                       std::to_string(item.explanation),
+                                       item.keys,
+                                       "1"};
+        texts.insert(texts.end(), item.answers.begin(), item.answers.end());
+        texts.resize(kQuestionColumns.size());
+        CsvRow row;
+        for (const std::string& text : texts) {
+            row.push_back(contentCell(text));
+        }
         rows.push_back(row);
     }
     return {testing::kCategoryHeader + "\r\n1,Addressing,40,0,IPv4,,topic",
             testing::kExplanationHeader + "\r\n1,Bits,An IPv4 address has 32 bits.,,RFC 791,false",
             writeCsv(rows) + extraRows};
+}
+
+// The bank with a text cell written bare, as a hand-edited file might hold it: the writer
+// quotes number-like text.
+BankTexts unquoted(BankTexts bank, const std::string& cell) {
+    const std::string quoted = "\"" + cell + "\"";
+    bank.questions.replace(bank.questions.find(quoted), quoted.size(), cell);
+    return bank;
 }
 
 BankFigures figuresOf(const Item& item) {
@@ -168,7 +190,7 @@ TEST(QuestionBankFigures, ReportsWhatDoesNotResolveOrReadsBackChanged) {
         {"multiple choice without a key", bankOf({multipleChoice("", four)}),
          "question 7: multiple choice with 0 keys"},
         {"unquoted answer that reads as another number",
-         bankOf({singleChoice("1", {"1.25", "1.50", "2"})}),
+         unquoted(bankOf({singleChoice("1", {"1.25", "1.50", "2"})}), "1.50"),
          "question 7: answer 2 \"1.50\" reads as \"1.5\""},
         {"id used twice", bankOf({singleChoice("1", four), singleChoice("2", four)}),
          "question 7: the id is used twice"},
