@@ -21,6 +21,7 @@
 #include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
 #include "support/clock.h"
+#include "support/random_source.h"
 #include "widgets/icons.h"
 
 namespace {
@@ -61,8 +62,13 @@ int main(int argc, char* argv[]) {
 
     App app(application, container, systemTheme);
     Router router(app.window().pages());
-    ScreenContext screens{container, localisation, router, std::make_shared<SystemWallClock>(),
-                          std::make_shared<DesktopLinkOpener>()};
+    ScreenContext screens{container,
+                          localisation,
+                          router,
+                          std::make_shared<SystemWallClock>(),
+                          std::make_shared<DesktopLinkOpener>(),
+                          std::make_shared<SystemMonotonicClock>(),
+                          std::make_shared<SystemRandomSource>()};
     AppRouter::initialize(screens);
     router.go("/");
     app.window().show();

@@ -1,7 +1,7 @@
 #pragma once
 
 // What every screen is given: the shared state, the texts in the chosen language, the router,
-// the wall clock, the opener of outside links and the timings that tests shorten.
+// the clocks, the random source, the opener of outside links and the timings that tests shorten.
 
 #include <chrono>
 #include <memory>
@@ -10,6 +10,8 @@ namespace trainer {
 
 class LinkOpener;
 class Localisation;
+class MonotonicClock;
+class RandomSource;
 class Router;
 class StateContainer;
 class WallClock;
@@ -27,6 +29,9 @@ struct ScreenContext {
     Router& router;
     std::shared_ptr<const WallClock> clock;
     std::shared_ptr<LinkOpener> links;
+    // Durations (response times, run length) are measured on it, never on the wall clock.
+    std::shared_ptr<const MonotonicClock> monotonicClock;
+    std::shared_ptr<RandomSource> random;
     ScreenTimings timings = {};
 };
 

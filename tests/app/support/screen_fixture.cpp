@@ -27,8 +27,8 @@ std::shared_ptr<MemoryPreferences> preferencesIn(const char* language) {
 }
 
 LocalisationSetup translations() {
-    return {std::filesystem::path(TRAINER_SOURCE_DIR) / "assets" / "translations", {"en", "de"},
-            "en"};
+    return {
+        std::filesystem::path(TRAINER_SOURCE_DIR) / "assets" / "translations", {"en", "de"}, "en"};
 }
 
 }  // namespace
@@ -40,9 +40,15 @@ std::filesystem::path installedAssets() {
 ScreenFixture::ScreenFixture()
     : clock(std::make_shared<SettableWallClock>(kStart)),
       localisation(translations(), preferencesIn("en")),
-      context{state, localisation, router, clock, links,
-              {.welcomeDelay = std::chrono::milliseconds(0),
-               .clockTick = std::chrono::milliseconds(1)}},
+      context{
+          state,
+          localisation,
+          router,
+          clock,
+          links,
+          monotonicClock,
+          random,
+          {.welcomeDelay = std::chrono::milliseconds(0), .clockTick = std::chrono::milliseconds(1)}},
       m_english(translations(), preferencesIn("en")),
       m_german(translations(), preferencesIn("de")) {
     localisation.setLookupObserver([this](const QString& key) {
@@ -50,9 +56,8 @@ ScreenFixture::ScreenFixture()
         EXPECT_TRUE(m_german.hasKey(key)) << "no German text for " << key.toStdString();
     });
     const AppConfig& config = AppConfig::instance();
-    AssetLoader::setInstanceForTesting(
-        std::make_unique<AssetLoader>(AssetFolder(installedAssets()), config.path(),
-                                      contentKeyInputs(config)));
+    AssetLoader::setInstanceForTesting(std::make_unique<AssetLoader>(
+        AssetFolder(installedAssets()), config.path(), contentKeyInputs(config)));
     state.provide(preferencesProvider, std::shared_ptr<Preferences>(preferences));
     state.provide(installedAssetsProvider, AssetFolder(installedAssets()));
     state.provide(statisticsEnvironmentProvider,
@@ -93,6 +98,7 @@ void ScreenFixture::settle() {
 
 void ScreenFixture::advance(std::chrono::milliseconds step) {
     clock->advance(std::chrono::duration_cast<std::chrono::microseconds>(step));
+    monotonicClock->advance(step);
     QTest::qWait(static_cast<int>(context.timings.clockTick.count()) * 5);
     settle();
 }

@@ -23,6 +23,7 @@
 #include "state/state_container.h"
 #include "support/clock.h"
 #include "support/memory_preferences.h"
+#include "support/random_source.h"
 #include "support/temporary_documents.h"
 
 namespace trainer::testing {
@@ -87,6 +88,10 @@ protected:
     std::shared_ptr<MemoryPreferences> preferences = std::make_shared<MemoryPreferences>();
     std::shared_ptr<SettableWallClock> clock;
     std::shared_ptr<RecordingLinkOpener> links = std::make_shared<RecordingLinkOpener>();
+    // Moved by advance() together with the wall clock.
+    std::shared_ptr<SettableMonotonicClock> monotonicClock =
+        std::make_shared<SettableMonotonicClock>();
+    std::shared_ptr<SeededRandomSource> random = std::make_shared<SeededRandomSource>(8);
     Localisation localisation;
     QStackedWidget host;
     Router router{&host};

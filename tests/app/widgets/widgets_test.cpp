@@ -42,8 +42,9 @@ TEST(CustomAppBar, BackArrowWithoutActionClosesTheCurrentPage) {
                               std::make_shared<testing::MemoryPreferences>());
     QStackedWidget host;
     Router router(&host);
-    ScreenContext context{state, localisation, router,
-                          std::make_shared<SettableWallClock>(LocalDateTime{}), nullptr};
+    ScreenContext context{
+        state,   localisation, router, std::make_shared<SettableWallClock>(LocalDateTime{}),
+        nullptr, nullptr,      nullptr};
     AppRouter::resetForTesting();
     AppRouter::initialize(context);
     router.addRoute("/root", [](const RouteRequest&) { return new QLabel("root"); });
