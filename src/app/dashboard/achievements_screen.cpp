@@ -16,6 +16,7 @@
 #include "widgets/confirm_dialog.h"
 #include "widgets/glyph_label.h"
 #include "widgets/icon_button.h"
+#include "widgets/layouts.h"
 #include "widgets/progress_spinner.h"
 
 namespace trainer {
@@ -35,13 +36,6 @@ QLabel* pointsBadge(int points, bool unlocked) {
     return badge;
 }
 
-void clear(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
-
 }  // namespace
 
 AchievementsScreen::AchievementsScreen(ScreenContext& context, Quiz quiz, QWidget* parent)
@@ -54,8 +48,8 @@ AchievementsScreen::AchievementsScreen(ScreenContext& context, Quiz quiz, QWidge
     setObjectName("achievementsScreen");
     m_resetButton->setObjectName("resetAchievementsButton");
     connect(m_resetButton, &IconButton::clicked, this, &AchievementsScreen::confirmReset);
-    m_header = makeHeader({.showBackButton = true,
-                           .actions = {makeHelpButton("achievements"), m_resetButton}});
+    m_header = makeHeader(
+        {.showBackButton = true, .actions = {makeHelpButton("achievements"), m_resetButton}});
 
     auto* pending = new QWidget;
     auto* pendingLayout = new QVBoxLayout(pending);
@@ -116,7 +110,7 @@ void AchievementsScreen::showSummary() {
     m_header->setTitle(text("achievements.title"));
     m_resetButton->setLabel(text("achievements.resetTooltip"));
     m_total->setText(text("achievements.totalPoints", m_summary->totalPoints));
-    clear(m_rows);
+    clearLayout(m_rows);
     for (const AchievementData& row : achievementsList) {
         const bool unlocked = m_summary->isUnlocked(row.type);
         auto* card = new Card;

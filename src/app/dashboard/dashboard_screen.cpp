@@ -135,9 +135,9 @@ QWidget* DashboardScreen::buildCards() {
     auto* column = new QVBoxLayout(cards);
     column->setContentsMargins(kCardSpace, kCardSpace, kCardSpace, kCardSpace + kPlayButtonSize);
     column->setSpacing(kCardSpace);
-    for (QWidget* card : std::initializer_list<QWidget*>{
-             m_questionsCard, m_quickStatsCard, m_recentCard, m_personalBestCard,
-             m_documentsCard, m_achievementCard}) {
+    for (QWidget* card :
+         std::initializer_list<QWidget*>{m_questionsCard, m_quickStatsCard, m_recentCard,
+                                         m_personalBestCard, m_documentsCard, m_achievementCard}) {
         column->addWidget(card);
     }
     column->addStretch();
@@ -226,9 +226,8 @@ void DashboardScreen::showQuiz(const AsyncValue<LoadedQuiz>& loaded) {
 // The errors of the quiz, the newest sessions and the leaderboard preview, one per line.
 QString DashboardScreen::loadErrors() const {
     QString errors = text("dashboard.loadError");
-    for (const std::string* error :
-         {&m_quizState.errorMessage(), &m_sessionsState.errorMessage(),
-          &m_leaderboardState.errorMessage()}) {
+    for (const std::string* error : {&m_quizState.errorMessage(), &m_sessionsState.errorMessage(),
+                                     &m_leaderboardState.errorMessage()}) {
         if (!error->empty()) {
             errors += "\n" + QString::fromStdString(*error);
         }

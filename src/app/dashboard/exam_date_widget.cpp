@@ -97,18 +97,11 @@ void ExamDateWidget::paintCalendarIcon() {
 }
 
 void ExamDateWidget::show(const AsyncValue<QuizParameters>& parameters) {
-    if (parameters.isLoading()) {
-        m_stack->showLoading();
-        return;
-    }
-    if (parameters.hasError()) {
-        m_stack->showError(m_context.localisation.tr("dashboard.examDateLoadError") +
-                           QString::fromStdString(parameters.errorMessage()));
-        return;
-    }
-    m_examDate = parameters.value().examDate;
-    refreshTexts();
-    m_stack->showContent();
+    showState(*m_stack, parameters, m_context.localisation.tr("dashboard.examDateLoadError"),
+              [this](const QuizParameters& value) {
+                  m_examDate = value.examDate;
+                  refreshTexts();
+              });
 }
 
 void ExamDateWidget::tick() {
@@ -123,9 +116,10 @@ void ExamDateWidget::refreshTexts() {
     m_setButton->setVisible(!m_examDate);
     m_dateView->setVisible(m_examDate.has_value());
     if (m_examDate) {
-        m_dateLabel->setText(texts.tr("dashboard.examDate", formatLocalTime(*m_examDate, "dd.MM.yyyy")));
-        m_countdown->setText(
-            texts.tr("dashboard.timeUntilExam", texts.translate(formatTimeUntilExam(*m_examDate, m_now))));
+        m_dateLabel->setText(
+            texts.tr("dashboard.examDate", formatLocalTime(*m_examDate, "dd.MM.yyyy")));
+        m_countdown->setText(texts.tr("dashboard.timeUntilExam",
+                                      texts.translate(formatTimeUntilExam(*m_examDate, m_now))));
     }
 }
 
@@ -151,8 +145,8 @@ void ExamDateWidget::store(std::optional<LocalDateTime> examDate) {
     }
     notifier->setExamDate(examDate, [widget = QPointer(this)](bool saved) {
         if (!saved && widget) {
-            BottomMessageQueue::show(widget, widget->m_context.localisation.tr(
-                                                 "dashboard.examDateSaveFailed"));
+            BottomMessageQueue::show(
+                widget, widget->m_context.localisation.tr("dashboard.examDateSaveFailed"));
         }
     });
 }

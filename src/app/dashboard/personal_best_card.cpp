@@ -9,6 +9,7 @@
 #include "state/dashboard_feed_providers.h"
 #include "state/state_container.h"
 #include "widgets/glyph_label.h"
+#include "widgets/layouts.h"
 #include "widgets/loading_stack.h"
 
 namespace trainer {
@@ -28,13 +29,6 @@ const ScorePart kParts[] = {
     {Icon::TrendingUp, QColor(0xFF9C27B0), &LeaderboardEntry::difficultyBonus, "difficultyBonus"},
 };
 
-void clear(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
-
 }  // namespace
 
 PersonalBestCard::PersonalBestCard(ScreenContext& context, int quizId, QWidget* parent)
@@ -51,31 +45,23 @@ PersonalBestCard::PersonalBestCard(ScreenContext& context, int quizId, QWidget* 
         setAccessibleName(m_title->text());
         fill();
     });
-    m_feed = context.state.watch(leaderboardPreviewProvider(quizId),
-                                 [this](const AsyncValue<std::vector<LeaderboardEntry>>& entries) {
-                                     show(entries);
-                                 });
+    m_feed = context.state.watch(
+        leaderboardPreviewProvider(quizId),
+        [this](const AsyncValue<std::vector<LeaderboardEntry>>& entries) { show(entries); });
 }
 
 void PersonalBestCard::show(const AsyncValue<std::vector<LeaderboardEntry>>& entries) {
-    if (entries.isLoading()) {
-        m_stack->showLoading();
-        return;
-    }
-    if (entries.hasError()) {
-        m_stack->showError(m_context.localisation.tr("dashboard.leaderboardLoadError") +
-                           QString::fromStdString(entries.errorMessage()));
-        return;
-    }
-    m_entries = entries.value();
-    fill();
-    m_stack->showContent();
+    showState(*m_stack, entries, m_context.localisation.tr("dashboard.leaderboardLoadError"),
+              [this](const std::vector<LeaderboardEntry>& value) {
+                  m_entries = value;
+                  fill();
+              });
 }
 
 // Only the best entry is shown, however many the preview holds.
 void PersonalBestCard::fill() {
     QLayout* row = m_body->layout();
-    clear(row);
+    clearLayout(row);
     if (m_entries.empty()) {
         auto* none = new QLabel(m_context.localisation.tr("dashboard.noHighScore"));
         none->setObjectName("noHighScore");

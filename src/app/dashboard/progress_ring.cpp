@@ -19,8 +19,8 @@ void ProgressRing::setShare(double share) {
 void ProgressRing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF ring = QRectF(rect()).adjusted(kStroke / 2.0, kStroke / 2.0, -kStroke / 2.0,
-                                                -kStroke / 2.0);
+    const QRectF ring =
+        QRectF(rect()).adjusted(kStroke / 2.0, kStroke / 2.0, -kStroke / 2.0, -kStroke / 2.0);
     QColor track = m_color;
     track.setAlphaF(0.2f);
     painter.setPen(QPen(track, kStroke));

@@ -69,8 +69,9 @@ QuestionsCard::QuestionsCard(ScreenContext& context, int quizId,
 }
 
 void QuestionsCard::setQuiz(const Quiz& quiz) {
-    const auto own = std::count_if(quiz.questions.begin(), quiz.questions.end(),
-                                   [](const Question& question) { return question.isUserCreated(); });
+    const auto own =
+        std::count_if(quiz.questions.begin(), quiz.questions.end(),
+                      [](const Question& question) { return question.isUserCreated(); });
     m_shippedCount->setNum(static_cast<int>(quiz.questions.size() - own));
     m_userCount->setNum(static_cast<int>(own));
 }

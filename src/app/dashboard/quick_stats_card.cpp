@@ -39,6 +39,7 @@ QuickStatsCard::QuickStatsCard(ScreenContext& context, const QuizListItem& key, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_title);
     auto* ringRow = new QGridLayout;
+    ringRow->setVerticalSpacing(6);
     for (std::size_t i = 0; i < kRings.size(); ++i) {
         m_rings[i] = new ProgressRing(kRings[i].color);
         m_rings[i]->setObjectName(kRings[i].name);
@@ -61,27 +62,23 @@ QuickStatsCard::QuickStatsCard(ScreenContext& context, const QuizListItem& key, 
     });
     m_manager = context.state.watch(
         quizStatisticManagerProvider(key),
-        [this](const AsyncValue<std::shared_ptr<QuizStatisticManager>>& manager) { show(manager); });
+        [this](const AsyncValue<std::shared_ptr<QuizStatisticManager>>& manager) {
+            show(manager);
+        });
 }
 
 void QuickStatsCard::show(const AsyncValue<std::shared_ptr<QuizStatisticManager>>& manager) {
-    if (manager.isLoading()) {
-        m_stack->showLoading();
-        return;
-    }
     if (manager.hasError()) {
         log::debug("Dashboard: _buildQuickStatsCard Provider error: " + manager.errorMessage() +
                    "\n");
-        m_stack->showError(m_context.localisation.tr("dashboard.errorLoadingStats") + ": " +
-                           QString::fromStdString(manager.errorMessage()));
-        return;
     }
-    const QuizStatisticManager& statistics = *manager.value();
-    const auto& overall = statistics.latestOverallStats();
-    m_rings[0]->setShare(statistics.calculateCoreMetrics().knowledgeCoverage);
-    m_rings[1]->setShare(overall ? overall->masteryLevelCC : 0.0);
-    m_rings[2]->setShare(overall ? overall->examReadiness : 0.0);
-    m_stack->showContent();
+    showState(*m_stack, manager, m_context.localisation.tr("dashboard.errorLoadingStats") + ": ",
+              [this](const std::shared_ptr<QuizStatisticManager>& statistics) {
+                  const auto& overall = statistics->latestOverallStats();
+                  m_rings[0]->setShare(statistics->calculateCoreMetrics().knowledgeCoverage);
+                  m_rings[1]->setShare(overall ? overall->masteryLevelCC : 0.0);
+                  m_rings[2]->setShare(overall ? overall->examReadiness : 0.0);
+              });
 }
 
 }  // namespace trainer

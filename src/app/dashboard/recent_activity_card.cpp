@@ -13,6 +13,7 @@
 #include "state/state_container.h"
 #include "support/clock.h"
 #include "widgets/glyph_label.h"
+#include "widgets/layouts.h"
 #include "widgets/loading_stack.h"
 #include "widgets/status_colors.h"
 
@@ -20,9 +21,9 @@ namespace trainer {
 namespace {
 
 int correctAnswers(const QuizResult& session) {
-    return static_cast<int>(std::count_if(
-        session.questionsInSession.begin(), session.questionsInSession.end(),
-        [](const QuestionResult& result) { return result.answeredCorrectly; }));
+    return static_cast<int>(
+        std::count_if(session.questionsInSession.begin(), session.questionsInSession.end(),
+                      [](const QuestionResult& result) { return result.answeredCorrectly; }));
 }
 
 }  // namespace
@@ -38,7 +39,8 @@ int RecentActivityCard::sessionPercent(const QuizResult& session) {
     if (total == 0) {
         return 0;
     }
-    return static_cast<int>(std::lround(100.0 * correctAnswers(session) / static_cast<double>(total)));
+    return static_cast<int>(
+        std::lround(100.0 * correctAnswers(session) / static_cast<double>(total)));
 }
 
 RecentActivityCard::RecentActivityCard(ScreenContext& context, int quizId, QWidget* parent)
@@ -55,33 +57,22 @@ RecentActivityCard::RecentActivityCard(ScreenContext& context, int quizId, QWidg
         setAccessibleName(m_title->text());
         fillRows();
     });
-    m_feed = context.state.watch(recentSessionsProvider(quizId),
-                                 [this](const AsyncValue<std::vector<QuizResult>>& sessions) {
-                                     show(sessions);
-                                 });
+    m_feed = context.state.watch(
+        recentSessionsProvider(quizId),
+        [this](const AsyncValue<std::vector<QuizResult>>& sessions) { show(sessions); });
 }
 
 void RecentActivityCard::show(const AsyncValue<std::vector<QuizResult>>& sessions) {
-    if (sessions.isLoading()) {
-        m_stack->showLoading();
-        return;
-    }
-    if (sessions.hasError()) {
-        m_stack->showError(m_context.localisation.tr("dashboard.sessionsLoadError") +
-                           QString::fromStdString(sessions.errorMessage()));
-        return;
-    }
-    m_sessions = sessions.value();
-    fillRows();
-    m_stack->showContent();
+    showState(*m_stack, sessions, m_context.localisation.tr("dashboard.sessionsLoadError"),
+              [this](const std::vector<QuizResult>& value) {
+                  m_sessions = value;
+                  fillRows();
+              });
 }
 
 void RecentActivityCard::fillRows() {
     auto* grid = static_cast<QGridLayout*>(m_rows->layout());
-    while (QLayoutItem* item = grid->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(grid);
     const Localisation& texts = m_context.localisation;
     if (m_sessions.empty()) {
         auto* none = new QLabel(texts.tr("dashboard.noRecentSessions"));
@@ -94,7 +85,8 @@ void RecentActivityCard::fillRows() {
     for (const QuizResult& session : m_sessions) {
         auto* passed = new GlyphLabel(session.passed ? Icon::CheckCircle : Icon::Cancel, 22);
         passed->setColor(session.passed ? statusColors::correct : statusColors::wrong);
-        auto* mode = new GlyphLabel(session.mode == QuizMode::EXAM ? Icon::Assignment : Icon::School, 22);
+        auto* mode =
+            new GlyphLabel(session.mode == QuizMode::EXAM ? Icon::Assignment : Icon::School, 22);
         auto* title = new QLabel(texts.translate(sessionScore(session)));
         title->setObjectName("sessionTitle");
         auto* age = new QLabel(texts.translate(getTimeAgoPhrase(session.date, now)));

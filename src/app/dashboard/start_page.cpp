@@ -12,11 +12,12 @@ StartPage::StartPage(ScreenContext& context, QWidget* parent) : Screen(context, 
     setObjectName("startPage");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_handOver = new FixedQuizHandOver(context, AppRouter::quizListManager(), [this](const Quiz& quiz) {
-        m_dashboard = new DashboardScreen(this->context(), quiz);
-        this->layout()->addWidget(m_dashboard);
-        m_handOver->hide();
-    });
+    m_handOver =
+        new FixedQuizHandOver(context, AppRouter::quizListManager(), [this](const Quiz& quiz) {
+            m_dashboard = new DashboardScreen(this->context(), quiz);
+            this->layout()->addWidget(m_dashboard);
+            m_handOver->hide();
+        });
     layout->addWidget(m_handOver);
     m_handOver->start();
 }

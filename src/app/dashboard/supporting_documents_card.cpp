@@ -13,7 +13,10 @@ namespace trainer {
 
 SupportingDocumentsCard::SupportingDocumentsCard(const Localisation& localisation,
                                                  std::function<void()> onTap, QWidget* parent)
-    : TappableCard(true, parent), m_localisation(localisation), m_title(new QLabel), m_count(new QLabel) {
+    : TappableCard(true, parent),
+      m_localisation(localisation),
+      m_title(new QLabel),
+      m_count(new QLabel) {
     setObjectName("supportingDocumentsCard");
     auto* symbol = new GlyphLabel(Icon::Description, 32);
     symbol->setThemeColor(primaryColor);

@@ -10,11 +10,11 @@
 #include "dashboard/fixed_quiz_hand_over.h"
 #include "shell/app_router.h"
 #include "shell/router.h"
-#include "widgets/loading_stack.h"
 #include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
 #include "support/log.h"
 #include "widgets/glyph_label.h"
+#include "widgets/loading_stack.h"
 
 namespace trainer {
 namespace {
@@ -27,9 +27,9 @@ WelcomeScreen::WelcomeScreen(ScreenContext& context, QWidget* parent)
     : Screen(context, parent),
       m_welcome(new QLabel),
       m_handOver(new FixedQuizHandOver(
-          context, std::make_shared<QuizListManager>(
-                       context.state.read(installedAssetsProvider).value(),
-                       AppConfig::instance().path(), context.clock),
+          context,
+          std::make_shared<QuizListManager>(context.state.read(installedAssetsProvider).value(),
+                                            AppConfig::instance().path(), context.clock),
           [this](const Quiz& quiz) { this->context().router.replace("/quiz-dashboard", quiz); })) {
     setObjectName("welcomeScreen");
     const AppConfig& config = AppConfig::instance();
@@ -61,7 +61,8 @@ QWidget* WelcomeScreen::picture() const {
     const std::string path = AppConfig::instance().welcomeImagePath();
     QPixmap pixmap;
     try {
-        const std::string bytes = context().state.read(installedAssetsProvider).value().readBytes(path);
+        const std::string bytes =
+            context().state.read(installedAssetsProvider).value().readBytes(path);
         if (!pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
                                  static_cast<uint>(bytes.size()))) {
             throw AssetError("not a picture: " + path);
@@ -76,8 +77,8 @@ QWidget* WelcomeScreen::picture() const {
     auto* image = new QLabel;
     image->setObjectName("welcomeImage");
     image->setFixedSize(kPictureSize, kPictureSize);
-    image->setPixmap(pixmap.scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio,
-                                   Qt::SmoothTransformation));
+    image->setPixmap(
+        pixmap.scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     image->setAlignment(Qt::AlignCenter);
     return image;
 }

@@ -6,6 +6,8 @@
 #include <QStackedWidget>
 #include <functional>
 
+#include "state/async_value.h"
+
 class QLabel;
 class QPushButton;
 
@@ -38,5 +40,20 @@ private:
     QPushButton* m_retry;
     QWidget* m_content;
 };
+
+// Shows an entry's state on the stack: the spinner while it loads, the prefix followed by the
+// error's message when it failed, else the content once `fill` has taken the value.
+template <class T, class Fill>
+void showState(LoadingStack& stack, const AsyncValue<T>& state, const QString& errorPrefix,
+               Fill&& fill) {
+    if (state.isLoading()) {
+        stack.showLoading();
+    } else if (state.hasError()) {
+        stack.showError(errorPrefix + QString::fromStdString(state.errorMessage()));
+    } else {
+        fill(state.value());
+        stack.showContent();
+    }
+}
 
 }  // namespace trainer
