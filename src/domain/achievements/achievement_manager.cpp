@@ -7,10 +7,8 @@
 #include "achievements/achievement_announcer.h"
 #include "achievements/achievement_data.h"
 #include "support/clock.h"
-#include "support/iso_time.h"
 #include "support/json_file.h"
 #include "support/log.h"
-#include "support/unreadable_file.h"
 
 namespace trainer {
 namespace {
@@ -77,12 +75,8 @@ std::filesystem::path AchievementManager::file() const {
 
 void AchievementManager::unlockAchievement(AchievementType achievement,
                                            AchievementAnnouncer* announcer) {
-    Unlocked unlocked;
-    try {
-        unlocked = readJsonFileAs(file(), unlockedFromJson).value_or(Unlocked{});
-    } catch (const UnparsableFile& error) {
-        moveUnreadableFileAside(file(), toIsoString(m_clock.now()), kLogSource, error.what());
-    }
+    Unlocked unlocked = readStoredJsonFile(file(), unlockedFromJson, {m_clock, kLogSource})
+                            .value.value_or(Unlocked{});
     if (std::ranges::find(unlocked, achievement) != unlocked.end()) {
         return;
     }

@@ -1,10 +1,12 @@
 #include "support/json_file.h"
-#include "support/folders.h"
 
 #include "support/atomic_writer.h"
 #include "support/file_error.h"
 #include "support/file_reader.h"
+#include "support/folders.h"
+#include "support/iso_time.h"
 #include "support/paths.h"
+#include "support/unreadable_file.h"
 
 namespace trainer {
 
@@ -20,9 +22,15 @@ std::optional<Json> readJsonFile(const std::filesystem::path& file) {
     const std::string text = readFileBytes(file);
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& parseError) {
+    } catch (const Json::exception& parseError) {
+        // Any failure of the parser: bad syntax, and numbers out of range such as 1e400.
         throw UnparsableFile(pathToUtf8(file) + " is not JSON: " + parseError.what());
     }
+}
+
+void moveUnparsableFileAside(const std::filesystem::path& file, const StoredFileOwner& owner,
+                             const std::string& reason) {
+    moveUnreadableFileAside(file, toIsoString(owner.clock.now()), owner.logSource, reason);
 }
 
 void writeJsonFile(const std::filesystem::path& file, const Json& content) {

@@ -1,13 +1,16 @@
 #pragma once
 
 // The JSON files that managers own: read whole and strictly, told apart as missing, unreadable
-// (an I/O failure) or unparsable, and written whole through the atomic writer.
+// (an I/O failure) or unparsable, and written whole through the atomic writer. An unparsable
+// stored file is moved aside, never overwritten (readStoredJsonFile).
 
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 
+#include "support/clock.h"
 #include "support/json_reading.h"
 
 namespace trainer {
@@ -20,11 +23,11 @@ public:
 };
 
 // The file's JSON; none when the file does not exist. Throws FileError when it cannot be read and
-// UnparsableFile when its text is not JSON.
+// UnparsableFile when its text is not JSON, a number in it included that no double can hold.
 std::optional<Json> readJsonFile(const std::filesystem::path& file);
 
 // What `build` makes of the file's JSON; none when the file does not exist. A JsonReadError of
-// `build` becomes UnparsableFile; FileError passes through.
+// `build`, or an error of the JSON library, becomes UnparsableFile; FileError passes through.
 template <typename Build>
 auto readJsonFileAs(const std::filesystem::path& file, Build build)
     -> std::optional<std::invoke_result_t<Build, const Json&>> {
@@ -36,6 +39,42 @@ auto readJsonFileAs(const std::filesystem::path& file, Build build)
         return build(*json);
     } catch (const JsonReadError& error) {
         throw UnparsableFile(error.what());
+    } catch (const Json::exception& error) {
+        throw UnparsableFile(error.what());
+    }
+}
+
+// Who keeps a stored file: the clock that stamps the name of a file moved aside, and the log
+// source of that move.
+struct StoredFileOwner {
+    const WallClock& clock;
+    std::string logSource;
+};
+
+// What a stored file held.
+template <typename T>
+struct StoredJson {
+    std::optional<T> value;                        // none when missing or moved aside
+    std::optional<std::string> movedAsideBecause;  // why it was moved aside
+};
+
+// Moves the unparsable file aside to its ".unreadable" sibling (moveUnreadableFileAside), stamped
+// with the owner's clock and logged under its source. Throws FileError when that fails.
+void moveUnparsableFileAside(const std::filesystem::path& file, const StoredFileOwner& owner,
+                             const std::string& reason);
+
+// Reads a stored file through `build` (as readJsonFileAs). One that is unparsable is moved aside
+// first, so the caller starts empty and its next write keeps the earlier bytes. Throws FileError
+// when the file cannot be read or moved aside: then nothing may write over it.
+template <typename Build>
+auto readStoredJsonFile(const std::filesystem::path& file, Build build,
+                        const StoredFileOwner& owner)
+    -> StoredJson<std::invoke_result_t<Build, const Json&>> {
+    try {
+        return {readJsonFileAs(file, build), std::nullopt};
+    } catch (const UnparsableFile& error) {
+        moveUnparsableFileAside(file, owner, error.what());
+        return {std::nullopt, error.what()};
     }
 }
 

@@ -6,9 +6,7 @@
 
 #include "achievements/achievement_manager.h"
 #include "support/clock.h"
-#include "support/iso_time.h"
 #include "support/json_file.h"
-#include "support/unreadable_file.h"
 #include "training/quiz_result.h"
 #include "training/score_calculator.h"
 
@@ -60,13 +58,9 @@ Leaderboard LeaderboardManager::getLeaderboard(std::string_view period) const {
 }
 
 Leaderboard LeaderboardManager::loadForUpdate(std::string_view period) const {
-    try {
-        return getLeaderboard(period);
-    } catch (const UnparsableFile& error) {
-        moveUnreadableFileAside(leaderboardFile(m_resultsFolder, m_quizId, period),
-                                toIsoString(m_clock.now()), kLogSource, error.what());
-        return Leaderboard{m_quizId, {}, std::string(period)};
-    }
+    return readStoredJsonFile(leaderboardFile(m_resultsFolder, m_quizId, period),
+                              Leaderboard::fromJson, {m_clock, kLogSource})
+        .value.value_or(Leaderboard{m_quizId, {}, std::string(period)});
 }
 
 void LeaderboardManager::updateLeaderboard(const QuizResult& run, AchievementAnnouncer* announcer) {

@@ -2,12 +2,10 @@
 
 #include <exception>
 
-#include "support/iso_time.h"
 #include "support/json_file.h"
 #include "support/log.h"
 #include "support/paths.h"
 #include "support/text_form.h"
-#include "support/unreadable_file.h"
 
 namespace trainer {
 namespace {
@@ -108,13 +106,8 @@ void QuizParametersManager::saveParameters(int quizId, const QuizParameters& par
 
 // A bad file stays until the next save, which keeps it beside the new one instead of replacing it.
 void QuizParametersManager::moveAsideIfUnreadable(int quizId) const {
-    const std::filesystem::path file = parametersFile(quizId);
-    try {
-        readParametersFile(file);
-    } catch (const std::exception& error) {
-        moveUnreadableFileAside(file, toIsoString(m_clock->now()), "QuizParametersManager",
-                                error.what());
-    }
+    readStoredJsonFile(parametersFile(quizId), QuizParameters::fromJson,
+                       {*m_clock, "QuizParametersManager"});
 }
 
 }  // namespace trainer

@@ -6,11 +6,10 @@
 #include <unordered_set>
 
 #include "achievements/achievement_manager.h"
-#include "support/iso_time.h"
+#include "support/file_error.h"
 #include "support/json_file.h"
 #include "support/log.h"
 #include "support/paths.h"
-#include "support/unreadable_file.h"
 #include "training/answer_update.h"
 #include "training/category_statistics.h"
 #include "training/initial_statistic.h"
@@ -58,15 +57,18 @@ void QuizStatisticManager::initializeStatistics() {
 
 void QuizStatisticManager::loadQuestionStatistics() {
     StatisticMap loaded;
+    const StoredFileOwner owner{*m_environment.clock, kSource};
+    std::optional<std::string> failure;
     try {
-        m_files.readQuestionStatistics(loaded);
-    } catch (const std::exception& error) {
-        logLine(std::string("Initializing new statistics file: ") + error.what());
-        const std::filesystem::path file = m_files.questionsFile();
-        if (std::filesystem::exists(file)) {
-            // Throws when the file cannot be moved: then nothing may replace it.
-            moveUnreadableFileAside(file, toIsoString(now()), kSource, error.what());
-        }
+        failure = m_files.readQuestionStatistics(loaded, owner);
+    } catch (const FileError& error) {
+        // The statistics are rebuilt all the same, so the file that could not be read is kept
+        // aside. Throws when it cannot be moved: then nothing may replace it.
+        failure = error.what();
+        moveUnparsableFileAside(m_files.questionsFile(), owner, *failure);
+    }
+    if (failure) {
+        logLine("Initializing new statistics file: " + *failure);
         m_statistics = std::move(loaded);
         addMissingStatistics(false);
         saveQuestionStatistic();

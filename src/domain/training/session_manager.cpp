@@ -6,11 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "support/iso_time.h"
 #include "support/json_file.h"
 #include "support/json_writing.h"
 #include "support/log.h"
-#include "support/unreadable_file.h"
 #include "support/utf8.h"
 #include "training/leaderboard_manager.h"
 #include "training/statistic_files.h"
@@ -57,9 +55,9 @@ bool isAnsweredCorrectly(const Question& question, const std::vector<int>& selec
     return correct == std::set<int>(selected.begin(), selected.end());
 }
 
-void logLoadFailure(int quizId, const std::exception& error) {
+void logLoadFailure(int quizId, const std::string& error) {
     log::debug(kLogSource, "Error loading/parsing sessions file for quiz " + std::to_string(quizId),
-               error.what());
+               error);
 }
 
 }  // namespace
@@ -246,13 +244,11 @@ void SessionManager::completeSession(AchievementAnnouncer* announcer, int timeIn
 }
 
 void SessionManager::saveSession() {
-    std::vector<QuizResult> sessions;
-    try {
-        sessions = readJsonFileAs(file(), sessionsFromJson).value_or(std::vector<QuizResult>{});
-    } catch (const UnparsableFile& error) {
-        logLoadFailure(m_quizId, error);
-        moveUnreadableFileAside(file(), toIsoString(m_wallClock.now()), kLogSource, error.what());
+    auto stored = readStoredJsonFile(file(), sessionsFromJson, {m_wallClock, kLogSource});
+    if (stored.movedAsideBecause) {
+        logLoadFailure(m_quizId, *stored.movedAsideBecause);
     }
+    std::vector<QuizResult> sessions = std::move(stored.value).value_or(std::vector<QuizResult>{});
     sessions.push_back(m_currentSession);
     writeJsonFile(file(), toJsonValue(sessions));
 }
@@ -261,7 +257,7 @@ std::vector<QuizResult> SessionManager::loadSessions() const {
     try {
         return readJsonFileAs(file(), sessionsFromJson).value_or(std::vector<QuizResult>{});
     } catch (const std::exception& error) {
-        logLoadFailure(m_quizId, error);
+        logLoadFailure(m_quizId, error.what());
         return {};
     }
 }

@@ -1,7 +1,6 @@
 #include "training/statistic_files.h"
 
-#include "support/file_error.h"
-#include "support/json_file.h"
+#include "support/paths.h"
 
 namespace trainer {
 
@@ -18,16 +17,23 @@ std::filesystem::path StatisticFiles::withSuffix(const char* suffix) const {
     return file;
 }
 
-void StatisticFiles::readQuestionStatistics(StatisticMap& into) const {
-    const std::filesystem::path file = questionsFile();
-    const std::optional<Json> statistics = readJsonFile(file);
-    if (!statistics) {
-        throw FileError("find", file, "Statistics file not found");
+std::optional<std::string> StatisticFiles::readQuestionStatistics(
+    StatisticMap& into, const StoredFileOwner& owner) const {
+    const auto addAll = [&into](const Json& statistics) {
+        requireArray(statistics, "question statistics");
+        for (const Json& element : statistics) {
+            into.put(QuestionStatistic::fromJson(element));
+        }
+        return true;
+    };
+    const auto stored = readStoredJsonFile(questionsFile(), addAll, owner);
+    if (stored.movedAsideBecause) {
+        return stored.movedAsideBecause;
     }
-    requireArray(*statistics, "question statistics");
-    for (const Json& element : *statistics) {
-        into.put(QuestionStatistic::fromJson(element));
+    if (!stored.value) {
+        return "Statistics file not found: " + pathToUtf8(questionsFile());
     }
+    return std::nullopt;
 }
 
 bool StatisticFiles::ensureFolder() const {

@@ -5,7 +5,10 @@
 // the sessions file "_sessions.json" that the statistics can be rebuilt from.
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
+#include "support/json_file.h"
 #include "training/statistic_map.h"
 
 namespace trainer {
@@ -24,8 +27,11 @@ public:
 
     // Reads the question statistics into `into`, element by element (a later element of the same
     // question replaces the earlier one in its place), so what was read before a failure stays.
-    // Throws when the file is missing, unreadable or malformed.
-    void readQuestionStatistics(StatisticMap& into) const;
+    // A file that does not parse is moved aside (readStoredJsonFile). Returns why nothing or not
+    // everything was read (the file is missing or was moved aside); none when all of it was.
+    // Throws FileError when the file cannot be read or moved aside.
+    std::optional<std::string> readQuestionStatistics(StatisticMap& into,
+                                                      const StoredFileOwner& owner) const;
 
     // Creates the results folder when it is missing; true when it did.
     bool ensureFolder() const;

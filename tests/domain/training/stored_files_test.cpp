@@ -1,0 +1,205 @@
+// Every JSON file that a store keeps: one whose text cannot be parsed (here because a number in
+// it is too large for a double) is kept aside, byte for byte, and the store goes on with a fresh
+// file instead of failing or overwriting it.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+#include "achievements/achievement_manager.h"
+#include "content/quiz_list_manager.h"
+#include "support/atomic_writer.h"
+#include "support/file_reader.h"
+#include "support/json_file.h"
+#include "support/log_capture.h"
+#include "support/random_source.h"
+#include "support/temporary_documents.h"
+#include "support/training_builders.h"
+#include "training/leaderboard_manager.h"
+#include "training/quiz_parameters_manager.h"
+#include "training/quiz_statistic_manager.h"
+#include "training/session_manager.h"
+
+namespace trainer {
+namespace {
+
+using testing::TemporaryDocuments;
+
+constexpr int kQuizId = 8;
+const LocalDateTime kNow = makeLocalDateTime(2026, 3, 7, 9, 30);
+
+// Numbers that JSON allows but a double cannot hold.
+const std::vector<std::string> kOutOfRangeNumbers{"1e400", std::string(400, '7')};
+
+class StoreFixture {
+public:
+    StoreFixture() {
+        m_documents.folder().write(assetsRoot() / "data/quizzes/quiz_list.json",
+                                   R"([{"id": 8, "quizname": "Net Basics"}])");
+    }
+
+    std::filesystem::path documents() const { return m_documents.folder().path(); }
+    std::filesystem::path results() const { return m_documents.resultsPath(); }
+    std::filesystem::path assetsRoot() const { return documents() / "install"; }
+    const WallClock& clock() const { return *m_clock; }
+    std::shared_ptr<const WallClock> sharedClock() const { return m_clock; }
+    std::vector<Question> questions() const {
+        return {testing::makeQuestion(1, 1, 5, {1, 1}), testing::makeQuestion(2, 1, 5, {1, 1})};
+    }
+
+private:
+    TemporaryDocuments m_documents;
+    std::shared_ptr<const WallClock> m_clock = std::make_shared<SettableWallClock>(kNow);
+};
+
+// One store: the file it keeps, a damaged text of that file around a number, the write that
+// must go through, and how many records the fresh file must then hold.
+struct StoreCase {
+    std::string name;
+    std::function<std::filesystem::path(const StoreFixture&)> file;
+    std::function<std::string(const std::string& number)> damagedText;
+    std::function<void(const StoreFixture&)> write;
+    std::function<std::size_t(const Json&)> freshRecords;
+    std::size_t expectedRecords = 1;
+};
+
+void PrintTo(const StoreCase& store, std::ostream* out) {
+    *out << store.name;
+}
+
+std::size_t arraySize(const Json& json) {
+    return json.size();
+}
+
+const std::vector<StoreCase> kStores{
+    {.name = "Sessions",
+     .file =
+         [](const StoreFixture& f) { return SessionManager::sessionsFile(f.results(), kQuizId); },
+     .damagedText =
+         [](const std::string& number) {
+             return R"([{"id":8,"date":"2026-03-01T10:00:00.000","score":)" + number +
+                    R"(,"passed":true,"timeNeeded":5,"timeAvailable":0,"wasCompleted":true,)"
+                    R"("totalQuestionsInSession":1,"mode":"TRAINING"}])";
+         },
+     .write =
+         [](const StoreFixture& f) {
+             SettableMonotonicClock monotonic;
+             SessionManager run(QuizMode::TRAINING, kQuizId, f.results(), f.clock(), monotonic,
+                                {.questions = f.questions()});
+             run.startQuestionTimer();
+             run.recordAnswer(f.questions()[0], {1});
+             run.completeSession(nullptr, 0, 0.0);
+         },
+     .freshRecords = arraySize},
+    {.name = "Leaderboard",
+     .file =
+         [](const StoreFixture& f) {
+             return LeaderboardManager::leaderboardFile(f.results(), kQuizId, "allTime");
+         },
+     .damagedText =
+         [](const std::string& number) {
+             return R"({"quizId":8,"period":"allTime","entries":[{"userName":"Player 1",)"
+                    R"("quizId":8,"totalScore":)" +
+                    number + "}]}";
+         },
+     .write =
+         [](const StoreFixture& f) {
+             const QuizResult run{.id = kQuizId,
+                                  .date = kNow,
+                                  .mode = QuizMode::TRAINING,
+                                  .quizScore = QuizScore{.baseScore = 30}};
+             LeaderboardManager(kQuizId, f.results(), f.clock()).updateLeaderboard(run, nullptr);
+         },
+     .freshRecords = [](const Json& json) { return json.at("entries").size(); }},
+    {.name = "Achievements",
+     .file =
+         [](const StoreFixture& f) {
+             return AchievementManager::achievementsFile(f.results(), kQuizId);
+         },
+     .damagedText =
+         [](const std::string& number) { return "[\"firstQuizStarted\", " + number + "]"; },
+     .write =
+         [](const StoreFixture& f) {
+             AchievementManager(kQuizId, f.results(), f.clock())
+                 .unlockAchievement(AchievementType::firstQuizCompleted, nullptr);
+         },
+     .freshRecords = arraySize},
+    {.name = "Statistics",
+     .file = [](const StoreFixture& f) { return f.results() / "quiz_8_questions.json"; },
+     .damagedText = [](const std::string& number) { return "[{\"questionId\": " + number + "}]"; },
+     .write =
+         [](const StoreFixture& f) {
+             QuizStatisticManager manager(
+                 f.questions(), kQuizId,
+                 testing::testEnvironment(f.documents(), f.assetsRoot(), f.sharedClock(),
+                                          std::make_shared<SeededRandomSource>(1)),
+                 true);
+             manager.initializeStatistics();
+         },
+     .freshRecords = arraySize,
+     .expectedRecords = 2},
+    {.name = "Parameters",
+     .file = [](const StoreFixture& f) { return f.results() / "quiz_parameters/quiz_8.json"; },
+     .damagedText = [](const std::string& number) { return "{\"timeInMin\": " + number + "}"; },
+     .write =
+         [](const StoreFixture& f) {
+             QuizParametersManager(f.results(), f.sharedClock())
+                 .saveParameters(kQuizId, QuizParametersManager::defaultParameters());
+         },
+     .freshRecords = [](const Json& json) { return json.contains("setName") ? 1u : 0u; }},
+    {.name = "QuizList",
+     .file = [](const StoreFixture& f) { return f.documents() / "data/quizzes/quiz_list.json"; },
+     .damagedText =
+         [](const std::string& number) {
+             return "[{\"id\": " + number + ", \"quizname\": \"X\"}]";
+         },
+     .write =
+         [](const StoreFixture& f) {
+             QuizListManager(AssetFolder(f.assetsRoot()), f.documents(), f.sharedClock())
+                 .loadQuizList();
+         },
+     .freshRecords = arraySize},
+};
+
+// The siblings of the file whose names mark them as moved aside.
+std::vector<std::filesystem::path> keptAside(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> aside;
+    for (const auto& sibling : std::filesystem::directory_iterator(file.parent_path())) {
+        if (sibling.path().filename().string().starts_with(file.filename().string() +
+                                                           ".unreadable-")) {
+            aside.push_back(sibling.path());
+        }
+    }
+    return aside;
+}
+
+class StoredFilesTest : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(StoredFilesTest, FileWithAnOutOfRangeNumberIsKeptAsideAndAFreshOneWritten) {
+    const StoreCase& store = GetParam();
+    for (const std::string& number : kOutOfRangeNumbers) {
+        SCOPED_TRACE(number.size() > 8 ? "a 400-digit integer" : number);
+        const StoreFixture fixture;
+        const testing::LogCapture logs;
+        const std::filesystem::path file = store.file(fixture);
+        const std::string damaged = store.damagedText(number);
+        std::filesystem::create_directories(file.parent_path());
+        writeFileAtomically(file, damaged);
+
+        EXPECT_NO_THROW(store.write(fixture));
+
+        const std::vector<std::filesystem::path> aside = keptAside(file);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readFileBytes(aside.front()), damaged);
+        const std::optional<Json> fresh = readJsonFile(file);
+        ASSERT_TRUE(fresh.has_value());
+        EXPECT_EQ(store.freshRecords(*fresh), store.expectedRecords);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoredFilesTest, ::testing::ValuesIn(kStores),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace trainer
