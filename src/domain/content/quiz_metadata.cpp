@@ -22,23 +22,15 @@ std::string elementText(const Json& element) {
     return element.is_string() ? element.get<std::string>() : element.dump();
 }
 
-// Absent or null: [MULTIPLE_CHOICE]; an element that names no type becomes MULTIPLE_CHOICE.
-std::vector<QuestionType> allowedTypes(const JsonObjectReader& metadata, bool logLines) {
-    const Json* value = metadata.optional(kAllowedTypesKey);
-    if (logLines) {
-        logQuizContent("Metadata allowed_question_types: " + jsonText(value));
-    }
-    if (!value) {
-        return {QuestionType::MULTIPLE_CHOICE};
-    }
-    requireArray(*value, metadata.describe(kAllowedTypesKey));
+// Each element by its text form, compared with the type names ignoring case; one that names no
+// type becomes MULTIPLE_CHOICE.
+std::vector<QuestionType> listedTypes(const Json& list, bool logLines) {
     std::vector<QuestionType> types;
-    for (const Json& element : *value) {
+    for (const Json& element : list) {
         const std::string text = elementText(element);
         if (logLines) {
             logQuizContent("Processing question type: " + toLowerAscii(text));
         }
-        // The element's text form, compared with the type names ignoring case.
         const auto type = enumFromStoredName<QuestionType>(toUpperAscii(text));
         if (!type && logLines) {
             logQuizContent("Unknown question type: " + text +
@@ -46,6 +38,20 @@ std::vector<QuestionType> allowedTypes(const JsonObjectReader& metadata, bool lo
         }
         types.push_back(type.value_or(QuestionType::MULTIPLE_CHOICE));
     }
+    return types;
+}
+
+// Absent or null: [MULTIPLE_CHOICE].
+std::vector<QuestionType> allowedTypes(const JsonObjectReader& metadata, bool logLines) {
+    const Json* value = metadata.optional(kAllowedTypesKey);
+    if (logLines) {
+        logQuizContent("Metadata allowed_question_types: " + jsonText(value));
+    }
+    if (value) {
+        requireArray(*value, metadata.describe(kAllowedTypesKey));
+    }
+    std::vector<QuestionType> types =
+        value ? listedTypes(*value, logLines) : std::vector{QuestionType::MULTIPLE_CHOICE};
     if (logLines) {
         logQuizContent("Final allowed question types: " + valueText(types));
     }

@@ -360,6 +360,27 @@ TEST_F(QuizManagerTest, MetadataWithoutDocumentsOrWithAWrongTypeFollowsItsRules)
     EXPECT_THROW(m_manager.build(entry(8, "Other")), JsonReadError);
 }
 
+TEST_F(QuizManagerTest, AbsentOrNullAllowedTypesAreLoggedWithTheirFallback) {
+    const std::pair<std::string, std::optional<Json>> cases[] = {{"Absent", std::nullopt},
+                                                                 {"Null", Json(nullptr)}};
+    for (const auto& [name, value] : cases) {
+        SCOPED_TRACE(name);
+        const LogCapture logs;
+        Json metadata = shippedMetadata(name);
+        metadata.erase("allowed_question_types");
+        if (value) {
+            metadata["allowed_question_types"] = *value;
+        }
+        writeShipped(shippedFiles(metadata), false, name + "-en");
+
+        const Quiz quiz = m_manager.build(entry(8, name)).quiz;
+
+        EXPECT_EQ(quiz.allowedQuestionTypes, std::vector{QuestionType::MULTIPLE_CHOICE});
+        EXPECT_TRUE(logs.contains("Metadata allowed_question_types: null"));
+        EXPECT_TRUE(logs.contains("Final allowed question types: [QuestionType.MULTIPLE_CHOICE]"));
+    }
+}
+
 TEST(QuizManager, SanitizeFileNameRemovesTheElevenCharactersAlone) {
     const std::pair<std::string, std::string> cases[] = {
         {"A.B:C /D?", "ABCD"},
