@@ -1,8 +1,8 @@
 #include "support/json_reading.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "support/iso_time.h"
 
@@ -20,23 +20,42 @@ namespace {
     throw JsonReadError(what + " is out of range: " + value.dump());
 }
 
-int checkedInt(std::int64_t number, const Json& value, const std::string& what) {
-    if (number < INT_MIN || number > INT_MAX) {
-        throwOutOfRange(value, what);
-    }
-    return static_cast<int>(number);
-}
-
 // Integers parse as unsigned when not negative, so both kinds are read.
-int integerOf(const Json& value, const std::string& what) {
+template <typename Integer>
+Integer integerOf(const Json& value, const std::string& what) {
+    constexpr auto kLowest = std::numeric_limits<Integer>::min();
+    constexpr auto kHighest = std::numeric_limits<Integer>::max();
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(INT_MAX)) {
+        if (number > static_cast<std::uint64_t>(kHighest)) {
             throwOutOfRange(value, what);
         }
-        return static_cast<int>(number);
+        return static_cast<Integer>(number);
     }
-    return checkedInt(value.get<std::int64_t>(), value, what);
+    const auto number = value.get<std::int64_t>();
+    if (number < kLowest || number > kHighest) {
+        throwOutOfRange(value, what);
+    }
+    return static_cast<Integer>(number);
+}
+
+// Any number, its fractional part dropped toward zero; out of the range of Integer, NaN
+// included, fails rather than wrapping.
+template <typename Integer>
+Integer truncatedIntegerOf(const Json& value, const std::string& what) {
+    if (value.is_number_integer()) {
+        return integerOf<Integer>(value, what);
+    }
+    if (!value.is_number_float()) {
+        throwWrongType(value, what, "a number");
+    }
+    const double number = std::trunc(value.get<double>());
+    // The range is [-2^(n-1), 2^(n-1)); the highest Integer itself may round up to 2^(n-1).
+    constexpr double kLowest = static_cast<double>(std::numeric_limits<Integer>::min());
+    if (!(number >= kLowest && number < -kLowest)) {
+        throwOutOfRange(value, what);
+    }
+    return static_cast<Integer>(number);
 }
 
 }  // namespace
@@ -59,22 +78,15 @@ int readInteger(const Json& value, const std::string& what) {
     if (!value.is_number_integer()) {
         throwWrongType(value, what, "an integer");
     }
-    return integerOf(value, what);
+    return integerOf<int>(value, what);
 }
 
 int readTruncatedInteger(const Json& value, const std::string& what) {
-    if (value.is_number_integer()) {
-        return integerOf(value, what);
-    }
-    if (!value.is_number_float()) {
-        throwWrongType(value, what, "a number");
-    }
-    const double number = std::trunc(value.get<double>());
-    // Out of int's range, NaN included, fails rather than wrapping.
-    if (!(number >= INT_MIN && number <= INT_MAX)) {
-        throwOutOfRange(value, what);
-    }
-    return static_cast<int>(number);
+    return truncatedIntegerOf<int>(value, what);
+}
+
+std::int64_t readTruncatedWideInteger(const Json& value, const std::string& what) {
+    return truncatedIntegerOf<std::int64_t>(value, what);
 }
 
 double readReal(const Json& value, const std::string& what) {

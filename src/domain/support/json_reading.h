@@ -4,6 +4,7 @@
 // integers must fit, enumerations match their stored names exactly. Failures throw
 // JsonReadError with a message naming the record and the key.
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -32,6 +33,8 @@ bool readBoolean(const Json& value, const std::string& what);
 int readInteger(const Json& value, const std::string& what);
 // Any JSON number, its fractional part dropped toward zero (12.7 -> 12), within the range of int.
 int readTruncatedInteger(const Json& value, const std::string& what);
+// As readTruncatedInteger, within the range of a 64-bit integer: for sums of scores and times.
+std::int64_t readTruncatedWideInteger(const Json& value, const std::string& what);
 // Any JSON number.
 double readReal(const Json& value, const std::string& what);
 // An ISO 8601 text (see parseIsoString).
@@ -95,6 +98,9 @@ public:
     int truncatedInteger(std::string_view key) const { return get(key, readTruncatedInteger); }
     int truncatedInteger(std::string_view key, int fallback) const {
         return getOr(key, readTruncatedInteger, fallback);
+    }
+    std::int64_t truncatedWideInteger(std::string_view key) const {
+        return get(key, readTruncatedWideInteger);
     }
     double real(std::string_view key) const { return get(key, readReal); }
     double real(std::string_view key, double fallback) const {

@@ -4,6 +4,7 @@
 // local text, absent optionals as null, nested records by their own toJson.
 
 #include <concepts>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ inline Json toJsonValue(bool value) {
     return value;
 }
 inline Json toJsonValue(int value) {
+    return value;
+}
+inline Json toJsonValue(std::int64_t value) {
     return value;
 }
 inline Json toJsonValue(double value) {

@@ -33,6 +33,10 @@ void appendValue(std::string& out, int value) {
     out += std::to_string(value);
 }
 
+void appendValue(std::string& out, std::int64_t value) {
+    out += std::to_string(value);
+}
+
 void appendValue(std::string& out, double value) {
     out += formatReal(value);
 }

@@ -4,6 +4,7 @@
 // the type name, then every field as name, ": " and value, in field order.
 
 #include <concepts>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ void appendValue(std::string& out, std::string_view value);
 void appendValue(std::string& out, const char* value);
 void appendValue(std::string& out, bool value);
 void appendValue(std::string& out, int value);
+void appendValue(std::string& out, std::int64_t value);
 void appendValue(std::string& out, double value);
 void appendValue(std::string& out, LocalDateTime value);
 

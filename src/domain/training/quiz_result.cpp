@@ -12,10 +12,10 @@ QuizResult QuizResult::fromJson(const Json& json) {
     return {
         .id = in.truncatedInteger("id"),
         .date = in.time("date"),
-        .score = in.truncatedInteger("score"),
+        .score = in.truncatedWideInteger("score"),
         .passed = in.boolean("passed"),
-        .timeNeeded = in.truncatedInteger("timeNeeded"),
-        .timeAvailable = in.truncatedInteger("timeAvailable"),
+        .timeNeeded = in.truncatedWideInteger("timeNeeded"),
+        .timeAvailable = in.truncatedWideInteger("timeAvailable"),
         .wasCompleted = in.boolean("wasCompleted"),
         .totalQuestionsInSession = in.truncatedInteger("totalQuestionsInSession"),
         .mode = in.enumeration<QuizMode>("mode"),

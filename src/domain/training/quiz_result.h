@@ -3,6 +3,7 @@
 // One completed training or exam run with its answers and score.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,11 +20,13 @@ namespace trainer {
 struct QuizResult {
     int id = 0;            // the quiz id, not a session id
     LocalDateTime date{};  // start of the run
-    int score = 0;         // sum of the scores of the correctly answered questions
+    // The sums are wide: a question's score may be as large as an int, and counts again when it
+    // is answered again.
+    std::int64_t score = 0;  // sum of the scores of the correctly answered questions
     bool passed = false;
-    int timeNeeded = 0;         // seconds
-    int timeAvailable = 0;      // seconds
-    bool wasCompleted = false;  // every question of the run has a result
+    std::int64_t timeNeeded = 0;     // seconds
+    std::int64_t timeAvailable = 0;  // seconds
+    bool wasCompleted = false;       // every question of the run has a result
     int totalQuestionsInSession = 0;
     QuizMode mode = QuizMode::TRAINING;
     double percentageToPass = 0.0;  // percent, 0 to 100
@@ -33,7 +36,8 @@ struct QuizResult {
     std::optional<QuizScore> quizScore{};
 
     // The first nine keys are required; absent or null later keys take the defaults above.
-    // Integers take any number, cut toward zero. Throws JsonReadError.
+    // Integers take any number, cut toward zero (the three sums within 64 bits, the others within
+    // int). Throws JsonReadError.
     static QuizResult fromJson(const Json& json);
 
     bool operator==(const QuizResult&) const = default;

@@ -81,10 +81,10 @@ std::filesystem::path SessionManager::sessionsFile(const std::filesystem::path& 
     return StatisticFiles(resultsFolder, quizId).sessionsFile();
 }
 
-int SessionManager::wholeSecondsSince(MonotonicClock::TimePoint start) const {
+std::int64_t SessionManager::wholeSecondsSince(MonotonicClock::TimePoint start) const {
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::seconds>(m_monotonicClock.now() - start);
-    return static_cast<int>(std::max<std::chrono::seconds::rep>(0, elapsed.count()));
+    return std::max<std::int64_t>(0, elapsed.count());
 }
 
 void SessionManager::startQuestionTimer() {
@@ -223,7 +223,7 @@ void SessionManager::completeSession(AchievementAnnouncer* announcer, int timeIn
     QuizResult& session = m_currentSession;
     session.passed = passed;
     session.timeNeeded = wholeSecondsSince(m_sessionStart);
-    session.timeAvailable = timeInMin * 60;
+    session.timeAvailable = std::int64_t{timeInMin} * 60;
     session.wasCompleted = total == answered;
     session.totalQuestionsInSession = total;
     session.percentageToPass = percentageToPass;

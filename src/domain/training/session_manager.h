@@ -4,6 +4,7 @@
 // favourite and review marks, and completes the run once (pass decision, score, leaderboards,
 // the quiz's sessions file). Also reads and deletes that file for the training history.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -93,7 +94,7 @@ public:
     void clearHistory();
 
 private:
-    int wholeSecondsSince(MonotonicClock::TimePoint start) const;
+    std::int64_t wholeSecondsSince(MonotonicClock::TimePoint start) const;
     std::filesystem::path file() const { return sessionsFile(m_resultsFolder, m_quizId); }
 
     QuizMode m_mode;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "content/quiz_enums.h"
 
 namespace trainer {
@@ -61,7 +64,8 @@ TEST(JsonObjectReader, TruncatedIntegerCutsTowardZero) {
 
 TEST(JsonObjectReader, IntegersOutOfRangeFail) {
     const Json json = Json::parse(R"({"big": 2147483648, "small": -2147483649, "max": 2147483647,
-                                      "huge": 18446744073709551615, "far": 1e20, "min": -2147483648})");
+                                      "huge": 18446744073709551615, "far": 1e20, "min": -2147483648,
+                                      "justOver": 2147483648.5})");
     const JsonObjectReader in(json, "Record");
     EXPECT_EQ(in.integer("max"), 2147483647);
     EXPECT_EQ(in.integer("min"), -2147483647 - 1);
@@ -70,6 +74,21 @@ TEST(JsonObjectReader, IntegersOutOfRangeFail) {
     EXPECT_THROW(in.integer("huge"), JsonReadError);
     EXPECT_THROW(in.truncatedInteger("huge"), JsonReadError);
     EXPECT_THROW(in.truncatedInteger("far"), JsonReadError);
+    EXPECT_THROW(in.truncatedInteger("justOver"), JsonReadError);
+}
+
+TEST(JsonObjectReader, WideIntegerHoldsSumsBeyondIntAndFailsBeyondSixtyFourBits) {
+    const Json json = Json::parse(R"({"big": 4294967294, "cut": 4294967294.9, "low": -3e12,
+                                      "max": 9223372036854775807, "over": 9223372036854775808,
+                                      "far": 1e19, "text": "1"})");
+    const JsonObjectReader in(json, "Record");
+    EXPECT_EQ(in.truncatedWideInteger("big"), 4294967294);
+    EXPECT_EQ(in.truncatedWideInteger("cut"), 4294967294);
+    EXPECT_EQ(in.truncatedWideInteger("low"), -3'000'000'000'000);
+    EXPECT_EQ(in.truncatedWideInteger("max"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_THROW(in.truncatedWideInteger("over"), JsonReadError);
+    EXPECT_THROW(in.truncatedWideInteger("far"), JsonReadError);
+    EXPECT_THROW(in.truncatedWideInteger("text"), JsonReadError);
 }
 
 TEST(JsonObjectReader, RealReadsAnyNumber) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "support/file_error.h"
 #include "support/log_capture.h"
@@ -196,6 +198,23 @@ TEST_F(SessionManagerTest, DurationsComeFromTheMonotonicClockWhateverTheWallCloc
     EXPECT_EQ(manager.currentSession().timeNeeded, 90);
     EXPECT_EQ(manager.currentSession().timeAvailable, 120);
     EXPECT_EQ(manager.currentSession().date, kStart);
+}
+
+TEST_F(SessionManagerTest, ScoreAndTimesBeyondTheIntegerRangeAreStoredWhole) {
+    constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
+    Question highest = question(1);
+    highest.score = static_cast<int>(kLargest);
+    SessionManager manager = session({highest});
+    answer(manager, highest, {1});
+    answer(manager, highest, {1}, std::chrono::hours(700000));  // 2.52e9 s, about 80 years
+
+    manager.completeSession(nullptr, static_cast<int>(kLargest), 0.0);
+
+    const QuizResult& run = manager.currentSession();
+    EXPECT_EQ(run.score, 2 * kLargest);
+    EXPECT_EQ(run.timeNeeded, std::int64_t{2'520'000'000});
+    EXPECT_EQ(run.timeAvailable, 60 * kLargest);
+    EXPECT_EQ(history().loadSessions(), std::vector{run});
 }
 
 TEST_F(SessionManagerTest, AnswerIsCorrectExactlyWhenTheSelectionIsTheSetOfCorrectAnswers) {
