@@ -1,6 +1,7 @@
 #include "content/quiz_list_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -15,6 +16,8 @@
 #include "support/iso_time.h"
 #include "support/json_file.h"
 #include "support/logging_service.h"
+#include "support/safe_file_name.h"
+#include "support/unreadable_file.h"
 
 namespace trainer {
 namespace {
@@ -32,10 +35,27 @@ std::vector<QuizListItem> merged(std::vector<QuizListItem> user,
     return user;
 }
 
+// The longest name a file of the stem has: while it is written, with the ".tmp" suffix.
+std::size_t longestFileName(const std::string& stem) {
+    std::size_t longest = 0;
+    for (const std::string_view suffix :
+         {kMetadataSuffix, kCategoriesSuffix, kExplanationsSuffix, kQuestionsSuffix}) {
+        longest = std::max(longest, contentFileName(stem, suffix).size());
+    }
+    return longest + std::string_view(".tmp").size();
+}
+
 void refuseUnusableStem(const std::string& name, const std::string& stem,
                         const std::vector<QuizListItem>& list) {
     if (QuizManager::sanitizeFileName(name).empty()) {
         throw std::invalid_argument("The quiz name \"" + name + "\" gives no file name");
+    }
+    // Checked before anything is written, so a refused name leaves no file behind.
+    if (longestFileName(stem) > kMaxFileNameBytes) {
+        throw std::invalid_argument("The quiz name \"" + name + "\" is too long: its files need " +
+                                    std::to_string(longestFileName(stem)) +
+                                    " bytes for a name, more than the " +
+                                    std::to_string(kMaxFileNameBytes) + " a file name may have");
     }
     const std::string folded = toLowerAscii(stem);
     for (const QuizListItem& entry : list) {
@@ -96,6 +116,7 @@ QuizListItem QuizListManager::createNewQuiz(const std::string& name) const {
         std::vector<QuizListItem> list = loadQuizList();
         const std::string stem = QuizManager::fileStem(name, kNewQuizLanguage);
         refuseUnusableStem(name, stem, list);
+        keepUnlistedFilesAside(stem);
         const QuizListItem entry = newEntry(nextQuizId(list), name);
         writeNewQuizFiles(m_baseDir, stem, entry);
         list.push_back(entry);
@@ -115,12 +136,36 @@ void QuizListManager::deleteQuiz(int quizId) const {
     if (found == list.end()) {
         throw std::invalid_argument("Quiz not found");
     }
-    for (const std::filesystem::path& file :
-         contentFiles(m_baseDir, QuizManager::fileStem(*found))) {
-        removeFileIfPresent(file);
-    }
+    removeQuizFiles(*found);
     std::erase_if(list, [&](const QuizListItem& entry) { return entry.id == quizId; });
     saveQuizList(list);
+}
+
+// Files of a stem that no listed quiz uses are left over (a creation whose list save failed, a
+// list restored from an older backup); they are kept aside instead of blocking the name forever.
+void QuizListManager::keepUnlistedFilesAside(const std::string& stem) const {
+    for (const std::filesystem::path& file : contentFiles(m_baseDir, stem)) {
+        std::error_code ignored;
+        if (std::filesystem::exists(std::filesystem::symlink_status(file, ignored))) {
+            moveUnreadableFileAside(file, toIsoString(m_clock->now()), LoggingService::kLoggerName,
+                                    "No listed quiz uses the file stem \"" + stem + "\"");
+        }
+    }
+}
+
+// An entry whose file names would leave the data folder has no files there to delete.
+void QuizListManager::removeQuizFiles(const QuizListItem& entry) const {
+    std::array<std::filesystem::path, 4> files;
+    try {
+        files = contentFiles(m_baseDir, QuizManager::fileStem(entry));
+    } catch (const UnsafeFileName& error) {
+        LoggingService::info("Left the files of quiz " + std::to_string(entry.id) +
+                             " alone: " + error.what());
+        return;
+    }
+    for (const std::filesystem::path& file : files) {
+        removeFileIfPresent(file);
+    }
 }
 
 // The shipped entries; text receives the list's text as it was read.

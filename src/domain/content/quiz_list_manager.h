@@ -43,18 +43,23 @@ public:
 
     // Adds a quiz of the given name (language "en") with its four files. Its file stem follows the
     // one stem rule; a name whose stem is empty or used by another quiz (ignoring case), or whose
-    // files exist already, is refused with std::invalid_argument. The id is above every id of the
-    // list and of the training records. Throws after logging "Failed to create quiz".
+    // files would not fit a file name while they are written (".tmp" included), is refused with
+    // std::invalid_argument before anything is written. Files of the stem that exist already
+    // belong to no listed quiz; they are moved aside. The id is above every id of the list and of
+    // the training records. Throws after logging "Failed to create quiz".
     QuizListItem createNewQuiz(const std::string& name) const;
 
-    // Removes the quiz's four files (those that exist) and every entry of the id. Throws
-    // std::invalid_argument "Quiz not found" when no entry has the id, changing nothing.
+    // Removes the quiz's four files (those that exist) and every entry of the id; an entry whose
+    // stem is not a safe file name keeps its files, which is logged. Throws std::invalid_argument
+    // "Quiz not found" when no entry has the id, changing nothing.
     void deleteQuiz(int quizId) const;
 
 private:
     std::vector<QuizListItem> shippedList(std::string& text) const;
     int nextQuizId(const std::vector<QuizListItem>& list) const;
     QuizListItem newEntry(int id, const std::string& name) const;
+    void keepUnlistedFilesAside(const std::string& stem) const;
+    void removeQuizFiles(const QuizListItem& entry) const;
     void createFolder() const;
 
     AssetFolder m_assets;

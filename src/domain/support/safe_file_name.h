@@ -3,11 +3,16 @@
 // Keeps a file name that comes from data (a quiz name, a document name, a language code, a help
 // topic, an image name) inside the folder it is meant for.
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
 namespace trainer {
+
+// The longest file name, in bytes of UTF-8, that the file systems the program runs on all take
+// (255 bytes on Linux; 255 UTF-16 units on Windows, which never need more than the bytes).
+inline constexpr std::size_t kMaxFileNameBytes = 255;
 
 class UnsafeFileName : public std::invalid_argument {
 public:

@@ -267,7 +267,6 @@ TEST_F(QuizListManagerTest, NewQuizIdIsAboveEveryIdTheListOrTheRecordsHaveUsed) 
 
 TEST_F(QuizListManagerTest, NamesWithoutAFreeStemAreRefusedAndNothingIsWritten) {
     m_manager.createNewQuiz("My Quiz");
-    writeData("Taken-en-explanations.csv", "someone's");
     const std::string listBefore = readData("quiz_list.json");
     const std::set<std::string> filesBefore = fileNames(dataFolder());
     struct Case {
@@ -280,7 +279,6 @@ TEST_F(QuizListManagerTest, NamesWithoutAFreeStemAreRefusedAndNothingIsWritten) 
         {"networking essentials", "gives the file name of the quiz \"Networking Essentials\""},
         {"My.Quiz", "gives the file name of the quiz \"My Quiz\""},
         {"MYQUIZ", "gives the file name of the quiz \"My Quiz\""},
-        {"Taken", "The files of the quiz \"Taken-en\" already exist"},
         {"Bad\nName", "Bad\nName-en"},
     };
     for (const Case& test : cases) {
@@ -294,6 +292,86 @@ TEST_F(QuizListManagerTest, NamesWithoutAFreeStemAreRefusedAndNothingIsWritten) 
         EXPECT_EQ(fileNames(dataFolder()), filesBefore) << test.name;
     }
     EXPECT_TRUE(m_logs.contains("Failed to create quiz"));
+}
+
+TEST_F(QuizListManagerTest, FilesOfAStemNoListedQuizUsesAreKeptAsideAndTheQuizCreated) {
+    // Left by a creation whose list save failed, or by a list restored from an older backup.
+    writeData("Taken-en-explanations.csv", "someone's");
+    writeData("Taken-en-metadata.json", R"({"id": 4})");
+
+    const QuizListItem created = m_manager.createNewQuiz("Taken");
+
+    EXPECT_EQ(storedList().back(), created);
+    const std::string stamp = ".unreadable-2026-03-07T09-30-00-000";
+    EXPECT_EQ(readData("Taken-en-explanations.csv" + stamp), "someone's");
+    EXPECT_EQ(readData("Taken-en-metadata.json" + stamp), R"({"id": 4})");
+    EXPECT_EQ(readData("Taken-en-explanations.csv"),
+              "ID,NAME,EXPLANATION,IMAGENAME,REF,IN_GLOSSAR");
+    EXPECT_THAT(readData("Taken-en-metadata.json"), HasSubstr(R"("name":"Taken")"));
+    EXPECT_TRUE(m_logs.contains("Moved unreadable file"));
+}
+
+TEST_F(QuizListManagerTest, NameWhoseLongestFileNameWouldExceedTheLimitIsRefusedBeforeWriting) {
+    // The longest file of a quiz is stem + "-explanations.csv" + ".tmp" while it is written, and
+    // the stem adds "-en" to the name: 231 bytes of name fill the 255 bytes of a file name.
+    struct Case {
+        std::string name;
+        bool created;
+    };
+    const std::vector<Case> cases{
+        {std::string(231, 'a'), true},
+        {std::string(232, 'b'), false},
+        {std::string(233, 'c'),
+         false},  // its files would fit, but not all of their ".tmp" siblings
+        {[] {
+             std::string umlauts;
+             for (int i = 0; i < 116; ++i) {
+                 umlauts += "\xC3\xA4";
+             }
+             return umlauts;
+         }(),
+         false},  // 116 characters in 232 bytes
+    };
+    m_manager.loadQuizList();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::to_string(test.name.size()) + " bytes");
+        const std::set<std::string> filesBefore = fileNames(dataFolder());
+        for (int attempt = 0; attempt < 2 && !test.created; ++attempt) {
+            try {
+                m_manager.createNewQuiz(test.name);
+                ADD_FAILURE() << "created";
+            } catch (const std::invalid_argument& error) {
+                EXPECT_THAT(error.what(), HasSubstr("is too long"));
+            }
+            EXPECT_EQ(fileNames(dataFolder()), filesBefore);
+        }
+        if (test.created) {
+            EXPECT_EQ(m_manager.createNewQuiz(test.name).quizname, test.name);
+        }
+    }
+}
+
+TEST_F(QuizListManagerTest, EntryWhoseFileNameIsNotSafeIsRemovedAndNoFileTouched) {
+    writeData("quiz_list.json",
+              listText({item(8, "Networking Essentials"), item(20, "Bad\nName"), item(3, "X")}));
+    QuizListItem escaping = item(21, "Ok");
+    escaping.language = "../../escape";
+    std::vector<QuizListItem> list = storedList();
+    list.push_back(escaping);
+    writeData("quiz_list.json", listText(list));
+    writeData("Ok-en-questions.csv", "kept");
+    const std::set<std::string> filesBefore = fileNames(dataFolder());
+
+    EXPECT_NO_THROW(m_manager.deleteQuiz(20));
+    EXPECT_NO_THROW(m_manager.deleteQuiz(21));
+
+    EXPECT_THAT(idsOf(storedList()), ElementsAre(8, 3));
+    std::set<std::string> expectedFiles = filesBefore;
+    expectedFiles.insert("quiz_list.json.bak");
+    EXPECT_EQ(fileNames(dataFolder()), expectedFiles);
+    EXPECT_EQ(readData("Ok-en-questions.csv"), "kept");
+    EXPECT_TRUE(m_logs.contains("Left the files of quiz 20 alone"));
+    EXPECT_TRUE(m_logs.contains("Left the files of quiz 21 alone"));
 }
 
 TEST_F(QuizListManagerTest, DeletingAnUnknownIdFailsAndChangesNothing) {
