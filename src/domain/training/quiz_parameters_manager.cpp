@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "content/quiz_data_lock.h"
 #include "support/json_file.h"
 #include "support/log.h"
 #include "support/paths.h"
@@ -90,6 +91,7 @@ QuizParameters QuizParametersManager::loadParameters(int quizId) const {
 void QuizParametersManager::saveParameters(int quizId, const QuizParameters& parameters) const {
     const std::filesystem::path file = parametersFile(quizId);
     const std::string id = std::to_string(quizId);
+    const auto lock = lockQuizData();
     try {
         ensureFolder();
         logLine("Attempting to save parameters to: " + pathToUtf8(file));

@@ -23,7 +23,8 @@ public:
 
     // The stored set, or the default set when the file is missing or cannot be read. Never fails.
     QuizParameters loadParameters(int quizId) const;
-    // Replaces the file in one step. A stored file that does not parse is moved aside first.
+    // Replaces the file in one step, never while another save runs (lockQuizData). A stored file
+    // that does not parse is moved aside first.
     // Throws the underlying error; the old file then stays and no temporary file is left.
     void saveParameters(int quizId, const QuizParameters& parameters) const;
 

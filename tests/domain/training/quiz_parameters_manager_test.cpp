@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "support/file_error.h"
 #include "support/log_capture.h"
@@ -11,6 +12,8 @@
 
 namespace trainer {
 namespace {
+
+const LocalDateTime kNoon = makeLocalDateTime(2025, 5, 1, 12, 30);
 
 class QuizParametersManagerTest : public ::testing::Test {
 protected:
@@ -24,9 +27,8 @@ protected:
 
     testing::LogCapture log;
     testing::TemporaryFolder folder;
-    QuizParametersManager manager{
-        folder.path() / "data" / "results",
-        std::make_shared<SettableWallClock>(makeLocalDateTime(2025, 5, 1, 12, 30))};
+    QuizParametersManager manager{folder.path() / "data" / "results",
+                                  std::make_shared<SettableWallClock>(kNoon)};
 };
 
 TEST_F(QuizParametersManagerTest, QuizWithoutFileGetsTheDefaultSetAndNothingIsWritten) {
@@ -93,6 +95,32 @@ TEST_F(QuizParametersManagerTest, UnreadableFileIsMovedAsideByTheNextSave) {
         folder.read("data/results/quiz_parameters/quiz_8.json.unreadable-2025-05-01T12-30-00-000"),
         "{not json");
     EXPECT_EQ(manager.loadParameters(8), QuizParameters{});
+}
+
+TEST_F(QuizParametersManagerTest, SavesOfOneQuizFromTwoThreadsNeverShareATemporaryFile) {
+    manager.saveParameters(8, QuizParameters{});
+    const auto saveRepeatedly = [&](int questions) {
+        // A manager of its own, as screens made at different times have.
+        const QuizParametersManager own(folder.path() / "data" / "results",
+                                        std::make_shared<SettableWallClock>(kNoon));
+        QuizParameters parameters;
+        parameters.questionsInSession = questions;
+        try {
+            for (int i = 0; i < 40; ++i) {
+                own.saveParameters(8, parameters);
+            }
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    };
+    std::thread first(saveRepeatedly, 11);
+    std::thread second(saveRepeatedly, 22);
+    first.join();
+    second.join();
+
+    const int stored = manager.loadParameters(8).questionsInSession;
+    EXPECT_TRUE(stored == 11 || stored == 22) << stored;
+    EXPECT_FALSE(std::filesystem::exists(folderPath() / "quiz_8.json.tmp"));
 }
 
 }  // namespace
