@@ -128,6 +128,22 @@ TEST_F(QuizStateTest, NewQuestionIsStoredGetsStatisticsAndUnlocksTheFirstOwnQues
     EXPECT_TRUE(m_logs.contains("QuizNotifier: Checking user question achievements with count: 1"));
 }
 
+TEST_F(QuizStateTest, TwoEntriesOfOneQuizKeepWhatTheOtherSaved) {
+    open(m_key);
+    const QuizListItem dashboard = dashboardKey(quizState().value().quiz);
+    open(dashboard);
+    QuizNotifier& fromDashboard = *container.notifier(quizProvider(dashboard));
+
+    ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "From the list")));
+    ASSERT_TRUE(fromDashboard.saveUserQuestion(ownQuestion(10001, "From the dashboard")));
+
+    EXPECT_EQ(questionIds(container.read(quizProvider(dashboard)).value().quiz),
+              (std::vector<int>{1, 2, 3, 10000, 10001}));
+    const std::string stored = folder().read(userFile("-questions.csv"));
+    EXPECT_THAT(stored, HasSubstr("From the list"));
+    EXPECT_THAT(stored, HasSubstr("From the dashboard"));
+}
+
 TEST_F(QuizStateTest, ChangedQuestionReplacesItsShippedOneAndChecksNoAchievement) {
     open(m_key);
 

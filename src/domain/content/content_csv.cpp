@@ -1,5 +1,6 @@
 #include "content/content_csv.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "support/ascii_text.h"
@@ -64,6 +65,36 @@ int requiredInteger(const CsvRow& row, const ContentCsvHeader& header, std::stri
 
 bool isTrueCell(const CsvCell& cell) {
     return toLowerAscii(csvCellText(cell)) == "true";
+}
+
+std::string UnreadRows::text() const {
+    std::string joined;
+    for (const std::string& reason : m_reasons) {
+        joined += (joined.empty() ? "" : "; ") + reason;
+    }
+    return joined;
+}
+
+void noteRowsRunTogether(const ParsedCsv& parsed, UnreadRows* unread) {
+    if (!unread || parsed.rows.empty()) {
+        return;
+    }
+    const CsvRow& header = parsed.rows.front();
+    const bool headerHoldsALineBreak =
+        std::any_of(header.begin(), header.end(), [](const CsvCell& cell) {
+            return trimmed(csvCellText(cell)).find_first_of("\r\n") != std::string_view::npos;
+        });
+    const bool rowLongerThanHeader =
+        std::any_of(parsed.rows.begin() + 1, parsed.rows.end(),
+                    [&](const CsvRow& row) { return row.size() > header.size(); });
+    if (headerHoldsALineBreak) {
+        unread->note("rows that end in LF alone run together");
+    } else if (rowLongerThanHeader) {
+        unread->note("a row holds more cells than the header");
+    }
+    if (parsed.endsInsideQuotes) {
+        unread->note("a quote that never closes runs to the end of the file");
+    }
 }
 
 std::string csvRowText(const CsvRow& row) {

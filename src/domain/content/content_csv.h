@@ -53,13 +53,34 @@ bool isTrueCell(const CsvCell& cell);
 // "[cell, cell, ...]", each cell in its text form.
 std::string csvRowText(const CsvRow& row);
 
+// Why a content file held rows that did not become records; none noted when every row did. A
+// save keeps such a file aside before it writes over it, so those rows are not lost.
+class UnreadRows {
+public:
+    void note(std::string reason) { m_reasons.push_back(std::move(reason)); }
+    bool any() const { return !m_reasons.empty(); }
+    // The reasons joined by "; ".
+    std::string text() const;
+
+private:
+    std::vector<std::string> m_reasons;
+};
+
+// Notes rows that the table does not hold one by one: rows that end in LF alone (the header then
+// holds a line break), rows run together (one longer than the header), and a quote that never
+// closes. Nothing to note into when unread is null.
+void noteRowsRunTogether(const ParsedCsv& parsed, UnreadRows* unread);
+
 // Every data row of a file in which one bad row fails the whole file. Logs "Parsing <plural>
 // with <n> rows", and for a failing row "Error parsing <singular> row: <row>" before passing the
-// error on. A file without a header row fails.
+// error on. A file without a header row fails. Rows that the table does not hold one by one are
+// noted in unread (noteRowsRunTogether).
 template <typename Convert>
 auto readEveryRow(std::string_view text, std::string_view plural, std::string_view singular,
-                  Convert convert) {
-    const CsvTable table = parseCsv(text, kContentCsv);
+                  Convert convert, UnreadRows* unread) {
+    const ParsedCsv parsed = parseCsvChecked(text, kContentCsv);
+    noteRowsRunTogether(parsed, unread);
+    const CsvTable& table = parsed.rows;
     logQuizContent("Parsing " + std::string(plural) + " with " + std::to_string(table.size()) +
                    " rows");
     if (table.empty()) {

@@ -13,20 +13,22 @@ std::optional<std::string> imageName(const CsvRow& row, const ContentCsvHeader& 
 
 }  // namespace
 
-std::vector<Explanation> readExplanationsCsv(std::string_view text) {
-    return readEveryRow(text, "explanations", "explanation",
-                        [](const CsvRow& row, const ContentCsvHeader& header) {
-                            const CsvCell* ref = findCell(row, header, "REF");
-                            const CsvCell* inGlossar = findCell(row, header, "IN_GLOSSAR");
-                            return Explanation{
-                                .id = requiredInteger(row, header, "ID"),
-                                .name = requiredText(row, header, "NAME"),
-                                .text = requiredText(row, header, "EXPLANATION"),
-                                .ref = ref ? csvCellText(*ref) : std::string(),
-                                .imagename = imageName(row, header),
-                                .inGlossar = inGlossar && isTrueCell(*inGlossar),
-                            };
-                        });
+std::vector<Explanation> readExplanationsCsv(std::string_view text, UnreadRows* unread) {
+    return readEveryRow(
+        text, "explanations", "explanation",
+        [](const CsvRow& row, const ContentCsvHeader& header) {
+            const CsvCell* ref = findCell(row, header, "REF");
+            const CsvCell* inGlossar = findCell(row, header, "IN_GLOSSAR");
+            return Explanation{
+                .id = requiredInteger(row, header, "ID"),
+                .name = requiredText(row, header, "NAME"),
+                .text = requiredText(row, header, "EXPLANATION"),
+                .ref = ref ? csvCellText(*ref) : std::string(),
+                .imagename = imageName(row, header),
+                .inGlossar = inGlossar && isTrueCell(*inGlossar),
+            };
+        },
+        unread);
 }
 
 }  // namespace trainer

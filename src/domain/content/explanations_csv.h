@@ -10,7 +10,10 @@
 
 namespace trainer {
 
-// The explanations in file order. One bad row fails the whole file: throws after logging it.
-std::vector<Explanation> readExplanationsCsv(std::string_view text);
+class UnreadRows;
+
+// The explanations in file order. One bad row fails the whole file: throws after logging it. Rows
+// that run together are noted in unread when it is given.
+std::vector<Explanation> readExplanationsCsv(std::string_view text, UnreadRows* unread = nullptr);
 
 }  // namespace trainer

@@ -141,8 +141,10 @@ Question readQuestion(const CsvRow& row, const ContentCsvHeader& header,
 
 }  // namespace
 
-std::vector<Question> readQuestionsCsv(std::string_view text) {
-    const CsvTable table = parseCsv(text, kContentCsv);
+std::vector<Question> readQuestionsCsv(std::string_view text, UnreadRows* unread) {
+    const ParsedCsv parsed = parseCsvChecked(text, kContentCsv);
+    noteRowsRunTogether(parsed, unread);
+    const CsvTable& table = parsed.rows;
     if (table.size() < 2) {
         logQuizContent("No data rows found in questions CSV.");
         return {};
@@ -150,6 +152,9 @@ std::vector<Question> readQuestionsCsv(std::string_view text) {
     const ContentCsvHeader header(table.front());
     if (const auto missing = missingColumns(header); !missing.empty()) {
         logQuizContent("Error: Missing required headers in questions CSV: " + valueText(missing));
+        if (unread) {
+            unread->note("no data row read: the header lacks " + valueText(missing));
+        }
         return {};
     }
     const std::vector<AnswerColumn> columns = answerColumns(header);
@@ -160,12 +165,17 @@ std::vector<Question> readQuestionsCsv(std::string_view text) {
     logQuizContent("Found answer columns: " + valueText(names));
 
     std::vector<Question> questions;
+    std::size_t leftOut = 0;
     for (std::size_t i = 1; i < table.size(); ++i) {
         try {
             questions.push_back(readQuestion(table[i], header, columns));
         } catch (const std::exception& error) {
             logQuizContent("Error parsing question row: " + csvRowText(table[i]), error.what());
+            ++leftOut;
         }
+    }
+    if (unread && leftOut > 0) {
+        unread->note(std::to_string(leftOut) + " data rows did not read");
     }
     return questions;
 }

@@ -11,8 +11,11 @@
 
 namespace trainer {
 
+class UnreadRows;
+
 // The questions in file order. Never throws: a file with fewer than two rows or without a
-// required column yields no questions, and a row that fails is logged and left out.
-std::vector<Question> readQuestionsCsv(std::string_view text);
+// required column yields no questions, and a row that fails is logged and left out. Data rows
+// that did not become questions (left out, or run together) are noted in unread when it is given.
+std::vector<Question> readQuestionsCsv(std::string_view text, UnreadRows* unread = nullptr);
 
 }  // namespace trainer

@@ -8,8 +8,10 @@
 
 namespace trainer {
 
+inline constexpr const char* kQuizContentLogSource = "QuizManager";
+
 inline void logQuizContent(std::string message, std::string error = {}) {
-    log::debug("QuizManager", std::move(message), std::move(error));
+    log::debug(kQuizContentLogSource, std::move(message), std::move(error));
 }
 
 }  // namespace trainer

@@ -9,6 +9,7 @@
 #include "content/quiz_merge.h"
 #include "content/quiz_metadata.h"
 #include "content/shipped_quiz_cache.h"
+#include "content/user_content_selection.h"
 #include "content/user_quiz_reader.h"
 
 namespace trainer {
@@ -21,7 +22,8 @@ constexpr std::string_view kRemovedFromFileNames = " ./\\:*?\"<>|";
 QuizManager::QuizManager(AssetFolder assets, const std::filesystem::path& documentsFolder,
                          ContentKeyInputs key, std::shared_ptr<const WallClock> clock)
     : m_shipped(assets, encryptedCopiesFolder(documentsFolder), std::move(key)),
-      m_quizList(std::move(assets), documentsFolder, std::move(clock)),
+      m_quizList(std::move(assets), documentsFolder, clock),
+      m_clock(std::move(clock)),
       m_baseDir(quizDataFolder(documentsFolder)) {}
 
 QuizManager::QuizManager(AssetFolder assets, const AppConfig& config)
@@ -38,8 +40,9 @@ LoadedQuiz QuizManager::build(const QuizListItem& entry) const {
             }
         }
         const Quiz shipped = cached ? *cached : shippedQuiz(stem);
-        const LoadedQuiz user = loadUserQuizContent(entry);
-        return {mergeUserContent(shipped, user.quiz), user.userContentLoaded};
+        LoadedQuiz user = loadUserQuizContent(entry);
+        return {mergeUserContent(shipped, user.quiz), user.userContentLoaded,
+                std::move(user.asStored)};
     } catch (const std::exception& error) {
         logQuizContent("Failed to build quiz", error.what());
         throw;
@@ -49,8 +52,10 @@ LoadedQuiz QuizManager::build(const QuizListItem& entry) const {
 LoadedQuiz QuizManager::loadUserQuizContent(const QuizListItem& entry) const {
     const std::string stem = fileStem(entry);
     try {
-        std::optional<Quiz> own = readUserQuiz(m_baseDir, stem);
-        return {own ? std::move(*own) : emptyUserQuiz(entry), true};
+        std::optional<StoredUserQuiz> own = readUserQuiz(m_baseDir, stem);
+        Quiz quiz = own ? std::move(own->quiz) : emptyUserQuiz(entry);
+        QuizContentLists asStored = storedUserContent(quiz, nullptr);
+        return {std::move(quiz), true, std::move(asStored)};
     } catch (const std::exception& error) {
         logQuizContent("Error loading user quiz: " + stem, error.what());
         return {emptyUserQuiz(entry), false};
@@ -84,7 +89,7 @@ Quiz QuizManager::shippedQuiz(const std::string& stem) const {
 
 // A quiz that only the user's files hold; none when the user has no metadata of the stem.
 std::optional<LoadedQuiz> QuizManager::userCreatedQuiz(const std::string& stem) const {
-    std::optional<Quiz> own;
+    std::optional<StoredUserQuiz> own;
     try {
         own = readUserQuiz(m_baseDir, stem);
     } catch (const std::exception& error) {
@@ -95,7 +100,8 @@ std::optional<LoadedQuiz> QuizManager::userCreatedQuiz(const std::string& stem) 
         return std::nullopt;
     }
     logQuizContent("No shipped content, built from user content: " + stem);
-    return LoadedQuiz{std::move(*own), true};
+    QuizContentLists asStored = storedUserContent(own->quiz, nullptr);
+    return LoadedQuiz{std::move(own->quiz), true, std::move(asStored)};
 }
 
 }  // namespace trainer

@@ -16,6 +16,7 @@
 #include "content/quiz.h"
 #include "content/quiz_list_item.h"
 #include "content/quiz_list_manager.h"
+#include "content/quiz_metadata.h"
 #include "content/shipped_quiz_reader.h"
 #include "support/clock.h"
 
@@ -23,6 +24,7 @@ namespace trainer {
 
 class AppConfig;
 class QuizStatisticManager;
+struct StoredUserQuiz;
 
 // The user's own content of a quiz could not be read, so writing over it would lose it: the
 // save is refused and the files stay as they are.
@@ -36,6 +38,9 @@ struct LoadedQuiz {
     // False when the user's files of the quiz exist but could not be read: their content is
     // missing from quiz, so nothing may write over those files or prune statistics for them.
     bool userContentLoaded = true;
+    // The user's own records as they were stored when the quiz was loaded. A save stores only
+    // what it changed against them, so what another copy of the quiz stored since stays.
+    QuizContentLists asStored{};
 };
 
 class QuizManager {
@@ -60,11 +65,14 @@ public:
 
     // Stores the user's own part of the quiz (see storedUserContent) in the four user files of
     // the stem of its name and language, each replaced in one step, then sets the count of user
-    // questions of the quiz list entry with its id. Refuses with UserContentUnavailable, writing
-    // nothing, when the quiz was built without the user's content or the stored files cannot be
-    // read now; throws UnstorableQuestion, writing nothing, for answers the file cannot hold.
-    // Every failure is logged ("Error saving quiz: " + stem) and passed on; files written before
-    // a failure stay. Saves never overlap (lockQuizData).
+    // questions of the quiz list entry with its id. The stored files are read again first: what
+    // the quiz changed against quiz.asStored is applied to them (rebaseUserContent), and a file
+    // holding rows that did not read is moved aside before it is replaced. Refuses with
+    // UserContentUnavailable, writing nothing, when the quiz was built without the user's
+    // content or the stored files cannot be read now; throws UnstorableQuestion, writing
+    // nothing, for answers the file cannot hold. Every failure is logged ("Error saving quiz: " +
+    // stem) and passed on; files written before a failure stay. Saves never overlap
+    // (lockQuizData).
     void saveQuiz(const LoadedQuiz& quiz, const ImportResult* import = nullptr) const;
 
     // Writes the user metadata file alone (the settings, no counts). Refuses with
@@ -96,11 +104,13 @@ public:
 private:
     Quiz shippedQuiz(const std::string& stem) const;
     std::optional<LoadedQuiz> userCreatedQuiz(const std::string& stem) const;
-    void requireReadableUserContent(const std::string& stem, bool loaded) const;
+    StoredUserQuiz readableUserContent(const std::string& stem, bool loaded) const;
+    void keepIncompleteFilesAside(const StoredUserQuiz& stored) const;
     void setUserQuestionCount(int quizId, int count) const;
 
     ShippedQuizReader m_shipped;
     QuizListManager m_quizList;
+    std::shared_ptr<const WallClock> m_clock;
     std::filesystem::path m_baseDir;
 };
 

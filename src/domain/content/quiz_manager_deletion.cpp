@@ -4,6 +4,7 @@
 
 #include "content/quiz_content_log.h"
 #include "content/quiz_data_lock.h"
+#include "content/user_quiz_reader.h"
 #include "training/quiz_statistic_manager.h"
 
 namespace trainer {
@@ -16,7 +17,7 @@ bool QuizManager::deleteUserQuestionAndCleanup(const QuizListItem& entry, int qu
     try {
         const auto lock = lockQuizData();
         LoadedQuiz own = loadUserQuizContent(entry);
-        requireReadableUserContent(fileStem(entry), own.userContentLoaded);
+        readableUserContent(fileStem(entry), own.userContentLoaded);
         if (std::erase_if(own.quiz.questions, [&](const Question& question) {
                 return question.id == questionId;
             }) == 0) {

@@ -11,7 +11,9 @@
 #include "content/user_quiz_reader.h"
 #include "support/atomic_writer.h"
 #include "support/folders.h"
+#include "support/iso_time.h"
 #include "support/json_file.h"
+#include "support/unreadable_file.h"
 
 namespace trainer {
 
@@ -22,10 +24,12 @@ void QuizManager::saveQuiz(const LoadedQuiz& loaded, const ImportResult* import)
     try {
         const auto [categoriesFile, explanationsFile, questionsFile, metadataFile] =
             contentFiles(m_baseDir, stem);
-        requireReadableUserContent(stem, loaded.userContentLoaded);
-        const QuizContentLists stored = storedUserContent(quiz, import);
+        const StoredUserQuiz now = readableUserContent(stem, loaded.userContentLoaded);
+        const QuizContentLists stored = rebaseUserContent(
+            storedUserContent(now.quiz, nullptr), loaded.asStored, storedUserContent(quiz, import));
         const std::string questions = questionsCsvText(stored.questions);
         createFolders(m_baseDir);
+        keepIncompleteFilesAside(now);
         writeFileAtomically(questionsFile, questions);
         writeFileAtomically(categoriesFile, categoriesCsvText(stored.categories));
         writeFileAtomically(explanationsFile, explanationsCsvText(stored.explanations));
@@ -45,7 +49,7 @@ void QuizManager::saveMetadata(const Quiz& quiz) const {
     const std::string stem = fileStem(quiz.name, quiz.language);
     try {
         const std::filesystem::path file = contentFile(m_baseDir, stem, kMetadataSuffix);
-        requireReadableUserContent(stem, true);
+        readableUserContent(stem, true);
         writeJsonFile(file, userMetadataJson(quiz, std::nullopt));
         logQuizContent("Saved metadata for quiz: " + stem);
     } catch (const std::exception& error) {
@@ -62,17 +66,26 @@ Quiz QuizManager::getUserContent(const Quiz& quiz) {
     return userContentOf(quiz);
 }
 
-// Writing over user files that were not (or cannot now be) read would lose what they hold.
-void QuizManager::requireReadableUserContent(const std::string& stem, bool loaded) const {
+// The user's files as stored now (empty when there are none). Writing over user files that were
+// not (or cannot now be) read would lose what they hold, so that is refused.
+StoredUserQuiz QuizManager::readableUserContent(const std::string& stem, bool loaded) const {
     const std::string refusal = "The user's own content of the quiz \"" + stem +
                                 "\" could not be read, so it was not overwritten";
     if (!loaded) {
         throw UserContentUnavailable(refusal);
     }
     try {
-        readUserQuiz(m_baseDir, stem);
+        return readUserQuiz(m_baseDir, stem).value_or(StoredUserQuiz{});
     } catch (const std::exception& error) {
         throw UserContentUnavailable(refusal + ": " + error.what());
+    }
+}
+
+// Rows that did not read are kept in the file's ".unreadable" sibling, not written over.
+void QuizManager::keepIncompleteFilesAside(const StoredUserQuiz& stored) const {
+    for (const IncompleteFile& incomplete : stored.incompleteFiles) {
+        moveUnreadableFileAside(incomplete.file, toIsoString(m_clock->now()), kQuizContentLogSource,
+                                "Rows of the file did not read: " + incomplete.reason);
     }
 }
 

@@ -42,7 +42,50 @@ void append(std::vector<Record>& to, const std::vector<Record>& records) {
     to.insert(to.end(), records.begin(), records.end());
 }
 
+template <typename Record>
+const Record* withId(const std::vector<Record>& records, int id) {
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [id](const Record& record) { return record.id == id; });
+    return found == records.end() ? nullptr : &*found;
+}
+
+template <typename Record>
+std::vector<Record> rebased(const std::vector<Record>& stored, const std::vector<Record>& loaded,
+                            const std::vector<Record>& wanted) {
+    std::vector<Record> storedSince;
+    for (const Record& record : stored) {
+        if (!withId(loaded, record.id) && !withId(wanted, record.id)) {
+            storedSince.push_back(record);
+        }
+    }
+    std::vector<Record> result;
+    const auto addStoredSince = [&] {
+        result.insert(result.end(), storedSince.begin(), storedSince.end());
+        storedSince.clear();
+    };
+    for (const Record& record : wanted) {
+        const Record* before = withId(loaded, record.id);
+        if (!before) {
+            addStoredSince();  // older than what this save adds
+            result.push_back(record);
+        } else if (!(*before == record)) {
+            result.push_back(record);
+        } else if (const Record* now = withId(stored, record.id)) {
+            result.push_back(*now);
+        }
+    }
+    addStoredSince();
+    return result;
+}
+
 }  // namespace
+
+QuizContentLists rebaseUserContent(const QuizContentLists& stored, const QuizContentLists& loaded,
+                                   const QuizContentLists& wanted) {
+    return {.categories = rebased(stored.categories, loaded.categories, wanted.categories),
+            .explanations = rebased(stored.explanations, loaded.explanations, wanted.explanations),
+            .questions = rebased(stored.questions, loaded.questions, wanted.questions)};
+}
 
 QuizContentLists storedUserContent(const Quiz& quiz, const ImportResult* import) {
     QuizContentLists stored{.categories = ownRecords(quiz.categories),

@@ -15,6 +15,15 @@ namespace trainer {
 // questions follow, and the imported categories and explanations follow the stored ones.
 QuizContentLists storedUserContent(const Quiz& quiz, const ImportResult* import);
 
+// The user's own records a save stores: what `wanted` changed against `loaded` (the records its
+// quiz was loaded with), applied to `stored` (what the files hold now). A record the save left as
+// loaded takes its stored form, or is gone when another save removed it; one the save changed or
+// added is taken as it is; one it removed is left out. Records stored since the load that the
+// save does not know come, in stored order, before the first record the save adds (or last).
+// When nothing was stored meanwhile, the result is `wanted` itself.
+QuizContentLists rebaseUserContent(const QuizContentLists& stored, const QuizContentLists& loaded,
+                                   const QuizContentLists& wanted);
+
 // A copy of the quiz with only its own questions and explanations, every category, no allowed
 // question types, most answers 5 and no supporting documents, for editing its settings.
 Quiz userContentOf(const Quiz& quiz);

@@ -1,6 +1,7 @@
 #include "content/user_quiz_reader.h"
 
 #include "content/categories_csv.h"
+#include "content/content_csv.h"
 #include "content/explanations_csv.h"
 #include "content/questions_csv.h"
 #include "content/quiz_content_files.h"
@@ -10,18 +11,26 @@
 namespace trainer {
 namespace {
 
-// The parsed file, or an empty list when the file does not exist.
+// The parsed file, or an empty list when the file does not exist. A file with rows that did not
+// read is added to incomplete.
 template <typename Read>
-auto readIfPresent(const std::filesystem::path& file, Read read) -> decltype(read("")) {
+auto readIfPresent(const std::filesystem::path& file, Read read,
+                   std::vector<IncompleteFile>& incomplete) -> decltype(read("", nullptr)) {
     if (!std::filesystem::exists(file)) {
         return {};
     }
-    return read(readFileBytes(file));
+    UnreadRows unread;
+    auto records = read(readFileBytes(file), &unread);
+    if (unread.any()) {
+        incomplete.push_back({file, unread.text()});
+    }
+    return records;
 }
 
 }  // namespace
 
-std::optional<Quiz> readUserQuiz(const std::filesystem::path& quizFolder, const std::string& stem) {
+std::optional<StoredUserQuiz> readUserQuiz(const std::filesystem::path& quizFolder,
+                                           const std::string& stem) {
     const auto file = [&](std::string_view suffix) {
         return contentFile(quizFolder, stem, suffix);
     };
@@ -30,11 +39,13 @@ std::optional<Quiz> readUserQuiz(const std::filesystem::path& quizFolder, const 
         return std::nullopt;
     }
     const Json metadata = Json::parse(readFileBytes(metadataFile));
+    std::vector<IncompleteFile> incomplete;
     QuizContentLists content;
-    content.questions = readIfPresent(file(kQuestionsSuffix), readQuestionsCsv);
-    content.categories = readIfPresent(file(kCategoriesSuffix), readCategoriesCsv);
-    content.explanations = readIfPresent(file(kExplanationsSuffix), readExplanationsCsv);
-    return buildUserQuiz(metadata, std::move(content));
+    content.questions = readIfPresent(file(kQuestionsSuffix), readQuestionsCsv, incomplete);
+    content.categories = readIfPresent(file(kCategoriesSuffix), readCategoriesCsv, incomplete);
+    content.explanations =
+        readIfPresent(file(kExplanationsSuffix), readExplanationsCsv, incomplete);
+    return StoredUserQuiz{buildUserQuiz(metadata, std::move(content)), std::move(incomplete)};
 }
 
 }  // namespace trainer

@@ -6,14 +6,29 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/quiz.h"
 
 namespace trainer {
 
+// A content file that held rows its reader could not take, with why.
+struct IncompleteFile {
+    std::filesystem::path file;
+    std::string reason;
+};
+
+struct StoredUserQuiz {
+    Quiz quiz;
+    // Files that a save must keep aside before writing over them, or the rows that did not read
+    // would be lost.
+    std::vector<IncompleteFile> incompleteFiles;
+};
+
 // None when the user's metadata file of the stem does not exist (the CSV files are then not
 // looked at); a CSV file that does not exist gives an empty list. Throws on any failure (a file
 // that cannot be read, bad JSON, a failing categories or explanations row, an unsafe stem).
-std::optional<Quiz> readUserQuiz(const std::filesystem::path& quizFolder, const std::string& stem);
+std::optional<StoredUserQuiz> readUserQuiz(const std::filesystem::path& quizFolder,
+                                           const std::string& stem);
 
 }  // namespace trainer

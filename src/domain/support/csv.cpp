@@ -11,14 +11,15 @@ public:
     CsvReader(std::string_view text, const CsvDialect& dialect)
         : m_text(text), m_dialect(dialect) {}
 
-    CsvTable read() {
+    ParsedCsv read() {
         while (m_position < m_text.size()) {
             step();
         }
+        const bool endsInsideQuotes = m_inQuotes;
         if (m_rowStarted) {
             endRow();
         }
-        return std::move(m_table);
+        return {std::move(m_table), endsInsideQuotes};
     }
 
 private:
@@ -148,6 +149,10 @@ std::string decodeInput(std::string_view input, CsvInputDecoding decoding) {
 }  // namespace
 
 CsvTable parseCsv(std::string_view input, const CsvDialect& dialect) {
+    return parseCsvChecked(input, dialect).rows;
+}
+
+ParsedCsv parseCsvChecked(std::string_view input, const CsvDialect& dialect) {
     return CsvReader(decodeInput(input, dialect.decoding), dialect).read();
 }
 

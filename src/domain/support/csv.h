@@ -53,6 +53,15 @@ using CsvTable = std::vector<CsvRow>;
 
 CsvTable parseCsv(std::string_view input, const CsvDialect& dialect);
 
+struct ParsedCsv {
+    CsvTable rows;
+    // The input ended inside a quoted field: a quote that never closes took every row after it.
+    bool endsInsideQuotes = false;
+};
+
+// As parseCsv, also telling how the input ended.
+ParsedCsv parseCsvChecked(std::string_view input, const CsvDialect& dialect);
+
 bool isCsvNumber(const CsvCell& cell);
 
 // The cell as text: a text cell unchanged, a number in its standard text form (numberText),

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <thread>
 
 #include "content/quiz_list_manager.h"
@@ -322,6 +324,166 @@ TEST_F(UserContentWritingTest, SavesOfOneQuizFromTwoThreadsNeverOverlap) {
     EXPECT_EQ(listedUserQuestions(8), static_cast<int>(ids.size()));
     EXPECT_THAT(readUser("-metadata.json"),
                 HasSubstr("\"user_questions_count\":" + std::to_string(ids.size())));
+}
+
+// Two entries of one quiz (the dashboard's key and the list entry's, say) each hold their own
+// loaded copy; a save from one must not drop what the other stored after both were loaded.
+struct TwoCopiesCase {
+    std::string name;
+    std::vector<Question> storedBefore;
+    std::function<void(LoadedQuiz&)> firstChange;
+    std::function<void(LoadedQuiz&)> secondChange;
+    std::vector<std::pair<int, std::string>> storedAfter;  // id and text, in file order
+};
+
+void PrintTo(const TwoCopiesCase& copies, std::ostream* out) {
+    *out << copies.name;
+}
+
+void add(LoadedQuiz& loaded, const Question& question) {
+    loaded.quiz.questions.push_back(question);
+}
+
+void rename(LoadedQuiz& loaded, int id, const std::string& text) {
+    for (Question& question : loaded.quiz.questions) {
+        if (question.id == id) {
+            question.text = text;
+        }
+    }
+}
+
+void remove(LoadedQuiz& loaded, int id) {
+    std::erase_if(loaded.quiz.questions,
+                  [id](const Question& question) { return question.id == id; });
+}
+
+class TwoLoadedCopiesTest : public UserContentWritingTest,
+                            public ::testing::WithParamInterface<TwoCopiesCase> {};
+
+TEST_P(TwoLoadedCopiesTest, LaterSaveKeepsWhatTheEarlierOneStored) {
+    const TwoCopiesCase& copies = GetParam();
+    m_manager.saveQuiz(builtWith(copies.storedBefore));
+    LoadedQuiz first = m_manager.build(entry());
+    LoadedQuiz second = m_manager.build(entry());
+
+    copies.firstChange(first);
+    m_manager.saveQuiz(first);
+    copies.secondChange(second);
+    m_manager.saveQuiz(second);
+
+    std::vector<std::pair<int, std::string>> stored;
+    for (const Question& question : m_manager.loadUserQuizContent(entry()).quiz.questions) {
+        stored.emplace_back(question.id, question.text);
+    }
+    EXPECT_EQ(stored, copies.storedAfter);
+    EXPECT_EQ(listedUserQuestions(8), static_cast<int>(copies.storedAfter.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TwoLoadedCopiesTest,
+    ::testing::Values(TwoCopiesCase{"BothAddAQuestion",
+                                    {},
+                                    [](LoadedQuiz& q) { add(q, ownQuestion(10000, "First")); },
+                                    [](LoadedQuiz& q) { add(q, ownQuestion(10001, "Second")); },
+                                    {{10000, "First"}, {10001, "Second"}}},
+                      TwoCopiesCase{"EditMeetsAnAddition",
+                                    {ownQuestion(10000, "Own")},
+                                    [](LoadedQuiz& q) { rename(q, 10000, "Own, edited"); },
+                                    [](LoadedQuiz& q) { add(q, ownQuestion(10001, "Added")); },
+                                    {{10000, "Own, edited"}, {10001, "Added"}}},
+                      TwoCopiesCase{"DeletionMeetsAnAddition",
+                                    {ownQuestion(10000, "Deleted"), ownQuestion(10001, "Kept")},
+                                    [](LoadedQuiz& q) { remove(q, 10000); },
+                                    [](LoadedQuiz& q) { add(q, ownQuestion(10002, "Added")); },
+                                    {{10001, "Kept"}, {10002, "Added"}}},
+                      TwoCopiesCase{"BothEditTheSameQuestion",
+                                    {ownQuestion(10000, "Own")},
+                                    [](LoadedQuiz& q) { rename(q, 10000, "First words"); },
+                                    [](LoadedQuiz& q) { rename(q, 10000, "Last words"); },
+                                    {{10000, "Last words"}}}),
+    [](const auto& info) { return info.param.name; });
+
+// A stored file that holds rows its reader cannot take: the next save keeps it whole beside the
+// file it writes, so the rows that did not read are not lost with it.
+struct DamagedFileCase {
+    std::string name;
+    std::string suffix;  // of the damaged file
+    std::function<std::string(std::string)> damage;
+};
+
+void PrintTo(const DamagedFileCase& damaged, std::ostream* out) {
+    *out << damaged.name;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+class DamagedUserFileTest : public UserContentWritingTest,
+                            public ::testing::WithParamInterface<DamagedFileCase> {
+protected:
+    void storeOwnContent() {
+        LoadedQuiz built = builtWith({ownQuestion(10000, "Own"), ownQuestion(10001, "Other")});
+        built.quiz.categories.push_back({.id = 10000, .name = "Mine", .type = "own"});
+        built.quiz.categories.push_back({.id = 10001, .name = "Also mine", .type = "own"});
+        built.quiz.explanations.push_back({.id = 10000, .name = "Why", .text = "Because"});
+        built.quiz.explanations.push_back({.id = 10001, .name = "How", .text = "Like so"});
+        m_manager.saveQuiz(built);
+    }
+};
+
+TEST_P(DamagedUserFileTest, NextSaveKeepsTheFileAsideBeforeWritingOverIt) {
+    const DamagedFileCase& damaged = GetParam();
+    storeOwnContent();
+    const std::string text = damaged.damage(readUser(damaged.suffix));
+    m_folder.write(userFile(damaged.suffix), text);
+
+    LoadedQuiz built = m_manager.build(entry());
+    ASSERT_TRUE(built.userContentLoaded) << "the file still reads, if not whole";
+    built.quiz.questions.push_back(ownQuestion(10002, "New"));
+    m_manager.saveQuiz(built);
+
+    const std::filesystem::path aside =
+        userFile(damaged.suffix + ".unreadable-2026-03-07T09-30-00-000");
+    ASSERT_TRUE(std::filesystem::exists(aside));
+    EXPECT_EQ(m_folder.read(aside), text);
+    EXPECT_TRUE(m_logs.contains("Moved unreadable file " + userFile(damaged.suffix).string()));
+    EXPECT_NE(readUser(damaged.suffix), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedUserFileTest,
+    ::testing::Values(
+        DamagedFileCase{"QuestionsWithLfOnlyRows", "-questions.csv",
+                        [](std::string t) { return replaced(t, "\r\n", "\n"); }},
+        DamagedFileCase{"QuestionsWithoutARequiredColumn", "-questions.csv",
+                        [](std::string t) { return replaced(t, ",SCORE,", ",POINTS,"); }},
+        DamagedFileCase{"QuestionRowCutShort", "-questions.csv",
+                        [](std::string t) { return t.substr(0, t.rfind("\r\n") + 10); }},
+        DamagedFileCase{"QuestionsWithAStrayQuote", "-questions.csv",
+                        [](std::string t) { return replaced(t, ",Own,", ",\"Own,"); }},
+        DamagedFileCase{"CategoriesWithLfOnlyRows", "-categories.csv",
+                        [](std::string t) { return replaced(t, "\r\n", "\n"); }},
+        DamagedFileCase{"ExplanationsWithAStrayQuote", "-explanations.csv",
+                        [](std::string t) { return replaced(t, ",Because,", ",\"Because,"); }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(DamagedUserFileTest, IntactFilesAreReplacedWithoutACopy) {
+    storeOwnContent();
+    LoadedQuiz built = m_manager.build(entry());
+    built.quiz.questions.push_back(ownQuestion(10002, "New"));
+
+    m_manager.saveQuiz(built);
+
+    for (const auto& file : std::filesystem::directory_iterator(userFile("").parent_path())) {
+        EXPECT_EQ(file.path().string().find(".unreadable"), std::string::npos) << file.path();
+    }
+    EXPECT_EQ(questionIds(m_manager.loadUserQuizContent(entry()).quiz),
+              (std::vector<int>{10000, 10001, 10002}));
 }
 
 }  // namespace

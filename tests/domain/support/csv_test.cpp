@@ -100,6 +100,20 @@ TEST_P(CsvParse, ReadsRowsAndCells) {
 INSTANTIATE_TEST_SUITE_P(Cases, CsvParse, ::testing::ValuesIn(kParseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Csv, CheckedParseTellsWhenAQuoteNeverCloses) {
+    const std::pair<std::string, bool> cases[] = {
+        {"a,\"b\r\nc,d", true},     // the quote takes the next row
+        {"a,\"b\"\r\nc,d", false},  // closed
+        {"a,b\"c\r\nd", false},     // a quote inside an unquoted field is a character
+        {"a,\"b\"\"\r\nc", true},   // a doubled quote does not close the field
+    };
+    for (const auto& [input, open] : cases) {
+        const ParsedCsv parsed = parseCsvChecked(input, kContentCsv);
+        EXPECT_EQ(parsed.endsInsideQuotes, open) << input;
+        EXPECT_EQ(parsed.rows, parseCsv(input, kContentCsv)) << input;
+    }
+}
+
 TEST(Csv, NumericCellsReadBackInTheirStandardTextForm) {
     const CsvTable table = parseCsv("1.50,2.0,007,0x1F,\"007\",text", kContentCsv);
     std::vector<std::string> texts;
