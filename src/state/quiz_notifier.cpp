@@ -13,17 +13,24 @@ namespace trainer {
 QuizNotifier::QuizNotifier(QuizListItem key, std::shared_ptr<QuizManager> manager)
     : m_key(std::move(key)), m_quizId(std::to_string(m_key.id)), m_manager(std::move(manager)) {}
 
+// The quiz is built first, so one that cannot be built fails with the build's own error. The
+// statistics entry is then awaited once: its later reloads leave the loaded quiz alone, so a save
+// made meanwhile still goes through. The entry keeps it alive for deleteUserQuestion.
 LoadedQuiz QuizNotifier::build(Ref& ref) {
-    const auto statistics = quizStatisticManagerProvider(m_key);
     try {
-        if (ref.watch(statistics).isLoading()) {
+        if (!m_built) {
+            m_built = loadQuiz();
             log::debug("QuizNotifier: Awaiting quizStatisticManagerProvider future for " +
                        m_quizId);
         }
-        ref.await(statistics);
+        ref.awaitOnce(quizStatisticManagerProvider(m_key));
         log::debug("QuizNotifier: quizStatisticManagerProvider future completed for " + m_quizId);
-        return loadQuiz();
+        LoadedQuiz quiz = std::move(*m_built);
+        m_built.reset();
+        logLoaded();
+        return quiz;
     } catch (const std::exception& error) {
+        m_built.reset();
         log::debug({}, "QuizNotifier: Error loading quiz data or stats manager for " + m_quizId,
                    error.what());
         throw;
@@ -98,14 +105,18 @@ bool QuizNotifier::deleteUserQuestion(int questionId) {
 
 LoadedQuiz QuizNotifier::loadQuiz() const {
     log::debug("QuizNotifier: Loading data for quiz " + m_quizId);
-    LoadedQuiz quiz = m_manager->build(m_key);
+    return m_manager->build(m_key);
+}
+
+void QuizNotifier::logLoaded() const {
     log::debug("QuizNotifier: Successfully loaded data and initialized stats for quiz " + m_quizId);
-    return quiz;
 }
 
 void QuizNotifier::reload() {
     try {
-        setData(loadQuiz());
+        LoadedQuiz quiz = loadQuiz();
+        logLoaded();
+        setData(std::move(quiz));
     } catch (const std::exception& error) {
         log::debug({}, "QuizNotifier: Error loading quiz data or stats manager for " + m_quizId,
                    error.what());

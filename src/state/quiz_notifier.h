@@ -2,10 +2,12 @@
 
 // The complete quiz of a quiz list entry for the screens: `quizProvider`, keyed by the entry,
 // holds a QuizNotifier whose state turns to loaded only once the quiz's statistics entry of the
-// same key is initialised, and which saves or deletes one of the user's own questions together
-// with its statistics. Released, with its notifier, when no screen observes it.
+// same key is initialised (read once, not followed), and which saves or deletes one of the user's
+// own questions together with its statistics. Released, with its notifier, when no screen
+// observes it.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/quiz_list_item.h"
@@ -20,8 +22,8 @@ public:
     // manager: the shared QuizManager of quizManagerProvider.
     QuizNotifier(QuizListItem key, std::shared_ptr<QuizManager> manager);
 
-    // Waits for the statistics entry of the key, then builds the quiz. Fails with the error of
-    // either.
+    // Builds the quiz, then waits once for the statistics entry of the key to be initialised.
+    // Fails with the error of either.
     LoadedQuiz build(Ref& ref) override;
 
     // Adds the question (an id the quiz lacks) or replaces the question of its id, stores the
@@ -39,6 +41,7 @@ public:
 
 private:
     LoadedQuiz loadQuiz() const;
+    void logLoaded() const;
     void reload();
     void fail(const std::string& message);
     void syncStatistics(const Quiz& quiz, int questionId, bool isNew);
@@ -46,6 +49,7 @@ private:
     QuizListItem m_key;
     std::string m_quizId;  // for log lines
     std::shared_ptr<QuizManager> m_manager;
+    std::optional<LoadedQuiz> m_built;  // while the statistics entry is awaited
 };
 
 extern const NotifierProvider<QuizNotifier, QuizListItem> quizProvider;

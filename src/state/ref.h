@@ -34,6 +34,12 @@ public:
     template <class H>
     ValueOf<H> await(const H& handle);
 
+    // As await, but only the first value counts: once the other entry has a value or an error,
+    // its later changes do not build this entry again. This entry still keeps it alive, so it can
+    // be read while this entry lives.
+    template <class H>
+    ValueOf<H> awaitOnce(const H& handle);
+
 private:
     StateContainer& m_container;
     detail::EntryBase& m_entry;

@@ -175,14 +175,19 @@ private:
     // running the operation that removed it.
     void retireLater(std::shared_ptr<detail::EntryBase> entry);
 
+    // Makes `dependent` observe the entry of the handle. With `untilLoaded`, a change builds the
+    // dependent again only while the entry is still loading at this call; otherwise every change.
     template <class H>
-    AsyncValue<ValueOf<H>> watchFrom(detail::EntryBase& dependent, const H& handle) {
+    AsyncValue<ValueOf<H>> watchFrom(detail::EntryBase& dependent, const H& handle,
+                                     bool untilLoaded = false) {
         const auto target = entry(handle);
+        const bool followChanges = !untilLoaded || target->state().isLoading();
         if (!dependent.retired() && target.get() != &dependent &&
             !dependent.dependsOn(target.get())) {
             dependent.addDependency(target->listen(
-                [weak = dependent.weak_from_this()](const auto&) {
-                    if (const auto waiting = weak.lock()) {
+                [weak = dependent.weak_from_this(), followChanges](const auto&) {
+                    const auto waiting = weak.lock();
+                    if (waiting && followChanges) {
                         waiting->dependencyChanged();
                     }
                 },
@@ -208,6 +213,15 @@ AsyncValue<ValueOf<H>> Ref::watch(const H& handle) {
 template <class H>
 ValueOf<H> Ref::await(const H& handle) {
     const AsyncValue<ValueOf<H>> state = watch(handle);
+    if (state.isLoading()) {
+        throw detail::NotReady{};
+    }
+    return state.value();
+}
+
+template <class H>
+ValueOf<H> Ref::awaitOnce(const H& handle) {
+    const AsyncValue<ValueOf<H>> state = m_container.watchFrom(m_entry, handle, true);
     if (state.isLoading()) {
         throw detail::NotReady{};
     }

@@ -53,6 +53,14 @@ const Provider<std::string, QuizKey> quizProvider{
                std::to_string(statistics);
     }};
 
+// Waits for the statistics of the same key once; their later changes leave it as it is.
+const Provider<std::string, QuizKey> settledQuizProvider{
+    "settledQuizProvider", [](Ref& ref, const QuizKey& key) {
+        const int statistics = ref.awaitOnce(statisticsProvider(key));
+        ++quizBuilds;
+        return "quiz " + std::to_string(key.id) + " with " + std::to_string(statistics);
+    }};
+
 class EntryFamilyTest : public ::testing::Test {
 protected:
     EntryFamilyTest() {
@@ -139,6 +147,33 @@ TEST_F(EntryFamilyTest, AwaitedEntryLivesAsLongAsItsAwaiterAndIsReleasedWithIt) 
     EXPECT_TRUE(container.read(statisticsProvider({8, "en"})).isLoading());
     executor.runAll();
     EXPECT_EQ(statisticsBuilds[8], 2);
+}
+
+TEST_F(EntryFamilyTest, EntryAwaitingOnceKeepsItsValueWhenTheOtherChangesButKeepsItAlive) {
+    std::vector<std::string> seen;
+    const Subscription subscription =
+        container.watch(settledQuizProvider({8, "en"}), [&](const AsyncValue<std::string>& state) {
+            seen.push_back(state.hasData() ? state.value() : std::string(state.kindName()));
+        });
+    executor.runAll();
+
+    container.invalidate(statisticsProvider({8, "en"}));
+    executor.runAll();
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"loading", "quiz 8 with 801"}));
+    EXPECT_EQ(quizBuilds, 1);
+    EXPECT_EQ(container.read(statisticsProvider({8, "en"})).value(), 802)
+        << "built afresh because it is still observed, by the awaiting entry alone";
+    EXPECT_EQ(statisticsBuilds[8], 2);
+}
+
+TEST_F(EntryFamilyTest, EntryAwaitingOnceTakesTheOthersErrorWhileWaiting) {
+    statisticsFailures[8] = "Statistics file not found";
+    const Subscription subscription = container.watch(settledQuizProvider({8, "en"}), [](auto&) {});
+    executor.runAll();
+
+    EXPECT_EQ(container.read(settledQuizProvider({8, "en"})).errorMessage(),
+              "Statistics file not found");
 }
 
 }  // namespace

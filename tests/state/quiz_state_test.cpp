@@ -115,6 +115,44 @@ TEST_F(QuizStateTest, QuizIsLoadedOnlyOnceItsStatisticsAreInitialised) {
     EXPECT_EQ(statistics()->statistics().size(), 3u);
 }
 
+TEST_F(QuizStateTest, SaveWhileTheStatisticsReloadStoresTheQuestionAndLogsItSevere) {
+    open(m_key);
+    container.invalidate(quizStatisticManagerProvider(m_key));
+    ASSERT_TRUE(container.read(quizStatisticManagerProvider(m_key)).isLoading());
+
+    EXPECT_TRUE(quizState().hasData()) << "the quiz read its statistics entry once";
+    EXPECT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Saved all the same")));
+
+    EXPECT_THAT(folder().read(userFile("-questions.csv")), HasSubstr("Saved all the same"));
+    const auto severe = std::find_if(
+        m_logs.records().begin(), m_logs.records().end(), [](const log::Record& record) {
+            return record.level == log::kSevere &&
+                   record.message.find("Stats manager not ready") != std::string::npos;
+        });
+    ASSERT_NE(severe, m_logs.records().end());
+    EXPECT_EQ(severe->message,
+              "QuizNotifier: Stats manager not ready during save. Cannot sync stats. State: "
+              "loading");
+    executor.runAll();
+    EXPECT_EQ(questionIds(quizState().value().quiz), (std::vector<int>{1, 2, 3, 10000}));
+    EXPECT_TRUE(container.read(quizStatisticManagerProvider(m_key)).hasData());
+}
+
+TEST_F(QuizStateTest, QuizThatCannotBeBuiltFailsWithTheBuildsOwnError) {
+    const QuizListItem nowhere = testing::entry(9, "Nowhere");
+    std::string buildError;
+    try {
+        container.read(quizManagerProvider).value()->build(nowhere);
+    } catch (const std::exception& error) {
+        buildError = error.what();
+    }
+    ASSERT_FALSE(buildError.empty());
+
+    open(nowhere);
+
+    EXPECT_EQ(container.read(quizProvider(nowhere)).errorMessage(), buildError);
+}
+
 TEST_F(QuizStateTest, NewQuestionIsStoredGetsStatisticsAndUnlocksTheFirstOwnQuestion) {
     open(m_key);
 
@@ -199,6 +237,7 @@ TEST_F(QuizStateTest, UnreadableUserContentMakesSaveAndDeleteRefuseWithAVisibleE
                    testing::kCategoryHeader + "\r\n10000,Mine,0,,no sort index,,x");
     const std::vector<std::string> before = userTexts();
     container.invalidate(quizStatisticManagerProvider(m_key));
+    container.invalidate(quizProvider(m_key));
     executor.runAll();
     ASSERT_FALSE(quizState().value().userContentLoaded);
 
