@@ -32,6 +32,15 @@ std::vector<std::string> serverArguments(const std::filesystem::path& folder,
     if (options.silent) {
         arguments.push_back("--silent");
     }
+    if (!options.offerAuth) {
+        arguments.push_back("--no-auth");
+    }
+    if (options.rejectRecipients) {
+        arguments.push_back("--reject-recipients");
+    }
+    if (!options.silentAfter.empty()) {
+        arguments.push_back("--silent-after=" + options.silentAfter);
+    }
     return arguments;
 }
 

@@ -20,7 +20,10 @@ struct SmtpServerOptions {
     // the trusted CA, for another host name).
     std::string certificate = "trusted";
     std::string mechanisms = "LOGIN,PLAIN";
-    bool silent = false;  // accepts connections and says nothing
+    bool silent = false;            // accepts connections and says nothing
+    bool offerAuth = true;          // false: offers no AUTH and takes mail without a login
+    bool rejectRecipients = false;  // refuses every recipient with 550
+    std::string silentAfter{};      // "MAIL" or "DATA": stops answering after that command
 };
 
 class SmtpTestServer {

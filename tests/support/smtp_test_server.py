@@ -2,7 +2,9 @@
 """A local SMTP relay for the mail tests, on 127.0.0.1 and a free port.
 
 By default it behaves like a submission server: STARTTLS is required before anything else, then
-AUTH (LOGIN and PLAIN) before MAIL. Options turn single behaviours off or on. Everything goes into
+AUTH (LOGIN and PLAIN) before MAIL. Options turn single behaviours off or on: no STARTTLS, no
+AUTH at all, other certificates, refused recipients, and silence from the start, after MAIL FROM
+or after the message. Everything goes into
 the folder given with --folder:
   certificates made with the openssl command (ca.pem is the authority the client should trust),
   "port"          the port, written once the server listens,
@@ -128,11 +130,39 @@ class RecordingSmtp(SMTP):
         super().data_received(data)
 
 
+async def never():
+    """What a relay that went silent answers."""
+    await asyncio.Event().wait()
+
+
 class Handler:
-    def __init__(self, recorder):
+    def __init__(self, recorder, options):
         self.recorder = recorder
+        self.options = options
+
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        session.host_name = hostname
+        if self.options.no_auth:
+            return [line for line in responses if not line[4:].startswith("AUTH")]
+        return responses
+
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        if self.options.silent_after == "MAIL":
+            await never()
+        envelope.mail_from = address
+        envelope.mail_options.extend(mail_options)
+        return "250 OK"
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if self.options.reject_recipients:
+            return "550 5.1.1 <" + address + ">: Recipient address rejected"
+        envelope.rcpt_tos.append(address)
+        envelope.rcpt_options.extend(rcpt_options)
+        return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        if self.options.silent_after == "DATA":
+            await never()
         self.recorder.mail(envelope)
         return "250 2.0.0 Message accepted for delivery"
 
@@ -158,9 +188,9 @@ def smtp_factory(options, recorder):
     excluded = sorted(mechanisms - set(options.mechanisms.split(",")))
     with_tls = not options.no_starttls
     return lambda: RecordingSmtp(
-        recorder, Handler(recorder), hostname="localhost",
+        recorder, Handler(recorder, options), hostname="localhost",
         tls_context=tls_context(folder, options.certificate) if with_tls else None,
-        require_starttls=with_tls, auth_required=True, auth_require_tls=with_tls,
+        require_starttls=with_tls, auth_required=not options.no_auth, auth_require_tls=with_tls,
         auth_exclude_mechanism=excluded,
         authenticator=make_authenticator(recorder, options.account, options.password))
 
@@ -200,6 +230,12 @@ def main():
     parser.add_argument("--certificate", choices=["trusted", "foreign-ca", "other-host"],
                         default="trusted", help="the certificate the server presents")
     parser.add_argument("--silent", action="store_true", help="accept connections, say nothing")
+    parser.add_argument("--no-auth", action="store_true",
+                        help="offer no AUTH and take mail without a login")
+    parser.add_argument("--reject-recipients", action="store_true",
+                        help="refuse every recipient with 550")
+    parser.add_argument("--silent-after", choices=["MAIL", "DATA"],
+                        help="stop answering after MAIL FROM, or after the message")
     options = parser.parse_args()
     # aiosmtpd reports failed handshakes and its own deprecations; the tests read the events.
     logging.getLogger("mail.log").setLevel(logging.CRITICAL)

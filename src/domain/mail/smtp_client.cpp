@@ -3,9 +3,12 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <string_view>
 
+#include "mail/smtp_reply_watch.h"
 #include "support/paths.h"
 
 namespace trainer {
@@ -30,14 +33,39 @@ std::size_t readUpload(char* buffer, std::size_t size, std::size_t count, void* 
     return length;
 }
 
-// Keeps the relay's latest reply line; curl hands SMTP replies to the header callback.
-std::size_t keepReply(char* buffer, std::size_t size, std::size_t count, void* data) {
-    std::string line(buffer, size * count);
+// What one attempt watches while libcurl runs it: the relay's replies, and when the relay or the
+// upload last showed a sign of life.
+struct Session {
+    SmtpReplyWatch replies{};
+    std::chrono::seconds bound;
+    std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
+    curl_off_t uploaded = 0;
+    bool timedOut = false;
+};
+
+// curl hands each SMTP reply line to the header callback; returning less than it got stops the
+// session before curl sends its next command.
+std::size_t takeReply(char* buffer, std::size_t size, std::size_t count, void* data) {
+    auto& session = *static_cast<Session*>(data);
+    std::string_view line(buffer, size * count);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
-        line.pop_back();
+        line.remove_suffix(1);
     }
-    *static_cast<std::string*>(data) = line;
-    return size * count;
+    session.lastActivity = std::chrono::steady_clock::now();
+    return session.replies.take(line) ? size * count : 0;
+}
+
+// curl waits its response bound for a reply, and after a failure once more for the reply to QUIT.
+// Ending the session once the relay has been silent for the bound keeps it to one wait in all.
+int stopWhenSilent(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
+    auto& session = *static_cast<Session*>(data);
+    const auto now = std::chrono::steady_clock::now();
+    if (uploaded != session.uploaded) {
+        session.uploaded = uploaded;
+        session.lastActivity = now;
+    }
+    session.timedOut = session.timedOut || now - session.lastActivity >= session.bound;
+    return session.timedOut ? 1 : 0;
 }
 
 bool isPlainHostName(const std::string& host) {
@@ -55,8 +83,12 @@ using CurlList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 struct SmtpClient::Attempt {
     CURLcode code = CURLE_OK;
     long replyCode = 0;
-    std::string reply;
+    std::string reply;    // the latest reply before the session ended
+    std::string refusal;  // the relay's first refusal
     std::string error;
+    bool authenticated = false;
+    bool noLoginOffered = false;
+    bool timedOut = false;
 };
 
 SmtpClient::SmtpClient(SmtpRelaySettings settings) : m_settings(std::move(settings)) {}
@@ -72,12 +104,20 @@ SmtpResult SmtpClient::send(const std::string& envelopeSender, const std::string
     if (result.code == CURLE_LOGIN_DENIED && result.replyCode < 300) {
         result = attempt(envelopeSender, recipient, message, "AUTH=PLAIN");
     }
-    if (result.code == CURLE_OK) {
+    // A mail counts as sent only after a login.
+    if (result.code == CURLE_OK && result.authenticated) {
         return {true, result.reply};
     }
+    if (result.noLoginOffered) {
+        return {false, "the relay offers no login after STARTTLS; nothing was sent"};
+    }
+    if (result.timedOut) {
+        return {false, "the relay did not answer within " +
+                           std::to_string(m_settings.responseTimeout.count()) + " seconds"};
+    }
     std::string report = result.error.empty() ? curl_easy_strerror(result.code) : result.error;
-    if (result.replyCode >= 400) {
-        report += " (" + result.reply + ")";
+    if (!result.refusal.empty()) {
+        report += " (" + result.refusal + ")";
     }
     return {false, report};
 }
@@ -89,7 +129,7 @@ SmtpClient::Attempt SmtpClient::attempt(const std::string& envelopeSender,
     Attempt result;
     Upload upload{message};
     char error[CURL_ERROR_SIZE] = {};
-    std::string reply;
+    Session session{.bound = m_settings.responseTimeout};
     const std::string url = "smtp://" + m_settings.host + ":" + std::to_string(m_settings.port);
     const std::string from = "<" + envelopeSender + ">";
     CurlList recipients(curl_slist_append(nullptr, ("<" + recipient + ">").c_str()),
@@ -128,18 +168,29 @@ SmtpClient::Attempt SmtpClient::attempt(const std::string& envelopeSender,
     curl_easy_setopt(c, CURLOPT_READFUNCTION, readUpload);
     curl_easy_setopt(c, CURLOPT_READDATA, &upload);
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.size()));
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, keepReply);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &reply);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, takeReply);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &session);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, stopWhenSilent);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &session);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    // The connection closes with the transfer, while the callbacks above still watch it: a
+    // cached one would say QUIT at clean-up and wait a whole bound for the reply.
+    curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
     // The verbose trace would carry the credentials; it stays off.
     curl_easy_setopt(c, CURLOPT_VERBOSE, 0L);
 
+    session.lastActivity = std::chrono::steady_clock::now();
     result.code = curl_easy_perform(c);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.replyCode);
     result.error = error;
-    // Taken now: the clean-up still sends QUIT, whose reply lands in `reply`.
-    result.reply = reply;
+    // Taken now: the clean-up still sends QUIT, whose reply would follow.
+    result.reply = session.replies.lastReply();
+    result.refusal = session.replies.refusal();
+    result.authenticated = session.replies.authenticated();
+    result.noLoginOffered = session.replies.refusedUnauthenticated();
+    result.timedOut = session.timedOut;
     return result;
 }
 

@@ -2,7 +2,9 @@
 
 // Hands one message to an SMTP relay over libcurl: a plain connection upgraded with STARTTLS
 // (a relay that cannot secure the session is refused before any login), the certificate and host
-// name checked, AUTH LOGIN when the relay offers it and else AUTH PLAIN, every wait bounded.
+// name checked, AUTH LOGIN when the relay offers it and else AUTH PLAIN. A relay that offers no
+// login is asked to take no mail, and a send counts only after a login. A relay that goes silent
+// fails the send after one response bound (and a second of polling), with no wait for QUIT.
 
 #include <string>
 
@@ -12,7 +14,8 @@ namespace trainer {
 
 struct SmtpResult {
     bool accepted = false;
-    // The relay's answer when accepted, else what failed; never holds a credential.
+    // The relay's answer when accepted, else what failed (with the relay's own refusal when it
+    // refused); never holds a credential.
     std::string report;
 };
 

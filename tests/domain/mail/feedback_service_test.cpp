@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ostream>
 
@@ -118,6 +119,11 @@ TEST_P(FeedbackRelayTest, SendsOnlyOverAVerifiedSecuredSession) {
         }
     }
     EXPECT_EQ(server.mails().size(), relay.accepted ? 1u : 0u);
+    // Without a login the relay is never asked to take a mail.
+    const auto commands = server.eventsOf("command");
+    const bool mailCommand = std::any_of(commands.begin(), commands.end(),
+                                         [](const auto& c) { return c["verb"] == "MAIL"; });
+    EXPECT_EQ(mailCommand, relay.accepted);
     EXPECT_TRUE(m_log.contains(relay.accepted ? "Message sent: " : "Error sending feedback: "));
 }
 
@@ -137,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .password = "wrong-password-1",
                   .logins = {{"LOGIN", false}}},
         RelayCase{.name = "RelayWithoutStartTlsGetsNoPassword", .server = {.offerStartTls = false}},
+        RelayCase{.name = "RelayOfferingNoLoginGetsNoMail", .server = {.offerAuth = false}},
         RelayCase{.name = "CertificateFromAForeignCaIsRefused",
                   .server = {.certificate = "foreign-ca"}},
         RelayCase{.name = "CertificateForAnotherHostIsRefused",
@@ -157,6 +164,44 @@ TEST_F(FeedbackServiceTest, SilentRelayFailsWithinTheResponseBound) {
     EXPECT_EQ(server.eventsOf("connect").size(), 1u);
     EXPECT_TRUE(m_log.contains("Error sending feedback: "));
 }
+
+TEST_F(FeedbackServiceTest, RejectedRecipientIsReportedWithTheRelaysOwnReply) {
+    const SmtpTestServer server({.rejectRecipients = true});
+    FeedbackService::setSmtpServer(server.relaySettings());
+
+    EXPECT_FALSE(submitSample());
+
+    EXPECT_TRUE(m_log.contains("Error sending feedback: "));
+    EXPECT_TRUE(
+        m_log.contains("(550 5.1.1 <support@esterby.example>: Recipient address rejected)"));
+    EXPECT_FALSE(m_log.contains("221"));
+    EXPECT_TRUE(server.mails().empty());
+}
+
+// A relay that stops answering part-way fails after one response bound: the farewell that
+// follows is not waited for a second time.
+class SilentPartWayTest : public FeedbackServiceTest,
+                          public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(SilentPartWayTest, FailsAfterOneResponseBound) {
+    const SmtpTestServer server({.silentAfter = GetParam()});
+    SmtpRelaySettings relay = server.relaySettings();
+    relay.responseTimeout = std::chrono::seconds(4);
+    FeedbackService::setSmtpServer(relay);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(submitSample());
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+
+    // The relay's silence is noticed within a second of polling, the farewell given up as soon.
+    EXPECT_GE(elapsed, std::chrono::milliseconds(3900));
+    EXPECT_LT(elapsed, std::chrono::milliseconds(7500)) << "two bounds would be 8 s";
+    EXPECT_TRUE(server.mails().empty());
+    EXPECT_TRUE(m_log.contains("Error sending feedback: "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SilentPartWayTest, ::testing::Values("MAIL", "DATA"),
+                         [](const auto& info) { return "AfterThe" + info.param; });
 
 TEST_F(FeedbackServiceTest, NoRelaySettingsFailsWithoutAConnection) {
     EXPECT_FALSE(submitSample());

@@ -1,0 +1,90 @@
+#include "mail/smtp_reply_watch.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace trainer {
+namespace {
+
+const std::vector<std::string> kUpToTls{"220 relay ready", "250-relay", "250-STARTTLS", "250 HELP",
+                                        "220 Ready to start TLS"};
+
+std::vector<std::string> afterTls(std::vector<std::string> lines) {
+    std::vector<std::string> all = kUpToTls;
+    all.insert(all.end(), lines.begin(), lines.end());
+    return all;
+}
+
+struct Conversation {
+    std::string name;
+    std::vector<std::string> replies;
+    std::optional<std::size_t> stoppedAt;  // the reply after which the session must stop
+    bool authenticated = false;
+    std::string refusal;
+    std::string lastReply;
+};
+
+void PrintTo(const Conversation& conversation, std::ostream* out) {
+    *out << conversation.name;
+}
+
+class SmtpReplyWatchTest : public ::testing::TestWithParam<Conversation> {};
+
+TEST_P(SmtpReplyWatchTest, StopsOnlyWhereMailWouldGoWithoutALogin) {
+    const Conversation& conversation = GetParam();
+    SmtpReplyWatch watch;
+    std::optional<std::size_t> stoppedAt;
+    for (std::size_t i = 0; i < conversation.replies.size() && !stoppedAt; ++i) {
+        if (!watch.take(conversation.replies[i])) {
+            stoppedAt = i;
+        }
+    }
+    EXPECT_EQ(stoppedAt, conversation.stoppedAt);
+    EXPECT_EQ(watch.refusedUnauthenticated(), conversation.stoppedAt.has_value());
+    EXPECT_EQ(watch.authenticated(), conversation.authenticated);
+    EXPECT_EQ(watch.refusal(), conversation.refusal);
+    EXPECT_EQ(watch.lastReply(), conversation.lastReply);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Relays, SmtpReplyWatchTest,
+    ::testing::Values(
+        Conversation{"LoginThenMail",
+                     afterTls({"250-relay", "250-AUTH LOGIN PLAIN", "250 HELP", "334 VXNlcg==",
+                               "334 UGFzcw==", "235 2.7.0 Authentication successful", "250 OK",
+                               "250 OK", "354 End data", "250 2.0.0 Accepted", "221 Bye"}),
+                     std::nullopt, true, "", "250 2.0.0 Accepted"},
+        Conversation{"NoAuthAfterTls",
+                     afterTls({"250-relay", "250-8BITMIME", "250 HELP", "250 OK"}), 7, false, "",
+                     "250 HELP"},
+        Conversation{"AuthOfferedOnlyBeforeTls",
+                     {"220 relay ready", "250-relay", "250-AUTH PLAIN", "250-STARTTLS", "250 HELP",
+                      "220 Ready to start TLS", "250-relay", "250 HELP"},
+                     7,
+                     false,
+                     "",
+                     "250 HELP"},
+        Conversation{"LegacyAuthFormIsNoOffer",
+                     afterTls({"250-relay", "250-AUTH=LOGIN", "250 HELP"}), 7, false, "",
+                     "250 HELP"},
+        Conversation{"HeloFallbackOffersNothing", afterTls({"502 EHLO not here", "250 relay"}), 6,
+                     false, "502 EHLO not here", "250 relay"},
+        Conversation{"RejectedRecipientKeepsTheRejection",
+                     afterTls({"250-relay", "250-AUTH LOGIN", "250 HELP",
+                               "334 VXNlcg==", "334 UGFzcw==", "235 ok", "250 OK",
+                               "550 5.1.1 <a@b.example>: Recipient address rejected", "221 Bye"}),
+                     std::nullopt, true, "550 5.1.1 <a@b.example>: Recipient address rejected",
+                     "550 5.1.1 <a@b.example>: Recipient address rejected"},
+        Conversation{"WrongPasswordIsARefusal",
+                     afterTls({"250-relay", "250-AUTH LOGIN", "250 HELP", "334 VXNlcg==",
+                               "334 UGFzcw==", "535 5.7.8 Authentication failed", "221 Bye"}),
+                     std::nullopt, false, "535 5.7.8 Authentication failed",
+                     "535 5.7.8 Authentication failed"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace trainer
