@@ -16,6 +16,7 @@
 #include "shell/router.h"
 #include "shell/screen_context.h"
 #include "shell/settings_preferences.h"
+#include "shell/single_instance.h"
 #include "shell/trainer_application.h"
 #include "state/preferences_provider.h"
 #include "state/quiz_manager_provider.h"
@@ -45,6 +46,10 @@ int main(int argc, char* argv[]) {
     auto preferences = std::make_shared<SettingsPreferences>("Trainer Workshop", edition);
 
     AppConfig::initialize(userDocumentsFolder());
+    SingleInstanceLock instanceLock(AppConfig::instance().path());
+    if (!holdDocumentsFolder(instanceLock, edition)) {
+        return 1;
+    }
     const std::filesystem::path assets = installedAssetsFolder();
     const auto row = AppConfig::instance().appSpecificConfig();
     Localisation localisation(
