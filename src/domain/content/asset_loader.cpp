@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "config/app_config.h"
+#include "content/encrypted_asset.h"
 #include "content/encrypted_copy.h"
 #include "support/log.h"
-#include "support/utf8.h"
 
 namespace trainer {
 namespace {
@@ -18,10 +18,6 @@ std::unique_ptr<AssetLoader>& storedInstance() {
 
 void logLine(const std::string& message, const std::string& error = {}) {
     log::write({{}, "AssetLoader: " + message, error, 0});
-}
-
-std::string encryptedPath(std::string_view path) {
-    return std::string(path) + ".enc";
 }
 
 std::string_view lastSegment(std::string_view path) {
@@ -57,13 +53,14 @@ struct Loaded {
     bool fromPlain;
 };
 
-// The encrypted form through readEncrypted, else the plain form through readPlain.
+// The encrypted form through readEncrypted, else the plain form through readPlain; both are
+// given the plain path.
 std::optional<Loaded> loadPreferringEncrypted(std::string_view path, const LoadLines& lines,
                                               const Reader& readEncrypted,
                                               const Reader& readPlain) {
-    const std::string encrypted = encryptedPath(path);
+    const std::string encrypted = encryptedAssetPath(path);
     try {
-        std::string content = readEncrypted(encrypted);
+        std::string content = readEncrypted(path);
         logLine(std::string(lines.decrypted) + encrypted);
         return Loaded{std::move(content), false};
     } catch (const std::exception& error) {
@@ -92,7 +89,7 @@ std::optional<std::string> readFailure(const Reader& read, std::string_view path
 // None when the encrypted or else the plain form can be read, else why the plain one cannot.
 std::optional<std::string> findPreferringEncrypted(std::string_view path, const LoadLines& lines,
                                                    const Reader& read) {
-    const std::string encrypted = encryptedPath(path);
+    const std::string encrypted = encryptedAssetPath(path);
     const auto encryptedFailure = readFailure(read, encrypted);
     if (!encryptedFailure) {
         logLine(std::string(lines.foundEncrypted) + encrypted);
@@ -135,9 +132,8 @@ void AssetLoader::setInstanceForTesting(std::unique_ptr<AssetLoader> loader) {
 }
 
 std::optional<std::string> AssetLoader::loadAssetContent(std::string_view path) const {
-    const auto readEncrypted = [this](std::string_view encrypted) {
-        return EncryptionUtils::decrypt(m_assets.readText(encrypted), m_key.storeId,
-                                        m_key.productPrefix);
+    const auto readEncrypted = [this](std::string_view plain) {
+        return readEncryptedAsset(m_assets, plain, m_key);
     };
     const auto readText = [this](std::string_view plain) { return m_assets.readText(plain); };
     auto loaded = loadPreferringEncrypted(path, kTextLoad, readEncrypted, readText);
@@ -151,10 +147,8 @@ std::optional<std::string> AssetLoader::loadAssetContent(std::string_view path) 
 }
 
 std::optional<std::string> AssetLoader::loadBinaryAsset(std::string_view path) const {
-    const auto readEncrypted = [this](std::string_view encrypted) {
-        // The file's bytes, one character each, form the encrypted text.
-        return EncryptionUtils::decryptBinary(utf8::latin1ToUtf8(m_assets.readBytes(encrypted)),
-                                              m_key.storeId, m_key.productPrefix);
+    const auto readEncrypted = [this](std::string_view plain) {
+        return readEncryptedBinaryAsset(m_assets, plain, m_key);
     };
     const auto readBytes = [this](std::string_view plain) { return m_assets.readBytes(plain); };
     auto loaded = loadPreferringEncrypted(path, kBinaryLoad, readEncrypted, readBytes);

@@ -1,6 +1,7 @@
 #include "content/shipped_quiz_reader.h"
 
 #include "content/categories_csv.h"
+#include "content/encrypted_asset.h"
 #include "content/encrypted_copy.h"
 #include "content/explanations_csv.h"
 #include "content/questions_csv.h"
@@ -13,10 +14,6 @@ namespace {
 
 std::string assetPath(const std::string& stem, std::string_view suffix) {
     return std::string(kShippedQuizFolder) + contentFileName(stem, suffix);
-}
-
-std::string encrypted(const std::string& path) {
-    return path + ".enc";
 }
 
 Json parseObject(const std::string& text) {
@@ -52,25 +49,25 @@ Quiz ShippedQuizReader::read(const std::string& stem) const {
 
 bool ShippedQuizReader::hasContent(const std::string& stem) const {
     const std::string metadata = assetPath(stem, kMetadataSuffix);
-    return m_assets.exists(metadata) || m_assets.exists(encrypted(metadata));
+    return m_assets.exists(metadata) || m_assets.exists(encryptedAssetPath(metadata));
 }
 
 Quiz ShippedQuizReader::readEncrypted(const std::string& stem) const {
     const std::string metadataPath = assetPath(stem, kMetadataSuffix);
     Json metadata;
     try {
-        metadata = parseObject(decryptAsset(encrypted(metadataPath)));
+        metadata = parseObject(readEncryptedAsset(m_assets, metadataPath, m_key));
     } catch (const std::exception& error) {
         logQuizContent("Encrypted metadata not found, trying unencrypted version", error.what());
         metadata = Json::parse(m_assets.readText(metadataPath));
     }
     QuizContentLists content;
-    content.categories =
-        readCategoriesCsv(decryptAsset(encrypted(assetPath(stem, kCategoriesSuffix))));
-    content.explanations =
-        readExplanationsCsv(decryptAsset(encrypted(assetPath(stem, kExplanationsSuffix))));
-    content.questions =
-        readQuestionsCsv(decryptAsset(encrypted(assetPath(stem, kQuestionsSuffix))));
+    const auto decrypted = [&](std::string_view suffix) {
+        return readEncryptedAsset(m_assets, assetPath(stem, suffix), m_key);
+    };
+    content.categories = readCategoriesCsv(decrypted(kCategoriesSuffix));
+    content.explanations = readExplanationsCsv(decrypted(kExplanationsSuffix));
+    content.questions = readQuestionsCsv(decrypted(kQuestionsSuffix));
     return buildShippedQuiz(stem, metadata, std::move(content));
 }
 
@@ -107,11 +104,6 @@ void ShippedQuizReader::storeEncryptedCopies(const std::string& stem,
             logQuizContent("Error encrypting " + fileName, error.what());
         }
     }
-}
-
-std::string ShippedQuizReader::decryptAsset(const std::string& assetPath) const {
-    return EncryptionUtils::decrypt(m_assets.readText(assetPath), m_key.storeId,
-                                    m_key.productPrefix);
 }
 
 }  // namespace trainer

@@ -37,7 +37,6 @@ private:
     Quiz readEncrypted(const std::string& stem) const;
     Quiz readPlain(const std::string& stem, PlainTexts& texts) const;
     void storeEncryptedCopies(const std::string& stem, const PlainTexts& texts) const;
-    std::string decryptAsset(const std::string& assetPath) const;
 
     AssetFolder m_assets;
     std::filesystem::path m_copiesFolder;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "content/encrypted_asset.h"
 #include "content/quiz_manager.h"
 #include "support/json_file.h"
 #include "support/json_reading.h"
@@ -44,10 +45,8 @@ QuizListItem shippedListEntry(int quizId, const AssetFolder& assets) {
 
 void readEncryptedMetadata(const std::string& asset, const ExamSettingsSources& sources,
                            ExamSettings& target) {
-    const std::string plain =
-        EncryptionUtils::decrypt(sources.assets.readText(asset + ".enc"),
-                                 sources.contentKey.storeId, sources.contentKey.productPrefix);
-    const Json metadata = Json::parse(plain);
+    const Json metadata =
+        Json::parse(readEncryptedAsset(sources.assets, asset, sources.contentKey));
     requireObject(metadata, "metadata");
     const auto documents = metadata.find("supporting_documents");
     log::debug("QuizManager", "[Encrypted] Metadata supporting_documents field: " +

@@ -1,0 +1,24 @@
+#include "content/encrypted_asset.h"
+
+#include "support/utf8.h"
+
+namespace trainer {
+
+std::string encryptedAssetPath(std::string_view plainPath) {
+    return std::string(plainPath) + ".enc";
+}
+
+std::string readEncryptedAsset(const AssetFolder& assets, std::string_view plainPath,
+                               const ContentKeyInputs& key) {
+    return EncryptionUtils::decrypt(assets.readText(encryptedAssetPath(plainPath)), key.storeId,
+                                    key.productPrefix);
+}
+
+std::string readEncryptedBinaryAsset(const AssetFolder& assets, std::string_view plainPath,
+                                     const ContentKeyInputs& key) {
+    const std::string cipherText =
+        utf8::latin1ToUtf8(assets.readBytes(encryptedAssetPath(plainPath)));
+    return EncryptionUtils::decryptBinary(cipherText, key.storeId, key.productPrefix);
+}
+
+}  // namespace trainer

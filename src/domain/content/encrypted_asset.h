@@ -1,0 +1,27 @@
+#pragma once
+
+// The encrypted form of an asset P: the asset P + ".enc", holding the Base64 cipher text of the
+// edition's content key (see EncryptionUtils). The one place that names and decrypts it.
+
+#include <string>
+#include <string_view>
+
+#include "content/asset_folder.h"
+#include "content/encryption_utils.h"
+
+namespace trainer {
+
+// P + ".enc".
+std::string encryptedAssetPath(std::string_view plainPath);
+
+// The text of P + ".enc", decrypted. Throws AssetError when that asset is absent or not text,
+// DecryptionError when it does not decrypt.
+std::string readEncryptedAsset(const AssetFolder& assets, std::string_view plainPath,
+                               const ContentKeyInputs& key);
+
+// The bytes of P + ".enc", decrypted: the file's bytes, one character each, form the cipher text,
+// and the plain text's characters are the content's bytes. Throws as readEncryptedAsset.
+std::string readEncryptedBinaryAsset(const AssetFolder& assets, std::string_view plainPath,
+                                     const ContentKeyInputs& key);
+
+}  // namespace trainer
