@@ -195,7 +195,7 @@ TEST_P(SilentPartWayTest, FailsAfterOneResponseBound) {
 
     // The relay's silence is noticed within a second of polling, the farewell given up as soon.
     EXPECT_GE(elapsed, std::chrono::milliseconds(3900));
-    EXPECT_LT(elapsed, std::chrono::milliseconds(7500)) << "two bounds would be 8 s";
+    EXPECT_LT(elapsed, 2 * relay.responseTimeout) << "waited for the reply to QUIT as well";
     EXPECT_TRUE(server.mails().empty());
     EXPECT_TRUE(m_log.contains("Error sending feedback: "));
 }
