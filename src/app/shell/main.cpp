@@ -46,16 +46,17 @@ int main(int argc, char* argv[]) {
     auto preferences = std::make_shared<SettingsPreferences>("Trainer Workshop", edition);
 
     AppConfig::initialize(userDocumentsFolder());
-    SingleInstanceLock instanceLock(AppConfig::instance().path());
-    if (!holdDocumentsFolder(instanceLock, edition)) {
-        return 1;
-    }
     const std::filesystem::path assets = installedAssetsFolder();
     const auto row = AppConfig::instance().appSpecificConfig();
     Localisation localisation(
         {assets / "translations", textList(row.at("supportedLanguages")),
          QString::fromStdString(row.at("defaultLanguage").get<std::string>())},
         preferences);
+    // Before anything writes: a second copy on the same documents folder only says so.
+    SingleInstanceLock instanceLock(AppConfig::instance().path());
+    if (!holdDocumentsFolder(instanceLock, edition, localisation.tr("app.alreadyRunning"))) {
+        return 1;
+    }
     AssetLoader::initialize(assets);
     FeedbackService::setSmtpServer(installedRelaySettings());
     loadIconFont(toQString(assets));

@@ -23,14 +23,11 @@ bool SingleInstanceLock::tryAcquire() {
     return m_lock.tryLock(0);
 }
 
-bool holdDocumentsFolder(SingleInstanceLock& lock, const QString& title) {
+bool holdDocumentsFolder(SingleInstanceLock& lock, const QString& title, const QString& text) {
     if (lock.tryAcquire()) {
         return true;
     }
-    QMessageBox message(QMessageBox::Warning, title,
-                        "The trainer is already running with this documents folder. Please "
-                        "use the window that is open.",
-                        QMessageBox::Ok);
+    QMessageBox message(QMessageBox::Warning, title, text, QMessageBox::Ok);
     message.setObjectName("alreadyRunningMessageBox");
     message.exec();
     return false;

@@ -23,8 +23,9 @@ private:
     QLockFile m_lock;
 };
 
-// Takes the lock. When another copy holds it, tells the user in a dialog titled `title` that the
-// trainer is already running and returns false: the caller ends without writing anything.
-bool holdDocumentsFolder(SingleInstanceLock& lock, const QString& title);
+// Takes the lock. When another copy holds it, shows the text (that the trainer is already
+// running) in a dialog titled `title` and returns false: the caller ends without writing
+// anything.
+bool holdDocumentsFolder(SingleInstanceLock& lock, const QString& title, const QString& text);
 
 }  // namespace trainer

@@ -84,7 +84,7 @@ TEST_F(SingleInstanceTest, SecondStartSaysSoAndWritesNothing) {
         box->accept();
     });
     SingleInstanceLock second(documents.path());
-    EXPECT_FALSE(holdDocumentsFolder(second, "Esterby"));
+    EXPECT_FALSE(holdDocumentsFolder(second, "Esterby", "The trainer is already running."));
 
     EXPECT_EQ(shownTitle, "Esterby");
     EXPECT_TRUE(shownText.contains("already running")) << shownText.toStdString();
@@ -94,7 +94,7 @@ TEST_F(SingleInstanceTest, SecondStartSaysSoAndWritesNothing) {
 
 TEST_F(SingleInstanceTest, FirstStartHoldsTheFolderWithoutAMessage) {
     SingleInstanceLock lock(documents.path());
-    EXPECT_TRUE(holdDocumentsFolder(lock, "Esterby"));
+    EXPECT_TRUE(holdDocumentsFolder(lock, "Esterby", "The trainer is already running."));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(SingleInstanceLock(documents.path()).tryAcquire());
 }
