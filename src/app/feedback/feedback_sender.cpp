@@ -28,4 +28,10 @@ void submitFeedbackAsync(QObject* context, std::string message, std::optional<st
         });
 }
 
+void BackgroundFeedbackMailer::send(QObject* asker, FeedbackMail mail,
+                                    std::function<void(bool sent)> onResult) {
+    submitFeedbackAsync(asker, std::move(mail.message), std::move(mail.screen),
+                        std::move(mail.type), std::move(mail.details), std::move(onResult));
+}
+
 }  // namespace trainer

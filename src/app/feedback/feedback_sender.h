@@ -2,6 +2,7 @@
 
 // Sends feedback mail without blocking the screen: the send runs on a worker thread and its
 // result comes back on the UI thread, to a callback that is skipped once its context is gone.
+// Screens send through the FeedbackMailer of their context, so tests can answer in its place.
 
 #include <QObject>
 #include <functional>
@@ -17,5 +18,28 @@ namespace trainer {
 void submitFeedbackAsync(QObject* context, std::string message, std::optional<std::string> screen,
                          std::string type, FeedbackDetails details,
                          std::function<void(bool sent)> onResult);
+
+// One feedback mail as a screen asks for it: the arguments of FeedbackService::submitFeedback.
+struct FeedbackMail {
+    std::string message;
+    std::optional<std::string> screen;
+    std::string type;
+    FeedbackDetails details = {};
+};
+
+class FeedbackMailer {
+public:
+    virtual ~FeedbackMailer() = default;
+    // Starts the send and returns at once; `onResult` runs later on the UI thread, and only while
+    // `asker` still exists.
+    virtual void send(QObject* asker, FeedbackMail mail,
+                      std::function<void(bool sent)> onResult) = 0;
+};
+
+// The program's mailer: submitFeedbackAsync through the installation's relay.
+class BackgroundFeedbackMailer final : public FeedbackMailer {
+public:
+    void send(QObject* asker, FeedbackMail mail, std::function<void(bool sent)> onResult) override;
+};
 
 }  // namespace trainer

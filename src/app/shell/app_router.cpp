@@ -5,6 +5,7 @@
 #include "config/app_config.h"
 #include "content/quiz_list_manager.h"
 #include "dashboard/dashboard_routes.h"
+#include "pages/help_feedback_routes.h"
 #include "shell/router.h"
 #include "shell/screen_context.h"
 #include "state/quiz_manager_provider.h"
@@ -34,6 +35,7 @@ ScreenContext& requireContext() {
 // router's unknown-location page.
 void addRoutes(ScreenContext& context) {
     addDashboardRoutes(context);
+    addHelpFeedbackRoutes(context);
 }
 
 }  // namespace

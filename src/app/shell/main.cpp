@@ -4,6 +4,7 @@
 
 #include "config/app_config.h"
 #include "content/asset_loader.h"
+#include "feedback/feedback_sender.h"
 #include "feedback/relay_settings_store.h"
 #include "mail/feedback_service.h"
 #include "shell/app.h"
@@ -74,7 +75,8 @@ int main(int argc, char* argv[]) {
                           std::make_shared<SystemWallClock>(),
                           std::make_shared<DesktopLinkOpener>(),
                           std::make_shared<SystemMonotonicClock>(),
-                          std::make_shared<SystemRandomSource>()};
+                          std::make_shared<SystemRandomSource>(),
+                          std::make_shared<BackgroundFeedbackMailer>()};
     AppRouter::initialize(screens);
     router.go("/");
     app.window().show();

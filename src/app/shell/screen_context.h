@@ -1,13 +1,15 @@
 #pragma once
 
 // What every screen is given: the shared state, the texts in the chosen language, the router,
-// the clocks, the random source, the opener of outside links and the timings that tests shorten.
+// the clocks, the random source, the opener of outside links, the sender of feedback mail and the
+// timings that tests shorten.
 
 #include <chrono>
 #include <memory>
 
 namespace trainer {
 
+class FeedbackMailer;
 class LinkOpener;
 class Localisation;
 class MonotonicClock;
@@ -32,6 +34,7 @@ struct ScreenContext {
     // Durations (response times, run length) are measured on it, never on the wall clock.
     std::shared_ptr<const MonotonicClock> monotonicClock;
     std::shared_ptr<RandomSource> random;
+    std::shared_ptr<FeedbackMailer> feedback;
     ScreenTimings timings = {};
 };
 

@@ -17,6 +17,8 @@ ConfirmDialog::ConfirmDialog(Texts texts, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(texts.title);
     title->setProperty(textRole::kProperty, textRole::title);
+    // A dialog that only says something has no title line.
+    title->setVisible(!texts.title.isEmpty());
     auto* text = new QLabel(texts.text);
     text->setObjectName("confirmDialogText");
     text->setWordWrap(true);

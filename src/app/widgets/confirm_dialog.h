@@ -15,7 +15,7 @@ class ConfirmDialog : public QDialog {
     Q_OBJECT
 public:
     struct Texts {
-        QString title;
+        QString title;  // empty: no title line
         QString text;
         QString cancel;
         QString confirm = {};  // empty: the dialog has only the cancel button

@@ -10,14 +10,26 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 
 namespace trainer {
 namespace {
 
 const QString kSourceDir = TRAINER_SOURCE_DIR;
 
+// As the texts read them: "other" and nothing but plural categories with texts, so a group of
+// texts may hold a key named "other" of its own.
 bool isPluralForms(const QJsonObject& object) {
-    return object.contains("other");
+    static const QStringList categories = {"zero", "one", "two", "few", "many", "other"};
+    if (!object.contains("other")) {
+        return false;
+    }
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!categories.contains(it.key()) || !it.value().isString()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void collectKeys(const QJsonObject& object, const QString& prefix, QSet<QString>& keys) {

@@ -33,6 +33,24 @@ LocalisationSetup translations() {
 
 }  // namespace
 
+void RecordingFeedbackMailer::send(QObject* asker, FeedbackMail mail,
+                                   std::function<void(bool)> onResult) {
+    mails.push_back(std::move(mail));
+    m_waiting.push_back({asker, std::move(onResult)});
+}
+
+bool RecordingFeedbackMailer::answer(bool sent) {
+    if (m_waiting.empty()) {
+        return false;
+    }
+    Waiting next = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    if (next.asker) {
+        next.onResult(sent);
+    }
+    return true;
+}
+
 std::filesystem::path installedAssets() {
     return std::filesystem::path(TRAINER_BUILD_BIN_DIR) / "assets";
 }
@@ -40,15 +58,16 @@ std::filesystem::path installedAssets() {
 ScreenFixture::ScreenFixture()
     : clock(std::make_shared<SettableWallClock>(kStart)),
       localisation(translations(), preferencesIn("en")),
-      context{
-          state,
-          localisation,
-          router,
-          clock,
-          links,
-          monotonicClock,
-          random,
-          {.welcomeDelay = std::chrono::milliseconds(0), .clockTick = std::chrono::milliseconds(1)}},
+      context{state,
+              localisation,
+              router,
+              clock,
+              links,
+              monotonicClock,
+              random,
+              mailer,
+              {.welcomeDelay = std::chrono::milliseconds(0),
+               .clockTick = std::chrono::milliseconds(1)}},
       m_english(translations(), preferencesIn("en")),
       m_german(translations(), preferencesIn("de")) {
     localisation.setLookupObserver([this](const QString& key) {
@@ -124,14 +143,14 @@ void ScreenFixture::setLanguage(const QString& code) {
     settle();
 }
 
-void ScreenFixture::saveScreenshots(const QString& name) {
+void ScreenFixture::saveScreenshots(const QString& name, QWidget* window) {
     const QString folder = QString(TRAINER_BUILD_BIN_DIR) + "/screenshots";
     QDir().mkpath(folder);
     for (const ThemeData* theme : {&AppTheme::lightTheme(), &AppTheme::darkTheme()}) {
         AppTheme::apply(*qApp, *theme);
         settle();
         const QString file = folder + "/" + name + (theme->isDark ? "-dark" : "-light") + ".png";
-        EXPECT_TRUE(host.grab().save(file)) << file.toStdString();
+        EXPECT_TRUE((window ? window : &host)->grab().save(file)) << file.toStdString();
     }
     AppTheme::apply(*qApp, AppTheme::lightTheme());
     settle();

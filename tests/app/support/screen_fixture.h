@@ -2,19 +2,23 @@
 
 // The surroundings of a screen test: a temporary documents folder, the installed assets, the
 // shared state over a hand-run executor, English texts whose every looked-up key must exist in
-// both languages, a settable clock, a recording link opener, and the whole route table over a
-// page host. Screens are driven for real: built offscreen, clicked, and read back.
+// both languages, a settable clock, a recording link opener, a feedback mailer that the test
+// answers, and the whole route table over a page host. Screens are driven for real: built
+// offscreen, clicked, and read back.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "feedback/feedback_sender.h"
 #include "shell/link_opener.h"
 #include "shell/localisation.h"
 #include "shell/router.h"
@@ -42,6 +46,25 @@ public:
 
     std::vector<QUrl> links;
     std::vector<std::filesystem::path> files;
+};
+
+// Records the feedback mails that screens send and holds their answers until the test gives them.
+class RecordingFeedbackMailer : public FeedbackMailer {
+public:
+    void send(QObject* asker, FeedbackMail mail, std::function<void(bool)> onResult) override;
+    // Answers the oldest send that is still waiting, as the relay would: the callback runs only
+    // while its asker exists. False when no send is waiting.
+    bool answer(bool sent);
+    std::size_t waiting() const { return m_waiting.size(); }
+
+    std::vector<FeedbackMail> mails;
+
+private:
+    struct Waiting {
+        QPointer<QObject> asker;
+        std::function<void(bool)> onResult;
+    };
+    std::deque<Waiting> m_waiting;
 };
 
 // The installed assets next to the test executables, with the encrypted shipped quiz.
@@ -79,8 +102,9 @@ protected:
     // Switches the interface language as the settings page does.
     void setLanguage(const QString& code);
 
-    // Saves a picture of the page host under build/screenshots, in the light and the dark theme.
-    void saveScreenshots(const QString& name);
+    // Saves a picture of the page host, or of another window such as an open dialog, under
+    // build/screenshots, in the light and the dark theme.
+    void saveScreenshots(const QString& name, QWidget* window = nullptr);
 
     TemporaryDocuments documents;
     ManualExecutor executor;
@@ -88,6 +112,7 @@ protected:
     std::shared_ptr<MemoryPreferences> preferences = std::make_shared<MemoryPreferences>();
     std::shared_ptr<SettableWallClock> clock;
     std::shared_ptr<RecordingLinkOpener> links = std::make_shared<RecordingLinkOpener>();
+    std::shared_ptr<RecordingFeedbackMailer> mailer = std::make_shared<RecordingFeedbackMailer>();
     // Moved by advance() together with the wall clock.
     std::shared_ptr<SettableMonotonicClock> monotonicClock =
         std::make_shared<SettableMonotonicClock>();

@@ -16,6 +16,7 @@
 #include "support/memory_preferences.h"
 #include "widgets/bottom_message.h"
 #include "widgets/custom_app_bar.h"
+#include "widgets/flow_layout.h"
 #include "widgets/primary_button.h"
 #include "widgets/progress_spinner.h"
 
@@ -43,8 +44,8 @@ TEST(CustomAppBar, BackArrowWithoutActionClosesTheCurrentPage) {
     QStackedWidget host;
     Router router(&host);
     ScreenContext context{
-        state,   localisation, router, std::make_shared<SettableWallClock>(LocalDateTime{}),
-        nullptr, nullptr,      nullptr};
+        state,   localisation, router,  std::make_shared<SettableWallClock>(LocalDateTime{}),
+        nullptr, nullptr,      nullptr, nullptr};
     AppRouter::resetForTesting();
     AppRouter::initialize(context);
     router.addRoute("/root", [](const RouteRequest&) { return new QLabel("root"); });
@@ -89,6 +90,31 @@ TEST(PrimaryButton, WithoutActionIsDisabled) {
     EXPECT_FALSE(button.button()->isEnabled());
     button.setOnPressed([] {});
     EXPECT_TRUE(button.button()->isEnabled());
+}
+
+TEST(FlowLayout, StartsANewRowWhenTheNextItemNoLongerFits) {
+    QWidget row;
+    auto* flow = new FlowLayout(&row, 10);
+    QList<QWidget*> items;
+    for (int i = 0; i < 4; ++i) {
+        auto* item = new QLabel;
+        item->setFixedSize(100, 20);
+        flow->addWidget(item);
+        items << item;
+    }
+    EXPECT_EQ(flow->heightForWidth(430), 20) << "4 x 100 and 3 gaps of 10 fit in 430";
+    EXPECT_EQ(flow->heightForWidth(429), 50) << "the fourth item moves to a second row";
+    EXPECT_EQ(flow->heightForWidth(100), 4 * 20 + 3 * 10);
+
+    row.resize(250, flow->heightForWidth(250));
+    row.show();
+    flow->setGeometry(row.rect());
+    EXPECT_EQ(items[1]->geometry(), QRect(110, 0, 100, 20));
+    EXPECT_EQ(items[2]->geometry(), QRect(0, 30, 100, 20));
+    EXPECT_EQ(items[3]->geometry(), QRect(110, 30, 100, 20));
+
+    items[0]->hide();
+    EXPECT_EQ(flow->heightForWidth(250), 50) << "a hidden item takes no place";
 }
 
 TEST(BottomMessage, MessagesAreShownOneAtATimeInOrder) {

@@ -1,0 +1,20 @@
+#include "pages/help_feedback_routes.h"
+
+#include "pages/feedback_screen.h"
+#include "pages/help_screen.h"
+#include "shell/route_arguments.h"
+#include "shell/router.h"
+#include "shell/screen_context.h"
+
+namespace trainer {
+
+void addHelpFeedbackRoutes(ScreenContext& context) {
+    Router& router = context.router;
+    router.addRoute("/feedback",
+                    [&context](const RouteRequest&) { return new FeedbackScreen(context); });
+    router.addRoute("/help", [&context](const RouteRequest& request) {
+        return new HelpScreen(context, argumentAs<std::string>(request));
+    });
+}
+
+}  // namespace trainer
