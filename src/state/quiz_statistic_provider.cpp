@@ -101,4 +101,9 @@ const Provider<StatisticsEnvironment> statisticsEnvironmentProvider{
 const Provider<std::shared_ptr<QuizStatisticManager>, QuizListItem> quizStatisticManagerProvider{
     "quizStatisticManagerProvider", managerFor};
 
+void refreshQuizStatistics(StateContainer& container, int quizId) {
+    container.invalidateWhere(quizStatisticManagerProvider,
+                              [quizId](const QuizListItem& key) { return key.id == quizId; });
+}
+
 }  // namespace trainer

@@ -14,6 +14,8 @@
 
 namespace trainer {
 
+class StateContainer;
+
 // The surroundings of every statistics manager: the configuration's results and quizzes folders
 // and content key, the installed assets, the system clock and a freshly seeded random source,
 // unless the program or a test gives its own with `container.provide`.
@@ -24,5 +26,9 @@ extern const Provider<StatisticsEnvironment> statisticsEnvironmentProvider;
 // no screen observes it; the manager goes with the last entry of its quiz.
 extern const Provider<std::shared_ptr<QuizStatisticManager>, QuizListItem>
     quizStatisticManagerProvider;
+
+// Builds every statistics entry of the quiz afresh, whichever list entry keys it, so that the
+// screens observing them show the quiz's statistics as its files now hold them.
+void refreshQuizStatistics(StateContainer& container, int quizId);
 
 }  // namespace trainer

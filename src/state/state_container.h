@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "state/async_value.h"
 #include "state/entry.h"
@@ -64,6 +65,20 @@ public:
             found->second->reset();
         } else {
             remove(entries, handle.key());
+        }
+    }
+
+    // Invalidates every entry of the family whose key the predicate accepts.
+    template <class D, class Predicate>
+    void invalidateWhere(const D& declaration, Predicate accepts) {
+        std::vector<typename D::Key> keys;
+        for (const auto& [key, entry] : store(declaration).entries) {
+            if (accepts(key)) {
+                keys.push_back(key);
+            }
+        }
+        for (const auto& key : keys) {
+            invalidate(declaration(key));
         }
     }
 

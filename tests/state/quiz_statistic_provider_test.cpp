@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -120,6 +121,36 @@ TEST_F(QuizStatisticProviderTest, QuizThatCannotBeBuiltFailsTheEntry) {
               "Failed to load Quiz data for quizId 13 via QuizManager: Asset not found: "
               "assets/data/quizzes/quiz_data/Missing-en-metadata.json");
     EXPECT_TRUE(log.contains("[Provider] Error loading quiz data via QuizManager for 13"));
+}
+
+TEST_F(QuizStatisticProviderTest, RefreshRebuildsEveryEntryOfTheQuizAndNoOther) {
+    const QuizListItem dashboard = myQuiz(2);
+    const QuizListItem startScreen = myQuiz(1);
+    const QuizListItem other{.id = 13, .quizname = "Missing"};
+    std::map<int, std::vector<std::string>> seen;
+    const auto recordAs = [&seen](int slot) {
+        return [&seen, slot](const AsyncValue<std::shared_ptr<QuizStatisticManager>>& state) {
+            seen[slot].emplace_back(state.kindName());
+        };
+    };
+    const Subscription first =
+        container.watch(quizStatisticManagerProvider(dashboard), recordAs(1));
+    const Subscription second =
+        container.watch(quizStatisticManagerProvider(startScreen), recordAs(2));
+    const Subscription third = container.watch(quizStatisticManagerProvider(other), recordAs(3));
+    executor.runAll();
+    const auto before = managerOf(dashboard);
+    before->markFavorite(10000, true);
+
+    refreshQuizStatistics(container, 8);
+    executor.runAll();
+
+    const std::vector<std::string> rebuilt{"loading", "data", "loading", "data"};
+    EXPECT_EQ(seen[1], rebuilt);
+    EXPECT_EQ(seen[2], rebuilt);
+    EXPECT_EQ(seen[3], (std::vector<std::string>{"loading", "error"}));
+    EXPECT_EQ(managerOf(dashboard), managerOf(startScreen));
+    EXPECT_TRUE(managerOf(startScreen)->isFavorite(10000)) << "the files are read again";
 }
 
 TEST(QuizStatisticProvider, WithoutAnAssetsFolderTheEntryFails) {
