@@ -8,29 +8,11 @@
 #include "shell/screen_context.h"
 #include "state/dashboard_feed_providers.h"
 #include "state/state_container.h"
-#include "widgets/glyph_label.h"
 #include "widgets/layouts.h"
 #include "widgets/loading_stack.h"
+#include "widgets/score_parts_row.h"
 
 namespace trainer {
-namespace {
-
-struct ScorePart {
-    Icon icon;
-    QColor color;
-    int LeaderboardEntry::*value;
-    const char* name;
-};
-
-const ScorePart kParts[] = {
-    {Icon::Quiz, QColor(0xFF2196F3), &LeaderboardEntry::baseScore, "baseScore"},
-    {Icon::Whatshot, QColor(0xFFFF9800), &LeaderboardEntry::streakBonus, "streakBonus"},
-    {Icon::Timer, QColor(0xFF4CAF50), &LeaderboardEntry::timeBonus, "timeBonus"},
-    {Icon::TrendingUp, QColor(0xFF9C27B0), &LeaderboardEntry::difficultyBonus, "difficultyBonus"},
-};
-
-}  // namespace
-
 PersonalBestCard::PersonalBestCard(ScreenContext& context, int quizId, QWidget* parent)
     : TappableCard(true, parent), m_context(context), m_title(new QLabel), m_body(new QWidget) {
     setObjectName("personalBestCard");
@@ -68,22 +50,7 @@ void PersonalBestCard::fill() {
         row->addWidget(none);
         return;
     }
-    const LeaderboardEntry& best = m_entries.front();
-    int sum = 0;
-    for (const ScorePart& part : kParts) {
-        auto* glyph = new GlyphLabel(part.icon, 20);
-        glyph->setColor(part.color);
-        auto* value = new QLabel("+" + QString::number(best.*part.value));
-        value->setObjectName(part.name);
-        row->addWidget(glyph);
-        row->addWidget(value);
-        sum += best.*part.value;
-    }
-    static_cast<QHBoxLayout*>(row)->addStretch();
-    auto* total = new QLabel(QString::number(sum));
-    total->setObjectName("personalBestSum");
-    total->setStyleSheet("font-size: 22px; font-weight: 700;");
-    row->addWidget(total);
+    row->addWidget(new ScorePartsRow(m_entries.front(), "personalBestSum", 22));
 }
 
 }  // namespace trainer

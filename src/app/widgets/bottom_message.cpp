@@ -30,6 +30,13 @@ void BottomMessageQueue::show(QWidget* context, const QString& text) {
     queue->enqueue(text);
 }
 
+void BottomMessageQueue::hideCurrent(QWidget* context) {
+    if (BottomMessageQueue* queue = of(context->window())) {
+        queue->m_timer->stop();
+        queue->showNext();
+    }
+}
+
 void BottomMessageQueue::enqueue(const QString& text) {
     m_waiting.enqueue(text);
     if (!m_timer->isActive()) {

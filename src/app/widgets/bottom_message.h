@@ -17,6 +17,8 @@ public:
 
     // Shows the text in the window of the context widget, after the messages already waiting.
     static void show(QWidget* context, const QString& text);
+    // Hides the message shown now in the context widget's window; the next waiting one follows.
+    static void hideCurrent(QWidget* context);
     // The queue of a window, or none when nothing was shown there yet.
     static BottomMessageQueue* of(QWidget* window);
 

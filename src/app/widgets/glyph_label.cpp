@@ -46,6 +46,10 @@ QColor primaryColor(const ThemeData& theme) {
     return theme.colors.primary;
 }
 
+QColor secondaryColor(const ThemeData& theme) {
+    return theme.colors.secondary;
+}
+
 QColor disabledColor(const ThemeData&) {
     return QColor(0xFF9E9E9E);
 }

@@ -33,6 +33,7 @@ private:
 
 // The theme colours glyphs take.
 QColor primaryColor(const ThemeData& theme);
+QColor secondaryColor(const ThemeData& theme);
 QColor disabledColor(const ThemeData& theme);
 
 }  // namespace trainer

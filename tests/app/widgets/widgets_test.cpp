@@ -133,5 +133,19 @@ TEST(BottomMessage, MessagesAreShownOneAtATimeInOrder) {
                                 BottomMessageQueue::kShowMilliseconds + 1000));
 }
 
+TEST(BottomMessage, HidingTheCurrentMessageShowsTheNextAtOnce) {
+    QWidget window;
+    window.resize(400, 600);
+    window.show();
+    BottomMessageQueue::hideCurrent(&window);  // nothing shown yet: nothing to hide
+    BottomMessageQueue::show(&window, "working");
+    BottomMessageQueue::hideCurrent(&window);
+    BottomMessageQueue* queue = BottomMessageQueue::of(&window);
+    ASSERT_NE(queue, nullptr);
+    EXPECT_EQ(queue->currentText(), "");
+    BottomMessageQueue::show(&window, "done");
+    EXPECT_EQ(queue->currentText(), "done");
+}
+
 }  // namespace
 }  // namespace trainer

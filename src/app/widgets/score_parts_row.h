@@ -1,0 +1,24 @@
+#pragma once
+
+// One line of a scored run: its base score and three bonuses, each as "+" and the value behind
+// its coloured symbol, and at the right end their sum in bold.
+
+#include <QWidget>
+
+#include "training/leaderboard_entry.h"
+
+namespace trainer {
+
+class ScorePartsRow : public QWidget {
+    Q_OBJECT
+public:
+    // The parts are named "baseScore", "streakBonus", "timeBonus" and "difficultyBonus"; the sum
+    // takes totalName and is totalPixelSize high.
+    ScorePartsRow(const LeaderboardEntry& entry, const QString& totalName, int totalPixelSize,
+                  QWidget* parent = nullptr);
+
+    // Base score and the streak, time and difficulty bonuses.
+    static int sumOf(const LeaderboardEntry& entry);
+};
+
+}  // namespace trainer
