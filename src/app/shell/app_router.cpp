@@ -6,6 +6,7 @@
 #include "content/quiz_list_manager.h"
 #include "dashboard/dashboard_routes.h"
 #include "pages/help_feedback_routes.h"
+#include "pages/quiz_pages_routes.h"
 #include "shell/router.h"
 #include "shell/screen_context.h"
 #include "state/quiz_manager_provider.h"
@@ -36,6 +37,7 @@ ScreenContext& requireContext() {
 void addRoutes(ScreenContext& context) {
     addDashboardRoutes(context);
     addHelpFeedbackRoutes(context);
+    addQuizPagesRoutes(context);
 }
 
 }  // namespace

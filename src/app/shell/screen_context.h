@@ -23,6 +23,9 @@ struct ScreenTimings {
     std::chrono::milliseconds welcomeDelay{2000};
     // The period of countdowns that show the time.
     std::chrono::milliseconds clockTick{1000};
+    // How long a run of quick changes to the training parameters (a slider drag) waits after
+    // its last step before the latest value is stored.
+    std::chrono::milliseconds parameterSaveDelay{400};
 };
 
 struct ScreenContext {

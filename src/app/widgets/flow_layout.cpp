@@ -5,7 +5,8 @@
 
 namespace trainer {
 
-FlowLayout::FlowLayout(QWidget* parent, int spacing) : QLayout(parent), m_spacing(spacing) {
+FlowLayout::FlowLayout(QWidget* parent, int spacing, int rowSpacing)
+    : QLayout(parent), m_spacing(spacing), m_rowSpacing(rowSpacing < 0 ? spacing : rowSpacing) {
     setContentsMargins(0, 0, 0, 0);
 }
 
@@ -61,7 +62,7 @@ int FlowLayout::arrange(const QRect& rect, bool place) const {
         const QSize hint = item->sizeHint();
         if (x > area.x() && x + hint.width() > area.right() + 1) {
             x = area.x();
-            y += rowHeight + m_spacing;
+            y += rowHeight + m_rowSpacing;
             rowHeight = 0;
         }
         if (place) {

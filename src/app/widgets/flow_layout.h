@@ -10,7 +10,8 @@ namespace trainer {
 
 class FlowLayout : public QLayout {
 public:
-    explicit FlowLayout(QWidget* parent = nullptr, int spacing = 8);
+    // spacing: between items of a row; rowSpacing: between rows, the same as spacing when negative.
+    explicit FlowLayout(QWidget* parent = nullptr, int spacing = 8, int rowSpacing = -1);
     ~FlowLayout() override;
 
     void addItem(QLayoutItem* item) override;
@@ -31,6 +32,7 @@ private:
 
     QList<QLayoutItem*> m_items;
     int m_spacing;
+    int m_rowSpacing;
 };
 
 }  // namespace trainer

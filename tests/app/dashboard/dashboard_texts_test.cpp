@@ -10,12 +10,9 @@
 #include "dashboard/exam_countdown.h"
 #include "dashboard/time_ago.h"
 #include "shell/link_opener.h"
+#include "support/phrase_printer.h"
 
 namespace trainer {
-
-void PrintTo(const Phrase& phrase, std::ostream* out) {
-    *out << phrase.key.toStdString() << "(" << phrase.arguments.join(", ").toStdString() << ")";
-}
 
 namespace {
 

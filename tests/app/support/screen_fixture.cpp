@@ -67,7 +67,8 @@ ScreenFixture::ScreenFixture()
               random,
               mailer,
               {.welcomeDelay = std::chrono::milliseconds(0),
-               .clockTick = std::chrono::milliseconds(1)}},
+               .clockTick = std::chrono::milliseconds(1),
+               .parameterSaveDelay = std::chrono::milliseconds(1)}},
       m_english(translations(), preferencesIn("en")),
       m_german(translations(), preferencesIn("de")) {
     localisation.setLookupObserver([this](const QString& key) {
@@ -79,9 +80,11 @@ ScreenFixture::ScreenFixture()
         AssetFolder(installedAssets()), config.path(), contentKeyInputs(config)));
     state.provide(preferencesProvider, std::shared_ptr<Preferences>(preferences));
     state.provide(installedAssetsProvider, AssetFolder(installedAssets()));
-    state.provide(statisticsEnvironmentProvider,
-                  testEnvironment(config.path(), installedAssets(), clock,
-                                  std::make_shared<SeededRandomSource>(8)));
+    // The shipped content is encrypted with the edition's key: the exam settings read from it.
+    StatisticsEnvironment statistics = testEnvironment(config.path(), installedAssets(), clock,
+                                                       std::make_shared<SeededRandomSource>(8));
+    statistics.examSettings.contentKey = contentKeyInputs(config);
+    state.provide(statisticsEnvironmentProvider, std::move(statistics));
     state.provide(quizParametersManagerProvider,
                   std::make_shared<QuizParametersManager>(config.resultsPath(), clock));
     AppTheme::apply(*qApp, AppTheme::lightTheme());

@@ -1,0 +1,288 @@
+#include "pages/leaderboard_screen.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "config/app_config.h"
+#include "pages/page_colors.h"
+#include "shell/app_theme.h"
+#include "shell/router.h"
+#include "support/log.h"
+#include "training/leaderboard.h"
+#include "training/leaderboard_manager.h"
+#include "widgets/card.h"
+#include "widgets/confirm_dialog.h"
+#include "widgets/glyph_label.h"
+#include "widgets/icon_button.h"
+#include "widgets/layouts.h"
+#include "widgets/loading_stack.h"
+#include "widgets/score_parts_row.h"
+
+namespace trainer {
+namespace {
+
+bool editionHasGlobalLeaderboard() {
+    return AppConfig::instance().text("globalLeaderboard") == "true";
+}
+
+QString periodKey(std::string_view period) {
+    return "leaderboard.period." +
+           QString::fromUtf8(period.data(), static_cast<qsizetype>(period.size()));
+}
+
+QLabel* rankBadge(int index) {
+    const bool first = index == 0;
+    auto* badge = new QLabel(QString::number(index + 1));
+    badge->setObjectName("rankBadge");
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setFixedSize(32, 32);
+    QColor ground = first ? pageColors::amber : pageColors::grey;
+    if (!first) {
+        ground.setAlphaF(0.2);
+    }
+    const QColor digits = AppTheme::current().isDark
+                              ? AppTheme::brightenForDarkMode(pageColors::darkGrey)
+                              : pageColors::darkGrey;
+    badge->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 16px; color: %2;"
+                       " font-size: %3px; font-weight: %4;")
+            .arg(ground.name(QColor::HexArgb), first ? QString("#000000") : digits.name())
+            .arg(first ? 18 : 14)
+            .arg(first ? 700 : 400));
+    return badge;
+}
+
+}  // namespace
+
+LeaderboardScreen::LeaderboardScreen(ScreenContext& context, Quiz quiz, QWidget* parent)
+    : Screen(context, parent),
+      m_quiz(std::move(quiz)),
+      m_hasGlobalTab(editionHasGlobalLeaderboard()),
+      m_resetButton(new IconButton(Icon::DeleteForever)),
+      m_periodSelector(new QComboBox),
+      m_rows(new QVBoxLayout) {
+    setObjectName("leaderboardScreen");
+    m_resetButton->setObjectName("resetLeaderboardButton");
+    connect(m_resetButton, &IconButton::clicked, this, &LeaderboardScreen::confirmReset);
+    if (m_hasGlobalTab) {
+        m_tabs = new QTabBar;
+        m_tabs->setObjectName("leaderboardTabs");
+        m_tabs->addTab(QString());
+        m_tabs->addTab(QString());
+    }
+    m_header = makeHeader({.showBackButton = true,
+                           .actions = {makeHelpButton("leaderboard"), m_resetButton},
+                           .bottom = m_tabs});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_header);
+    if (m_hasGlobalTab) {
+        auto* views = new QStackedWidget;
+        views->addWidget(buildLocalView());
+        views->addWidget(buildSignInView());
+        connect(m_tabs, &QTabBar::currentChanged, views, &QStackedWidget::setCurrentIndex);
+        layout->addWidget(views, 1);
+    } else {
+        layout->addWidget(buildLocalView(), 1);
+    }
+    translateWith([this] { retranslate(); });
+}
+
+QWidget* LeaderboardScreen::buildLocalView() {
+    auto* view = new QWidget;
+    view->setObjectName("localLeaderboard");
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* selectorCard = new Card;
+    selectorCard->setObjectName("periodCard");
+    selectorCard->column()->setContentsMargins(16, 8, 16, 8);
+    m_periodSelector->setObjectName("periodSelector");
+    for (std::string_view period : kLeaderboardPeriods) {
+        m_periodSelector->addItem(
+            QString(), QString::fromUtf8(period.data(), static_cast<qsizetype>(period.size())));
+    }
+    connect(m_periodSelector, &QComboBox::activated, this, [this](int index) {
+        selectPeriod(m_periodSelector->itemData(index).toString().toStdString());
+    });
+    selectorCard->column()->addWidget(m_periodSelector);
+    auto* cardMargins = new QVBoxLayout;
+    cardMargins->setContentsMargins(16, 16, 16, 16);
+    cardMargins->addWidget(selectorCard);
+    column->addLayout(cardMargins);
+
+    auto* list = new QWidget;
+    list->setObjectName("leaderboardRows");
+    list->setLayout(m_rows);
+    m_rows->setContentsMargins(16, 0, 16, 16);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(list);
+    m_board = new LoadingStack(scroll);
+    m_board->setObjectName("leaderboardBody");
+    column->addWidget(m_board, 1);
+    return view;
+}
+
+QWidget* LeaderboardScreen::buildSignInView() {
+    m_signIn = new QWidget;
+    m_signIn->setObjectName("signInView");
+    auto* column = new QVBoxLayout(m_signIn);
+    column->addStretch();
+    auto* lock = new GlyphLabel(Icon::Lock, 48);
+    lock->setThemeColor(secondaryColor);
+    column->addWidget(lock, 0, Qt::AlignHCenter);
+    column->addSpacing(16);
+    auto* required = new QLabel;
+    required->setObjectName("loginRequired");
+    required->setProperty(textRole::kProperty, textRole::title);
+    required->setAlignment(Qt::AlignCenter);
+    column->addWidget(required);
+    column->addSpacing(8);
+    auto* message = new QLabel;
+    message->setObjectName("loginMessage");
+    message->setAlignment(Qt::AlignCenter);
+    message->setWordWrap(true);
+    column->addWidget(message);
+    column->addSpacing(16);
+    auto* button = new QPushButton;
+    button->setObjectName("loginButton");
+    connect(button, &QPushButton::clicked, this, [this] { context().router.push("/login"); });
+    column->addWidget(button, 0, Qt::AlignHCenter);
+    column->addStretch();
+    return m_signIn;
+}
+
+void LeaderboardScreen::retranslate() {
+    m_header->setTitle(text("leaderboard.title"));
+    m_resetButton->setLabel(text("leaderboard.resetTooltip"));
+    m_periodSelector->setAccessibleName(text("leaderboard.periodSelector"));
+    for (int i = 0; i < m_periodSelector->count(); ++i) {
+        m_periodSelector->setItemText(
+            i, text(periodKey(m_periodSelector->itemData(i).toString().toStdString())));
+    }
+    if (m_tabs != nullptr) {
+        m_tabs->setTabText(0, text("leaderboard.local"));
+        m_tabs->setTabText(1, text("leaderboard.global"));
+        m_signIn->findChild<QLabel*>("loginRequired")->setText(text("leaderboard.loginRequired"));
+        m_signIn->findChild<QLabel*>("loginMessage")->setText(text("leaderboard.loginMessage"));
+        m_signIn->findChild<QPushButton*>("loginButton")->setText(text("leaderboard.loginButton"));
+    }
+    listEntries();
+}
+
+// The rank marks take the theme's shades: drawn again once the theme change is through.
+void LeaderboardScreen::changeEvent(QEvent* event) {
+    Screen::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        QTimer::singleShot(0, this, [this] { listEntries(); });
+    }
+}
+
+void LeaderboardScreen::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    if (!event->spontaneous()) {
+        readBoard();
+    }
+}
+
+void LeaderboardScreen::selectPeriod(const std::string& period) {
+    m_period = period;
+    m_periodSelector->setCurrentIndex(m_periodSelector->findData(QString::fromStdString(period)));
+    readBoard();
+}
+
+void LeaderboardScreen::readBoard() {
+    m_board->showLoading();
+    QTimer::singleShot(0, this, [this, period = m_period] {
+        if (period != m_period) {
+            return;  // another period was chosen meanwhile; its own read follows
+        }
+        try {
+            m_entries =
+                LeaderboardManager(m_quiz.id, AppConfig::instance().resultsPath(), *context().clock)
+                    .getLeaderboard(period)
+                    .entries;
+        } catch (const std::exception& error) {
+            // An unreadable table shows as empty; its file stays as it is.
+            log::debug("LeaderboardScreen", "Could not read the " + period + " leaderboard",
+                       error.what());
+            m_entries.clear();
+        }
+        listEntries();
+        m_board->showContent();
+    });
+}
+
+void LeaderboardScreen::listEntries() {
+    clearLayout(m_rows);
+    if (m_entries.empty()) {
+        auto* none = new QLabel(text("leaderboard.noEntries"));
+        none->setObjectName("noEntries");
+        none->setAlignment(Qt::AlignCenter);
+        m_rows->addStretch();
+        m_rows->addWidget(none);
+        m_rows->addStretch();
+        return;
+    }
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        m_rows->addWidget(entryRow(m_entries[i], static_cast<int>(i)));
+    }
+    m_rows->addStretch();
+}
+
+QWidget* LeaderboardScreen::entryRow(const LeaderboardEntry& entry, int index) {
+    auto* row = new QWidget;
+    row->setObjectName("leaderboardRow");
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 8, 0, 8);
+    line->setSpacing(16);
+    line->addWidget(rankBadge(index));
+    line->addWidget(new ScorePartsRow(entry, "entryTotal", index == 0 ? 24 : 20), 1);
+    row->setAccessibleName(
+        text("leaderboard.rowDescription", index + 1, ScorePartsRow::sumOf(entry)));
+    return row;
+}
+
+void LeaderboardScreen::confirmReset() {
+    ConfirmDialog::ask(this,
+                       {.title = text("leaderboard.resetDialog.title"),
+                        .text = text("leaderboard.resetDialog.content"),
+                        .cancel = text("common.cancel"),
+                        .confirm = text("common.reset"),
+                        .destructive = true},
+                       [this] {
+                           if (isStillShown()) {
+                               reset();
+                           }
+                       });
+}
+
+void LeaderboardScreen::reset() {
+    try {
+        LeaderboardManager(m_quiz.id, AppConfig::instance().resultsPath(), *context().clock)
+            .clearLeaderboard();
+    } catch (const std::exception& error) {
+        log::debug("LeaderboardScreen", "Could not delete the leaderboards", error.what());
+        showMessage(text("leaderboard.resetFailed"));
+        readBoard();
+        return;
+    }
+    showMessage(text("leaderboard.reset"));
+    returnToDashboard(m_quiz);
+}
+
+}  // namespace trainer

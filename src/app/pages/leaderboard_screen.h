@@ -1,0 +1,61 @@
+#pragma once
+
+// The local leaderboards of one quiz: a period selector over the daily, weekly, monthly and
+// all-time tables, one row per run with its rank, four score parts and total, and a reset that
+// deletes all four tables after a confirmation. An edition with a global leaderboard gets a
+// second tab that asks the user to sign in.
+
+#include <string>
+#include <vector>
+
+#include "content/quiz.h"
+#include "shell/screen.h"
+#include "training/leaderboard_entry.h"
+
+class QComboBox;
+class QStackedWidget;
+class QTabBar;
+class QVBoxLayout;
+
+namespace trainer {
+
+class IconButton;
+class LoadingStack;
+
+class LeaderboardScreen : public Screen {
+    Q_OBJECT
+public:
+    LeaderboardScreen(ScreenContext& context, Quiz quiz, QWidget* parent = nullptr);
+
+    const std::string& selectedPeriod() const { return m_period; }
+    // Makes the period the selected one and reads its table anew.
+    void selectPeriod(const std::string& period);
+    void confirmReset();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildLocalView();
+    QWidget* buildSignInView();
+    void retranslate();
+    void readBoard();
+    void listEntries();
+    QWidget* entryRow(const LeaderboardEntry& entry, int index);
+    void reset();
+
+    Quiz m_quiz;
+    std::string m_period = "daily";
+    std::vector<LeaderboardEntry> m_entries;
+    bool m_hasGlobalTab;
+    CustomAppBar* m_header;
+    IconButton* m_resetButton;
+    QTabBar* m_tabs = nullptr;
+    QComboBox* m_periodSelector;
+    LoadingStack* m_board;
+    QVBoxLayout* m_rows;
+    QWidget* m_signIn = nullptr;
+};
+
+}  // namespace trainer

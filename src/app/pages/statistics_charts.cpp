@@ -1,0 +1,167 @@
+#include "pages/statistics_charts.h"
+
+#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QEvent>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QToolTip>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "pages/page_colors.h"
+#include "widgets/status_colors.h"
+
+namespace trainer {
+namespace {
+
+constexpr int kChartHeight = 200;
+const QString kTransparent = "QChartView { background: transparent; }";
+
+// A chart view whose axis texts and grid follow the palette of the theme shown.
+class ThemedChartView : public QChartView {
+public:
+    explicit ThemedChartView(QChart* chart) : QChartView(chart) {
+        setRenderHint(QPainter::Antialiasing);
+        setFixedHeight(kChartHeight);
+        setFrameShape(QFrame::NoFrame);
+        setStyleSheet(kTransparent);
+        chart->setBackgroundVisible(false);
+        chart->legend()->hide();
+        chart->setMargins(QMargins(4, 4, 4, 4));
+        followPalette();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QChartView::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange) {
+            followPalette();
+        }
+    }
+
+private:
+    void followPalette() {
+        const QColor text = palette().color(QPalette::WindowText);
+        QColor grid = text;
+        grid.setAlphaF(0.15);
+        for (QAbstractAxis* axis : chart()->axes()) {
+            axis->setLabelsColor(text);
+            axis->setGridLineColor(grid);
+            axis->setLinePenColor(grid);
+        }
+    }
+};
+
+QString percentText(double share) {
+    return QString::number(std::lround(share * 100)) + "%";
+}
+
+}  // namespace
+
+std::vector<PieSection> statusSections(const StatusDistribution& distribution) {
+    const double total =
+        distribution.correct + distribution.wrong + distribution.forgotten + distribution.new_;
+    if (!(total > 0)) {
+        return {{percentText(0), pageColors::grey, 1.0}};
+    }
+    return {{percentText(distribution.correct), statusColors::correct, distribution.correct},
+            {percentText(distribution.wrong), statusColors::wrong, distribution.wrong},
+            {percentText(distribution.forgotten), statusColors::forgotten, distribution.forgotten},
+            {percentText(distribution.new_), statusColors::fresh, distribution.new_}};
+}
+
+ValueRange progressRange(const std::array<double, 7>& percents) {
+    const auto [low, high] = std::minmax_element(percents.begin(), percents.end());
+    if (!(*high > *low)) {
+        return {};
+    }
+    return {*low, *high};
+}
+
+QChartView* makeStatusPie(const StatusDistribution& distribution) {
+    auto* series = new QPieSeries;
+    series->setHoleSize(0.35);
+    series->setPieSize(0.9);
+    for (const PieSection& section : statusSections(distribution)) {
+        QPieSlice* slice = series->append(section.label, section.share);
+        slice->setColor(section.colour);
+        slice->setBorderColor(section.colour);
+        slice->setLabelColor(Qt::white);
+        slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
+        // A section too thin to hold its label shows none; the legend names it.
+        slice->setLabelVisible(section.share >= 0.04);
+    }
+    auto* chart = new QChart;
+    chart->addSeries(series);
+    auto* view = new ThemedChartView(chart);
+    view->setObjectName("statusChart");
+    return view;
+}
+
+QChartView* makeProgressChart(const std::array<double, 7>& shares, const QStringList& dayLabels) {
+    std::array<double, 7> percents{};
+    std::transform(shares.begin(), shares.end(), percents.begin(),
+                   [](double share) { return share * 100; });
+    auto* line = new QLineSeries;
+    for (std::size_t i = 0; i < percents.size(); ++i) {
+        line->append(static_cast<qreal>(i), percents[i]);
+    }
+    line->setColor(pageColors::blue);
+    line->setPointsVisible(true);
+    QPen pen(pageColors::blue);
+    pen.setWidth(3);
+    line->setPen(pen);
+    auto* area = new QAreaSeries(line);
+    QColor fill = pageColors::blue;
+    fill.setAlphaF(0.1);
+    area->setBrush(fill);
+    area->setPen(Qt::NoPen);
+
+    auto* chart = new QChart;
+    chart->addSeries(area);
+    chart->addSeries(line);
+    const ValueRange range = progressRange(percents);
+    auto* vertical = new QValueAxis;
+    vertical->setRange(range.min, range.max);
+    vertical->setLabelFormat("%d%%");
+    vertical->setTickCount(5);
+    auto* horizontal = new QCategoryAxis;
+    horizontal->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    horizontal->setStartValue(-1);
+    for (int i = 0; i < static_cast<int>(dayLabels.size()); ++i) {
+        horizontal->append(dayLabels[i], i);
+    }
+    horizontal->setRange(-0.3, 6.3);
+    QFont small = horizontal->labelsFont();
+    small.setPixelSize(10);
+    horizontal->setLabelsFont(small);
+    horizontal->setGridLineVisible(false);
+    chart->addAxis(vertical, Qt::AlignLeft);
+    chart->addAxis(horizontal, Qt::AlignBottom);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(vertical);
+        series->attachAxis(horizontal);
+    }
+
+    auto* view = new ThemedChartView(chart);
+    view->setObjectName("learningProgressChart");
+    view->setStyleSheet(kTransparent +
+                        QStringLiteral(" QToolTip { background: %1; color: white; border: none;"
+                                       " padding: 4px; }")
+                            .arg(pageColors::blueGrey.name()));
+    QObject::connect(line, &QLineSeries::hovered, view, [view](const QPointF& point, bool shown) {
+        if (shown) {
+            QToolTip::showText(QCursor::pos(), QString::number(std::lround(point.y())) + "%", view);
+        } else {
+            QToolTip::hideText();
+        }
+    });
+    return view;
+}
+
+}  // namespace trainer

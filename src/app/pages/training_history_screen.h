@@ -1,0 +1,56 @@
+#pragma once
+
+// Every stored run of one quiz, newest first, with pass or fail, mode, correct answers, date and
+// duration; a run opens its results, and the whole history can be deleted after a confirmation.
+
+#include <memory>
+#include <vector>
+
+#include "content/quiz.h"
+#include "content/quiz_list_item.h"
+#include "shell/screen.h"
+#include "state/async_value.h"
+#include "state/subscription.h"
+#include "training/quiz_result.h"
+
+class QVBoxLayout;
+
+namespace trainer {
+
+class IconButton;
+class LoadingStack;
+class QuizStatisticManager;
+
+class TrainingHistoryScreen : public Screen {
+    Q_OBJECT
+public:
+    TrainingHistoryScreen(ScreenContext& context, Quiz quiz, QWidget* parent = nullptr);
+
+    // Reads the sessions file (at the next turn, so the spinner shows) and lists its runs.
+    void loadSessions();
+    void confirmReset();
+
+    // Hours, then minutes and seconds of two digits: 90 s reads "0:01:30".
+    static QString durationText(int seconds);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void listSessions();
+    QWidget* sessionCard(const QuizResult& session);
+    void openSession(const QuizResult& session);
+    void reset();
+
+    Quiz m_quiz;
+    QuizListItem m_key;
+    std::vector<QuizResult> m_sessions;  // newest first
+    AsyncValue<std::shared_ptr<QuizStatisticManager>> m_statisticsState;
+    CustomAppBar* m_header;
+    IconButton* m_resetButton;
+    LoadingStack* m_body;
+    QVBoxLayout* m_rows;
+    Subscription m_statistics;
+};
+
+}  // namespace trainer

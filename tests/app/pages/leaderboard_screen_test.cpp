@@ -1,0 +1,172 @@
+// The leaderboard page over a quiz's four stored tables: the period selector, the rows in stored
+// order with rank marks and score parts, the reset, and the global tab of an edition with one.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+#include "config/app_config.h"
+#include "pages/leaderboard_screen.h"
+#include "pages/pages_fixture.h"
+#include "support/atomic_writer.h"
+#include "training/leaderboard.h"
+#include "training/leaderboard_manager.h"
+
+namespace trainer {
+namespace {
+
+class LeaderboardTest : public testing::PagesFixture {
+protected:
+    void openPage() {
+        router.go("/quiz-dashboard", quiz);
+        settle();
+        router.push("/leaderboard", quiz);
+        settle();
+    }
+    std::filesystem::path tableFile(std::string_view period) const {
+        return LeaderboardManager::leaderboardFile(documents.resultsPath(), quiz.id, period);
+    }
+    // Writes one table with entries of the given score parts, in the order given.
+    void storeTable(std::string_view period, const std::vector<std::array<int, 4>>& parts) {
+        Leaderboard table{.quizId = quiz.id, .period = std::string(period)};
+        for (const auto& [base, streak, time, difficulty] : parts) {
+            table.entries.push_back({.userName = "Player 1",
+                                     .quizId = quiz.id,
+                                     .totalScore = base + streak + time + difficulty,
+                                     .baseScore = base,
+                                     .streakBonus = streak,
+                                     .timeBonus = time,
+                                     .difficultyBonus = difficulty,
+                                     .lastPlayed = clock->now()});
+        }
+        std::filesystem::create_directories(tableFile(period).parent_path());
+        writeFileAtomically(tableFile(period), table.toJson().dump());
+    }
+    QList<QWidget*> rows() const { return currentPage()->findChildren<QWidget*>("leaderboardRow"); }
+    static QString textIn(const QWidget* row, const char* name) {
+        return row->findChild<QLabel*>(name)->text();
+    }
+    void choosePeriod(const char* period) {
+        auto* selector = find<QComboBox>("periodSelector");
+        selector->setCurrentIndex(selector->findData(period));
+        emit selector->activated(selector->currentIndex());
+        settle();
+    }
+};
+
+TEST_F(LeaderboardTest, OpensOnTodayAndShowsEachPeriodsRowsInStoredOrder) {
+    storeTable("daily", {{40, 4, 6, 24}, {30, 0, 2, 1}});
+    storeTable("weekly", {{50, 1, 1, 1}});
+    storeTable("monthly", {{20, 2, 2, 2}, {10, 1, 1, 1}, {5, 0, 0, 0}});
+    openPage();
+
+    auto* selector = find<QComboBox>("periodSelector");
+    EXPECT_EQ(selector->currentText(), "Today");
+    EXPECT_EQ(selector->count(), 4);
+    auto shown = rows();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(textIn(shown[0], "baseScore"), "+40");
+    EXPECT_EQ(textIn(shown[0], "streakBonus"), "+4");
+    EXPECT_EQ(textIn(shown[0], "timeBonus"), "+6");
+    EXPECT_EQ(textIn(shown[0], "difficultyBonus"), "+24");
+    EXPECT_EQ(textIn(shown[0], "entryTotal"), "74");
+    EXPECT_EQ(textIn(shown[1], "entryTotal"), "33");
+
+    choosePeriod("weekly");
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(textIn(rows()[0], "entryTotal"), "53");
+    choosePeriod("monthly");
+    EXPECT_EQ(rows().size(), 3);
+    choosePeriod("allTime");
+    EXPECT_EQ(rows().size(), 0);
+    EXPECT_EQ(labelText("noEntries"), "No scored runs yet.");
+}
+
+TEST_F(LeaderboardTest, RecordedRunsShowTheSameInEveryPeriod) {
+    recordAnswers({true, true, true});
+    recordAnswers({true, false, true, true, true});
+    openPage();
+    const int count = static_cast<int>(rows().size());
+    ASSERT_GT(count, 0);
+    for (const char* period : {"weekly", "monthly", "allTime"}) {
+        choosePeriod(period);
+        EXPECT_EQ(static_cast<int>(rows().size()), count) << period;
+    }
+}
+
+TEST_F(LeaderboardTest, TenRunsAreRankedAndOnlyTheFirstStandsOut) {
+    std::vector<std::array<int, 4>> parts;
+    for (int i = 10; i > 0; --i) {
+        parts.push_back({i * 10, 0, 0, 0});
+    }
+    storeTable("daily", parts);
+    openPage();
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(textIn(shown[i], "rankBadge"), QString::number(i + 1));
+    }
+    EXPECT_TRUE(
+        shown[0]->findChild<QLabel*>("rankBadge")->styleSheet().contains("font-size: 18px"));
+    EXPECT_TRUE(
+        shown[1]->findChild<QLabel*>("rankBadge")->styleSheet().contains("font-size: 14px"));
+    EXPECT_TRUE(
+        shown[0]->findChild<QLabel*>("entryTotal")->styleSheet().contains("font-size: 24px"));
+    EXPECT_TRUE(
+        shown[9]->findChild<QLabel*>("entryTotal")->styleSheet().contains("font-size: 20px"));
+    saveScreenshots("leaderboard");
+}
+
+TEST_F(LeaderboardTest, UnreadableTableShowsNoEntriesAndStaysAsItIs) {
+    std::filesystem::create_directories(tableFile("daily").parent_path());
+    std::ofstream(tableFile("daily")) << "{not json";
+    openPage();
+    EXPECT_EQ(labelText("noEntries"), "No scored runs yet.");
+    EXPECT_TRUE(std::filesystem::exists(tableFile("daily")));
+}
+
+TEST_F(LeaderboardTest, ConfirmedResetEmptiesTheFourTablesAndLeadsToTheDashboard) {
+    recordAnswers({true, true, true, false});
+    for (std::string_view period : kLeaderboardPeriods) {
+        ASSERT_TRUE(std::filesystem::exists(tableFile(period))) << period;
+    }
+    openPage();
+    click(find<QToolButton>("resetLeaderboardButton"));
+    answerDialog(false);
+    EXPECT_EQ(rows().size(), 1) << "cancelling changes nothing";
+
+    click(find<QToolButton>("resetLeaderboardButton"));
+    answerDialog(true);
+    for (std::string_view period : kLeaderboardPeriods) {
+        EXPECT_FALSE(std::filesystem::exists(tableFile(period))) << period;
+    }
+    EXPECT_EQ(bottomMessages(), QStringList{"Leaderboards reset."});
+    EXPECT_EQ(router.location(), "/quiz-dashboard");
+    EXPECT_EQ(labelText("noHighScore"), localisation.tr("dashboard.noHighScore"));
+}
+
+TEST_F(LeaderboardTest, FailedResetSaysSoAndKeepsThePage) {
+    recordAnswers({true, true});
+    std::filesystem::remove(tableFile("weekly"));
+    std::filesystem::create_directories(tableFile("weekly") / "blocked");
+    openPage();
+    click(find<QToolButton>("resetLeaderboardButton"));
+    answerDialog(true);
+    EXPECT_EQ(bottomMessages(), QStringList{"The leaderboards could not be reset."});
+    EXPECT_EQ(router.location(), "/leaderboard");
+}
+
+TEST_F(LeaderboardTest, WithoutAGlobalLeaderboardThereIsNoTabBar) {
+    ASSERT_NE(AppConfig::instance().text("globalLeaderboard"), "true");
+    openPage();
+    EXPECT_EQ(find<QTabBar>("leaderboardTabs"), nullptr);
+    EXPECT_EQ(find<QWidget>("signInView"), nullptr);
+}
+
+}  // namespace
+}  // namespace trainer

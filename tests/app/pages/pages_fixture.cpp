@@ -1,0 +1,45 @@
+#include "pages/pages_fixture.h"
+
+#include <QPushButton>
+
+#include "config/app_config.h"
+#include "content/quiz_list_manager.h"
+#include "content/quiz_manager.h"
+#include "shell/app_router.h"
+#include "state/quiz_statistic_provider.h"
+#include "support/recorded_runs.h"
+#include "training/quiz_statistic_manager.h"
+#include "widgets/confirm_dialog.h"
+
+namespace trainer::testing {
+
+PagesFixture::PagesFixture()
+    : quiz(QuizManager(AssetFolder(installedAssets()), AppConfig::instance())
+               .build(AppRouter::quizListManager()->loadQuizList().front())
+               .quiz) {}
+
+std::shared_ptr<QuizStatisticManager> PagesFixture::engine() {
+    auto manager = std::make_shared<QuizStatisticManager>(
+        quiz.questions, quiz.id, state.read(statisticsEnvironmentProvider).value());
+    manager->initializeStatistics();
+    return manager;
+}
+
+QuizResult PagesFixture::recordAnswers(const std::vector<bool>& correct, QuizMode mode,
+                                       int secondsEach) {
+    return recordRun(quiz, correct, *engine(), *clock, mode, secondsEach);
+}
+
+QString PagesFixture::labelText(const char* objectName) const {
+    const auto* label = find<QLabel>(objectName);
+    return label ? label->text() : QString();
+}
+
+void PagesFixture::answerDialog(bool confirm) {
+    auto* dialog = openDialog<ConfirmDialog>("confirmDialog");
+    ASSERT_NE(dialog, nullptr);
+    click(confirm ? dialog->confirmButton() : dialog->cancelButton());
+    settle();
+}
+
+}  // namespace trainer::testing
