@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "pages/page_colors.h"
 #include "pages/statistics_charts.h"
@@ -143,7 +144,21 @@ QStringList lastSevenDays(LocalDateTime now, const QLocale& locale) {
 
 QWidget* StatisticsScreen::buildQuestionStatusDistribution(QuizStatisticManager& statistics) {
     Card* card = titledCard("questionStatusCard", text("statistics.questionStatus"));
-    card->column()->addWidget(makeStatusPie(statistics.calculateStatusDistribution()));
+    const StatusDistribution shares = statistics.calculateStatusDistribution();
+    QChartView* pie = makeStatusPie(shares);
+    // A screen reader hears the shares that the pie shows.
+    const std::pair<const char*, double> parts[] = {
+        {"statistics.legend.correct", shares.correct},
+        {"statistics.legend.wrong", shares.wrong},
+        {"statistics.legend.forgotten", shares.forgotten},
+        {"statistics.legend.new", shares.new_}};
+    QStringList spoken;
+    for (const auto& [key, share] : parts) {
+        spoken << text(key) + ": " + QString::number(std::lround(share * 100)) + "%";
+    }
+    pie->setAccessibleName(text("statistics.questionStatus"));
+    pie->setAccessibleDescription(spoken.join(", "));
+    card->column()->addWidget(pie);
     card->column()->addWidget(buildLegend());
     return card;
 }
@@ -196,8 +211,17 @@ QWidget* StatisticsScreen::buildLearningProgress(QuizStatisticManager& statistic
     Card* card = titledCard("learningProgressCard", text("statistics.learningProgress"));
     card->column()->addWidget(smallLabel(text("statistics.learningProgressHint"), "chartHint"));
     const QLocale locale(context().localisation.language());
-    card->column()->addWidget(makeProgressChart(statistics.calculateLearningProgress(),
-                                                lastSevenDays(context().clock->now(), locale)));
+    const std::array<double, 7> shares = statistics.calculateLearningProgress();
+    const QStringList days = lastSevenDays(context().clock->now(), locale);
+    QChartView* chart = makeProgressChart(shares, days);
+    QStringList spoken;
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        spoken << days.value(static_cast<qsizetype>(i)) + ": " +
+                      QString::number(std::lround(shares[i] * 100)) + "%";
+    }
+    chart->setAccessibleName(text("statistics.learningProgress"));
+    chart->setAccessibleDescription(spoken.join(", "));
+    card->column()->addWidget(chart);
     return card;
 }
 

@@ -123,6 +123,8 @@ TEST_F(StatisticsPageTest, QuizWithoutAnyStatisticDrawsAnEmptySoundPage) {
     openPage();
 
     EXPECT_EQ(pieLabels(), QStringList{"0%"});
+    EXPECT_EQ(find<QChartView>("statusChart")->accessibleDescription(),
+              "Correct: 0%, Wrong: 0%, Forgotten: 0%, New: 0%");
     auto* chart = find<QChartView>("learningProgressChart");
     ASSERT_NE(chart, nullptr);
     const auto* vertical = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical).value(0));
