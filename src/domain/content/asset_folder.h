@@ -16,6 +16,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Whether the path names an asset inside the folder: "assets/" followed by plain name components
+// joined by "/", so no absolute path, drive letter or ".." can leave it.
+bool isAssetPath(std::string_view assetPath);
+
 class AssetFolder {
 public:
     explicit AssetFolder(std::filesystem::path root);

@@ -172,9 +172,18 @@ bool AssetLoader::checkBinaryAssetExists(std::string_view path) const {
     return !failure;
 }
 
+std::string AssetLoader::readEncryptedText(std::string_view path) const {
+    return readEncryptedAsset(m_assets, path, m_key);
+}
+
+std::filesystem::path AssetLoader::saveEncryptedCopy(std::string_view path,
+                                                     std::string_view text) const {
+    return writeEncryptedCopy(m_copiesFolder, lastSegment(path), text, m_key);
+}
+
 void AssetLoader::storeEncryptedCopy(std::string_view path, std::string_view text) const {
     try {
-        writeEncryptedCopy(m_copiesFolder, lastSegment(path), text, m_key);
+        saveEncryptedCopy(path, text);
         logLine("Saved encrypted version of " + std::string(lastSegment(path)));
     } catch (const std::exception& error) {
         logLine("Error saving encrypted version of " + std::string(path), error.what());
