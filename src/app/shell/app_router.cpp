@@ -5,6 +5,7 @@
 #include "config/app_config.h"
 #include "content/quiz_list_manager.h"
 #include "dashboard/dashboard_routes.h"
+#include "documents/documents_routes.h"
 #include "pages/help_feedback_routes.h"
 #include "shell/router.h"
 #include "shell/screen_context.h"
@@ -36,6 +37,7 @@ ScreenContext& requireContext() {
 void addRoutes(ScreenContext& context) {
     addDashboardRoutes(context);
     addHelpFeedbackRoutes(context);
+    addDocumentsRoutes(context);
 }
 
 }  // namespace

@@ -37,6 +37,11 @@ bool isAssetPath(std::string_view assetPath) {
     return forEachSegment(assetPath, [](std::string_view) {});
 }
 
+std::string_view assetFileName(std::string_view assetPath) {
+    const std::size_t slash = assetPath.rfind('/');
+    return slash == std::string_view::npos ? assetPath : assetPath.substr(slash + 1);
+}
+
 AssetFolder::AssetFolder(std::filesystem::path root) : m_root(std::move(root)) {}
 
 std::string AssetFolder::readBytes(std::string_view assetPath) const {

@@ -20,6 +20,9 @@ public:
 // joined by "/", so no absolute path, drive letter or ".." can leave it.
 bool isAssetPath(std::string_view assetPath);
 
+// The file name of an asset path: its last segment.
+std::string_view assetFileName(std::string_view assetPath);
+
 class AssetFolder {
 public:
     explicit AssetFolder(std::filesystem::path root);

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "content/asset_folder.h"
 #include "content/asset_loader.h"
 #include "support/base64.h"
 #include "support/log.h"
@@ -12,15 +13,10 @@ namespace {
 
 constexpr const char* kLogSource = "MindMapViewerScreen";
 
-std::string_view fileNameOf(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 void storeCopy(const AssetLoader& loader, std::string_view path, const std::string& bytes) {
     try {
         const std::filesystem::path file = loader.saveEncryptedCopy(path, base64Encode(bytes));
-        log::debug(kLogSource, "Saved encrypted version of " + std::string(fileNameOf(path)) +
+        log::debug(kLogSource, "Saved encrypted version of " + std::string(assetFileName(path)) +
                                    " to " + pathToUtf8(file));
     } catch (const std::exception& error) {
         log::debug(kLogSource, "Error loading binary asset: " + std::string(path), error.what());
