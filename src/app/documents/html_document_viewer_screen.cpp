@@ -96,9 +96,11 @@ void HtmlDocumentViewerScreen::loadHtmlDocument() {
         }
         m_html = QString::fromStdString(*html);
     } catch (const std::exception& error) {
-        m_error = "Could not load document from \"" + QString::fromStdString(m_documentPath) +
-                  "\". Error: " + QString::fromUtf8(error.what());
-        log::debug("HtmlDocumentViewerScreen: Error loading document: " + m_error->toStdString());
+        m_error = QString::fromUtf8(error.what());
+        log::debug(
+            "HtmlDocumentViewerScreen: Error loading document: Could not load document "
+            "from \"" +
+            m_documentPath + "\". Error: " + error.what());
     }
     m_loading = false;
     applyStyle();
@@ -109,7 +111,9 @@ void HtmlDocumentViewerScreen::showState() {
     if (m_loading) {
         m_body->showLoading();
     } else if (m_error) {
-        m_body->showError(text("documentViewer.errorLoading") + *m_error);
+        m_body->showError(
+            text("documentViewer.errorLoading") +
+            text("documentViewer.couldNotLoad", QString::fromStdString(m_documentPath), *m_error));
     } else {
         m_body->showContent();
     }

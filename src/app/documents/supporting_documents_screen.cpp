@@ -100,8 +100,7 @@ void SupportingDocumentsScreen::retranslate() {
         return;
     }
     if (m_error) {
-        m_body->showError(text("supportingDocuments.errorLoadingList") +
-                          " Error: " + QString::fromStdString(*m_error));
+        m_body->showError(text("supportingDocuments.errorLoadingList", *m_error));
         return;
     }
     if (auto* none = m_body->content()->findChild<QLabel*>("noDocumentsText")) {

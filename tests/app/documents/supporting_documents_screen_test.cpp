@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 
+#include "content/asset_loader.h"
 #include "documents/document_card.h"
 #include "documents/document_test_assets.h"
 #include "documents/external_document.h"
@@ -325,6 +326,18 @@ TEST(DocumentIcon, FlashcardsKeyInAnyCaseGetsTheCardStackElseTheKindDecides) {
     for (const auto& [key, type, icon] : cases) {
         EXPECT_EQ(documentIcon(key, type), icon) << key << " " << toString(type);
     }
+}
+
+TEST_F(SupportingDocumentsTest, FailureWhileListingShowsItsErrorInPlaceOfTheList) {
+    AssetLoader::setInstanceForTesting(nullptr);
+    const testing::LogCapture logs;
+
+    openPage(testing::shippedQuiz());
+
+    EXPECT_EQ(find<LoadingStack>("documentsBody")->errorText(),
+              "The documents could not be listed. Error: AssetLoader is not initialized");
+    EXPECT_TRUE(shownKeys().empty());
+    EXPECT_TRUE(logs.contains("Error loading supporting documents list"));
 }
 
 TEST_F(SupportingDocumentsTest, QuizWithoutDocumentsSaysNoneAreThere) {
