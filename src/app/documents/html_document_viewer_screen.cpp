@@ -8,22 +8,13 @@
 
 #include "content/asset_folder.h"
 #include "content/asset_loader.h"
+#include "pages/help_browser.h"
 #include "shell/app_theme.h"
 #include "shell/link_opener.h"
 #include "support/log.h"
 #include "widgets/loading_stack.h"
 
 namespace trainer {
-namespace {
-
-// A browser that fetches nothing: images and style sheets that a document names stay out, so a
-// document can neither reach the network nor read files.
-class OfflineBrowser : public QTextBrowser {
-public:
-    QVariant loadResource(int, const QUrl&) override { return {}; }
-};
-
-}  // namespace
 
 QString documentStyleSheet(const ThemeData& theme) {
     const ColorScheme& c = theme.colors;
@@ -60,13 +51,9 @@ HtmlDocumentViewerScreen::HtmlDocumentViewerScreen(ScreenContext& context, QStri
     : Screen(context, parent),
       m_title(std::move(title)),
       m_documentPath(std::move(documentPath)),
-      m_browser(new OfflineBrowser) {
+      m_browser(new HelpBrowser) {
     setObjectName("htmlDocumentViewerScreen");
     m_browser->setObjectName("documentBrowser");
-    m_browser->setFrameShape(QFrame::NoFrame);
-    m_browser->setOpenLinks(false);
-    m_browser->setOpenExternalLinks(false);
-    m_browser->document()->setDocumentMargin(16);
     connect(m_browser, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& address) { openOutside(*this->context().links, address); });
     m_body = new LoadingStack(m_browser);
@@ -125,7 +112,7 @@ void HtmlDocumentViewerScreen::applyStyle() {
         return;
     }
     m_browser->document()->setDefaultStyleSheet(documentStyleSheet(AppTheme::current()));
-    m_browser->setHtml(*m_html);
+    m_browser->showDocument(*m_html);
 }
 
 void HtmlDocumentViewerScreen::changeEvent(QEvent* event) {

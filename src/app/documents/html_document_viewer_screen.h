@@ -10,10 +10,10 @@
 #include "shell/screen.h"
 
 class QLabel;
-class QTextBrowser;
 
 namespace trainer {
 
+class HelpBrowser;
 class LoadingStack;
 struct ThemeData;
 
@@ -26,7 +26,7 @@ public:
     HtmlDocumentViewerScreen(ScreenContext& context, QString title, std::string documentPath,
                              QWidget* parent = nullptr);
 
-    QTextBrowser* browser() const { return m_browser; }
+    HelpBrowser* browser() const { return m_browser; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -42,7 +42,7 @@ private:
     std::optional<QString> m_error;  // the cause
     bool m_loading = true;
     LoadingStack* m_body;
-    QTextBrowser* m_browser;
+    HelpBrowser* m_browser;
 };
 
 }  // namespace trainer

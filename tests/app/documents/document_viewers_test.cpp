@@ -14,6 +14,7 @@
 #include "documents/document_test_assets.h"
 #include "documents/dynamic_list_screen.h"
 #include "documents/html_document_viewer_screen.h"
+#include "pages/help_browser.h"
 #include "shell/app_theme.h"
 #include "shell/route_arguments.h"
 #include "support/log_capture.h"
