@@ -5,6 +5,7 @@
 #include "config/app_config.h"
 #include "content/quiz_list_manager.h"
 #include "dashboard/dashboard_routes.h"
+#include "documents/documents_routes.h"
 #include "pages/help_feedback_routes.h"
 #include "pages/quiz_pages_routes.h"
 #include "shell/router.h"
@@ -38,6 +39,7 @@ void addRoutes(ScreenContext& context) {
     addDashboardRoutes(context);
     addHelpFeedbackRoutes(context);
     addQuizPagesRoutes(context);
+    addDocumentsRoutes(context);
 }
 
 }  // namespace

@@ -78,6 +78,14 @@ QColor AppTheme::brightenForDarkMode(const QColor& color) {
     return QColor::fromHslF(hue, saturation, std::clamp(lightness + 0.2f, 0.0f, 1.0f), alpha);
 }
 
+QColor AppTheme::blend(const QColor& base, const QColor& tint, double share) {
+    const auto mix = [share](float from, float to) {
+        return static_cast<float>(from * (1 - share) + to * share);
+    };
+    return QColor::fromRgbF(mix(base.redF(), tint.redF()), mix(base.greenF(), tint.greenF()),
+                            mix(base.blueF(), tint.blueF()));
+}
+
 QString AppTheme::styleSheet(const ThemeData& theme) {
     const ColorScheme& c = theme.colors;
     const QString border = theme.isDark ? "#2C2C2C" : "#E0E0E0";

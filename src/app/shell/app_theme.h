@@ -35,6 +35,8 @@ public:
 
     // Lightness raised by 0.2 in HSL, clamped; alpha, hue and saturation kept.
     static QColor brightenForDarkMode(const QColor& color);
+    // The base colour with the share (0 to 1) of the tint mixed in, opaque.
+    static QColor blend(const QColor& base, const QColor& tint, double share);
 
     // The style sheet that gives headers, cards and buttons the theme's look.
     static QString styleSheet(const ThemeData& theme);

@@ -72,6 +72,10 @@ public:
 
     // Whether the current language's own document holds the key (the fallback is not asked).
     bool hasKey(const QString& key) const { return m_current.contains(key); }
+    // Whether the key has a text in the current language or the fallback (nothing is looked up).
+    bool translates(const QString& key) const {
+        return m_current.contains(key) || m_fallback.contains(key);
+    }
 
     // Called with every key that is looked up, so tests can check that each key is translated.
     void setLookupObserver(std::function<void(const QString& key)> observer) {

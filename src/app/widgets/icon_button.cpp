@@ -22,6 +22,11 @@ void IconButton::setColor(const QColor& color) {
     paintIcon();
 }
 
+void IconButton::setGlyph(Icon icon) {
+    m_icon = icon;
+    paintIcon();
+}
+
 void IconButton::paintIcon() {
     setIcon(makeIcon(m_icon, m_color.value_or(palette().color(QPalette::WindowText)), m_pixelSize));
 }

@@ -19,6 +19,8 @@ public:
 
     void setLabel(const QString& label);
     void setColor(const QColor& color);
+    // Shows another glyph (a button whose meaning toggles).
+    void setGlyph(Icon icon);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -10,7 +10,37 @@ namespace {
 
 constexpr std::string_view kAssetPrefix = "assets/";
 
+// Calls visit with each name component after "assets/"; false when the path is not an asset path.
+template <class Visit>
+bool forEachSegment(std::string_view assetPath, Visit visit) {
+    if (!assetPath.starts_with(kAssetPrefix)) {
+        return false;
+    }
+    std::string_view rest = assetPath.substr(kAssetPrefix.size());
+    while (true) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view segment = rest.substr(0, slash);
+        if (!isSafeFileName(segment)) {
+            return false;
+        }
+        visit(segment);
+        if (slash == std::string_view::npos) {
+            return true;
+        }
+        rest.remove_prefix(slash + 1);
+    }
+}
+
 }  // namespace
+
+bool isAssetPath(std::string_view assetPath) {
+    return forEachSegment(assetPath, [](std::string_view) {});
+}
+
+std::string_view assetFileName(std::string_view assetPath) {
+    const std::size_t slash = assetPath.rfind('/');
+    return slash == std::string_view::npos ? assetPath : assetPath.substr(slash + 1);
+}
 
 AssetFolder::AssetFolder(std::filesystem::path root) : m_root(std::move(root)) {}
 
@@ -41,23 +71,12 @@ bool AssetFolder::exists(std::string_view assetPath) const {
 }
 
 std::filesystem::path AssetFolder::fileOf(std::string_view assetPath) const {
-    if (!assetPath.starts_with(kAssetPrefix)) {
+    std::filesystem::path file = m_root;
+    if (!forEachSegment(assetPath,
+                        [&file](std::string_view segment) { file /= pathFromUtf8(segment); })) {
         throw AssetError("Not an asset path: " + std::string(assetPath));
     }
-    std::filesystem::path file = m_root;
-    std::string_view rest = assetPath.substr(kAssetPrefix.size());
-    while (true) {
-        const std::size_t slash = rest.find('/');
-        const std::string_view segment = rest.substr(0, slash);
-        if (!isSafeFileName(segment)) {
-            throw AssetError("Not an asset path: " + std::string(assetPath));
-        }
-        file /= pathFromUtf8(segment);
-        if (slash == std::string_view::npos) {
-            return file;
-        }
-        rest.remove_prefix(slash + 1);
-    }
+    return file;
 }
 
 }  // namespace trainer

@@ -16,6 +16,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Whether the path names an asset inside the folder: "assets/" followed by plain name components
+// joined by "/", so no absolute path, drive letter or ".." can leave it.
+bool isAssetPath(std::string_view assetPath);
+
+// The file name of an asset path: its last segment.
+std::string_view assetFileName(std::string_view assetPath);
+
 class AssetFolder {
 public:
     explicit AssetFolder(std::filesystem::path root);

@@ -20,11 +20,6 @@ void logLine(const std::string& message, const std::string& error = {}) {
     log::write({{}, "AssetLoader: " + message, error, 0});
 }
 
-std::string_view lastSegment(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 // The log lines of one kind of load and of its existence check.
 struct LoadLines {
     std::string_view decrypted;  // + P + ".enc"
@@ -172,10 +167,19 @@ bool AssetLoader::checkBinaryAssetExists(std::string_view path) const {
     return !failure;
 }
 
+std::string AssetLoader::readEncryptedText(std::string_view path) const {
+    return readEncryptedAsset(m_assets, path, m_key);
+}
+
+std::filesystem::path AssetLoader::saveEncryptedCopy(std::string_view path,
+                                                     std::string_view text) const {
+    return writeEncryptedCopy(m_copiesFolder, assetFileName(path), text, m_key);
+}
+
 void AssetLoader::storeEncryptedCopy(std::string_view path, std::string_view text) const {
     try {
-        writeEncryptedCopy(m_copiesFolder, lastSegment(path), text, m_key);
-        logLine("Saved encrypted version of " + std::string(lastSegment(path)));
+        saveEncryptedCopy(path, text);
+        logLine("Saved encrypted version of " + std::string(assetFileName(path)));
     } catch (const std::exception& error) {
         logLine("Error saving encrypted version of " + std::string(path), error.what());
     }

@@ -40,6 +40,15 @@ public:
     // Whether P + ".enc" or P can be read as bytes.
     bool checkBinaryAssetExists(std::string_view path) const;
 
+    // The text of P + ".enc", decrypted with the edition's key, without any fallback or log
+    // line. Throws AssetError when it is absent or not text, DecryptionError when it does not
+    // decrypt.
+    std::string readEncryptedText(std::string_view path) const;
+    // Encrypts the text with the edition's key and writes it as the copy of the asset path (its
+    // last segment + ".enc" in the folder of encrypted copies). Returns the file; throws on
+    // failure.
+    std::filesystem::path saveEncryptedCopy(std::string_view path, std::string_view text) const;
+
 private:
     void storeEncryptedCopy(std::string_view path, std::string_view text) const;
 

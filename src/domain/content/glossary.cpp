@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/asset_folder.h"
 #include "support/ascii_text.h"
 #include "support/csv.h"
 #include "support/log.h"
@@ -150,6 +151,10 @@ std::vector<Flashcard> parseGlossary(std::string_view text) {
 std::vector<Flashcard> loadGlossary(const AssetLoader& loader, const std::string& path) {
     try {
         logLine("Loading flashcards from: " + path);
+        // The path may come from a navigation: nothing outside the assets folder is read.
+        if (!isAssetPath(path)) {
+            throw GlossaryError("Not an asset path: " + path);
+        }
         return parseGlossary(loadText(loader, path));
     } catch (const std::exception& error) {
         logLine("Error loading flashcards", error.what());

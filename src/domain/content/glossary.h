@@ -32,7 +32,8 @@ std::vector<Flashcard> parseGlossary(std::string_view text);
 // The cards of the glossary at the asset path, else of its English fallback. Throws GlossaryError
 // "Could not load flashcard content" when the path has no text and no other English path, "Could
 // not load English fallback flashcard content" when that has none either, or parseGlossary's
-// error. Logs what it does, and "Error loading flashcards" with any failure.
+// error; a path outside the assets folder throws GlossaryError "Not an asset path: " + path.
+// Logs what it does, and "Error loading flashcards" with any failure.
 std::vector<Flashcard> loadGlossary(const AssetLoader& loader, const std::string& path);
 
 }  // namespace trainer

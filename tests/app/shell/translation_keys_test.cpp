@@ -54,10 +54,11 @@ QSet<QString> keysOf(const QString& language) {
     return keys;
 }
 
-// String literals in the app's sources shaped like text keys: dotted lower-camel segments.
+// String literals in the app's sources shaped like text keys: dotted segments, the first in
+// lower camel case, that name no file.
 QSet<QString> keysWrittenInCode() {
     static const QRegularExpression literal(
-        R"re("((?:app|common|dashboard|drawer|achievements|supportingDocuments|trainingHistory|welcome|editQuestions|settings|feedback|quiz|startQuiz|results|statistics|editQuestion|enums|leaderboard|help|history|trainingSettings|flashcards|mindMap|documents|quizSelection|editQuiz|importQuestions|questionFeedback|explanation|resultDetail|orderQuiz|dynamicList|htmlViewer|esterby|languages)(?:\.[A-Za-z0-9_]+)+)")re");
+        R"re("([a-z][A-Za-z0-9]*(?:\.[A-Za-z0-9_]+)+)")re");
     static const QRegularExpression fileName(R"(\.(json|csv|png|html|enc|mm|svg|pdf|ttf)$)");
     QSet<QString> keys;
     QDirIterator files(kSourceDir + "/src/app", {"*.cpp", "*.h"}, QDir::Files,

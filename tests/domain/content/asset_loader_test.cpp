@@ -151,6 +151,18 @@ TEST_F(AssetLoaderTest, ExistenceIsDecidedByReadingInOrder) {
     EXPECT_FALSE(std::filesystem::exists(copiesFolder()));
 }
 
+TEST(AssetPath, OnlyPlainComponentsBelowTheAssetsFolderAreAssetPaths) {
+    for (const char* path :
+         {"assets/documents/x-en.pdf", "assets/a", "assets/data/quizzes/q.csv"}) {
+        EXPECT_TRUE(isAssetPath(path)) << path;
+    }
+    for (const char* path : {"assets/../secret.txt", "assets/./x", "assets//x", "assets/", "assets",
+                             "/etc/hostname", "/assets/x", "documents/x", "assets/a\\..\\b",
+                             "assets/C:x", "../assets/x", "assets/x/.."}) {
+        EXPECT_FALSE(isAssetPath(path)) << path;
+    }
+}
+
 TEST(AssetLoaderInstance, InitializeUsesTheConfiguredEditionAndDocumentsFolder) {
     const TemporaryFolder folder;
     folder.write("bundle/a.txt", "plain");

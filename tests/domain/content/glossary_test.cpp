@@ -84,6 +84,20 @@ TEST_F(GlossaryTest, GlossaryThatCannotBeFoundFailsWithItsMessage) {
     EXPECT_TRUE(m_logs.contains("Error loading flashcards"));
 }
 
+TEST_F(GlossaryTest, PathOutsideTheAssetsFolderIsRefusedUnread) {
+    m_folder.write("NetBasics-en-glossary.csv", "headline,description,category\nX,Y,Z\n");
+    const std::string outside = (m_folder.path() / "NetBasics-en-glossary.csv").string();
+    for (const std::string& path : {std::string("assets/../NetBasics-en-glossary.csv"), outside}) {
+        try {
+            loadGlossary(m_loader, path);
+            ADD_FAILURE() << path << " loaded";
+        } catch (const GlossaryError& error) {
+            EXPECT_EQ(error.what(), "Not an asset path: " + path);
+        }
+    }
+    EXPECT_FALSE(m_logs.contains("AssetLoader"));
+}
+
 TEST(Glossary, EnglishPathReplacesOnlyTheLanguageSegmentOfTheFileName) {
     const std::pair<std::string, std::string> cases[] = {
         {"a/q-de-x/Quiz-de-glossary.csv", "a/q-de-x/Quiz-en-glossary.csv"},

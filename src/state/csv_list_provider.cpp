@@ -1,0 +1,13 @@
+#include "state/csv_list_provider.h"
+
+#include "content/asset_loader.h"
+#include "state/state_container.h"
+
+namespace trainer {
+
+const Provider<std::vector<ListEntry>, std::string> csvListProvider{
+    "csvListProvider",
+    [](Ref&, const std::string& path) { return loadTabularList(AssetLoader::instance(), path); },
+    {.kept = true}};
+
+}  // namespace trainer
