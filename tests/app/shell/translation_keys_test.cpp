@@ -59,7 +59,8 @@ QSet<QString> keysOf(const QString& language) {
 QSet<QString> keysWrittenInCode() {
     static const QRegularExpression literal(
         R"re("([a-z][A-Za-z0-9]*(?:\.[A-Za-z0-9_]+)+)")re");
-    static const QRegularExpression fileName(R"(\.(json|csv|png|html|enc|mm|svg|pdf|ttf)$)");
+    static const QRegularExpression fileName(R"(\.(json|csv|png|html|enc|mm|svg|pdf|ttf|lock)$)");
+    static const QRegularExpression datePattern(R"(^[dMyHhms]+(\.[dMyHhms]+)+$)");
     QSet<QString> keys;
     QDirIterator files(kSourceDir + "/src/app", {"*.cpp", "*.h"}, QDir::Files,
                        QDirIterator::Subdirectories);
@@ -68,7 +69,8 @@ QSet<QString> keysWrittenInCode() {
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
         for (const auto& match : literal.globalMatch(text)) {
-            if (!fileName.match(match.captured(1)).hasMatch()) {
+            if (!fileName.match(match.captured(1)).hasMatch() &&
+                !datePattern.match(match.captured(1)).hasMatch()) {
                 keys.insert(match.captured(1));
             }
         }
