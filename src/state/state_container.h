@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "state/async_value.h"
 #include "state/entry.h"
@@ -64,6 +65,21 @@ public:
             found->second->reset();
         } else {
             remove(entries, handle.key());
+        }
+    }
+
+    // Invalidates every live entry of the family whose key passes `matches` (all the entries
+    // of one quiz, whichever list entry keys them).
+    template <class D, class Matches>
+    void invalidateWhere(const D& family, Matches matches) {
+        std::vector<typename D::Key> keys;
+        for (const auto& [key, entry] : store(family).entries) {
+            if (matches(key)) {
+                keys.push_back(key);
+            }
+        }
+        for (const auto& key : keys) {
+            invalidate(family(key));
         }
     }
 
