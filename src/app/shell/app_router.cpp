@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "authoring/authoring_routes.h"
 #include "config/app_config.h"
 #include "content/quiz_list_manager.h"
 #include "dashboard/dashboard_routes.h"
@@ -36,6 +37,7 @@ ScreenContext& requireContext() {
 void addRoutes(ScreenContext& context) {
     addDashboardRoutes(context);
     addHelpFeedbackRoutes(context);
+    addAuthoringRoutes(context);
 }
 
 }  // namespace

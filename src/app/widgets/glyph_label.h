@@ -34,5 +34,6 @@ private:
 // The theme colours glyphs take.
 QColor primaryColor(const ThemeData& theme);
 QColor disabledColor(const ThemeData& theme);
+QColor errorColor(const ThemeData& theme);
 
 }  // namespace trainer

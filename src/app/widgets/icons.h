@@ -36,6 +36,7 @@ enum class Icon : char16_t {
     HelpOutline = 0xe8fd,
     History = 0xe889,
     Info = 0xe88e,
+    InsertDriveFile = 0xe24d,
     Menu = 0xe5d2,
     OpenInNew = 0xe89e,
     PlayArrow = 0xe037,
@@ -50,6 +51,7 @@ enum class Icon : char16_t {
     Stars = 0xe8d0,
     Timer = 0xe425,
     TrendingUp = 0xe8e5,
+    UploadFile = 0xe9fc,
     Whatshot = 0xe80e,
 };
 

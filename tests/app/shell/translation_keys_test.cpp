@@ -57,7 +57,7 @@ QSet<QString> keysOf(const QString& language) {
 // String literals in the app's sources shaped like text keys: dotted lower-camel segments.
 QSet<QString> keysWrittenInCode() {
     static const QRegularExpression literal(
-        R"re("((?:app|common|dashboard|drawer|achievements|supportingDocuments|trainingHistory|welcome|editQuestions|settings|feedback|quiz|startQuiz|results|statistics|editQuestion|enums|leaderboard|help|history|trainingSettings|flashcards|mindMap|documents|quizSelection|editQuiz|importQuestions|questionFeedback|explanation|resultDetail|orderQuiz|dynamicList|htmlViewer|esterby)(?:\.[A-Za-z0-9_]+)+)")re");
+        R"re("((?:app|common|dashboard|drawer|achievements|supportingDocuments|trainingHistory|welcome|editQuestions|settings|feedback|quiz|startQuiz|results|statistics|editQuestion|enums|leaderboard|help|history|trainingSettings|flashcards|mindMap|documents|quizSelection|editQuiz|importQuestions|questionFeedback|explanation|resultDetail|orderQuiz|dynamicList|htmlViewer|languages|esterby)(?:\.[A-Za-z0-9_]+)+)")re");
     static const QRegularExpression fileName(R"(\.(json|csv|png|html|enc|mm|svg|pdf|ttf)$)");
     QSet<QString> keys;
     QDirIterator files(kSourceDir + "/src/app", {"*.cpp", "*.h"}, QDir::Files,
