@@ -172,6 +172,31 @@ TEST_F(EditQuestionTest, NewQuestionReachesTheListTheDashboardTheNextRunAndAnAch
     EXPECT_THAT(run, Contains(10000)) << "the next run can choose it";
 }
 
+TEST_F(EditQuestionTest, DoublePressOfSaveStoresTheQuestionOnceInGerman) {
+    setLanguage("de");
+    openList(dashboardKey(m_quiz));
+    click(find<QWidget>("addQuestionButton"));
+    settle();
+    EXPECT_EQ(find<CustomAppBar>("customAppBar")->title(), "Neue Frage");
+    EXPECT_EQ(find<QComboBox>("typeChoice")->currentText(), "Einfachauswahl");
+    find<QPlainTextEdit>("questionTextField")->setPlainText("Wie viele Bits hat ein Byte?");
+    typeAnswer(1, "8");
+    typeAnswer(2, "16");
+    click(correct(1));
+
+    QPushButton* saveButton = find<PrimaryButton>("saveQuestionButton")->button();
+    QTest::mouseClick(saveButton, Qt::LeftButton);
+    EXPECT_FALSE(saveButton->isEnabled()) << "busy until the save has ended";
+    QTest::mouseClick(saveButton, Qt::LeftButton);
+    settle();
+
+    ASSERT_EQ(router.location(), "/edit-questions") << "closed once, back on the list";
+    EXPECT_EQ(testing::labelTexts(currentPage(), "questionTitle"),
+              QStringList{"Wie viele Bits hat ein Byte?"});
+    EXPECT_EQ(find<QWidget>("userQuestionCard")->findChild<QLabel*>("questionCategory")->text(),
+              "Kategorie: " + QString::fromStdString(m_quiz.categories.front().name));
+}
+
 TEST_F(EditQuestionTest, NewQuestionTakesAnIdAboveTheOldRecords) {
     documents.folder().write(documents.resultsPath() / "quiz_8_sessions.json",
                              R"([{"questionsInSession": [{"questionId": 10020}]}])");

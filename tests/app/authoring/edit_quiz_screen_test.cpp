@@ -90,6 +90,11 @@ TEST_F(EditQuizTest, ShowsTheSettingsAndItsControlsChangeThem) {
     EXPECT_TRUE(find<QPushButton>("examQuestions25")->isChecked());
     click(find<QPushButton>("examQuestions50"));
     EXPECT_FALSE(find<QPushButton>("examQuestions25")->isChecked());
+
+    setLanguage("de");
+    EXPECT_EQ(find<QLabel>("timeLimitValue")->text(), "Kein Zeitlimit");
+    EXPECT_EQ(find<QRadioButton>("language_de")->text(), "Deutsch");
+    EXPECT_EQ(find<QPushButton>("plusTenMinutes")->accessibleName(), "10 Minuten mehr");
 }
 
 TEST_F(EditQuizTest, CustomNumberOfQuestionsTakesOnlyAWholeNumberTheQuizCanFill) {

@@ -102,6 +102,22 @@ TEST_F(ImportQuestionsTest, ReportOfAFileThenConfirmStoresItsQuestions) {
               m_quiz.questions.size() + 2);
 }
 
+TEST_F(ImportQuestionsTest, DoublePressOfConfirmStoresAndClosesOnce) {
+    openImport();
+    pickFixture("bom_before_first_header-simple.csv");
+    runImport();
+    QPushButton* confirm = find<PrimaryButton>("confirmImportButton")->button();
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    EXPECT_FALSE(confirm->isEnabled()) << "busy until the questions are stored";
+    EXPECT_FALSE(find<QPushButton>("cancelImportButton")->isEnabled());
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    settle();
+
+    EXPECT_EQ(router.location(), "/edit-questions");
+    EXPECT_EQ(router.depth(), 1u) << "only the import page closed";
+    EXPECT_EQ(testing::labelTexts(currentPage(), "questionTitle").size(), 2);
+}
+
 TEST_F(ImportQuestionsTest, FileWhoseNameAnnouncesNoFormatIsRefusedBeforeReading) {
     openImport();
     pick("questions.csv", "CATEGORY,QUESTIONTYPE,QUESTION,CORRECTANSWERS,ANSWER1,ANSWER2\r\n");
@@ -147,6 +163,11 @@ TEST_F(ImportQuestionsTest, CancelledOrFailedChoiceChangesNothingOrSaysSo) {
     picker->failure = "Permission denied";
     click(find<PrimaryButton>("selectFileButton")->button());
     EXPECT_EQ(errorText(), "The file could not be opened.");
+    setLanguage("de");
+    EXPECT_EQ(errorText(), "Die Datei konnte nicht geöffnet werden.");
+    click(find<PrimaryButton>("selectFileButton")->button());
+    EXPECT_EQ(picker->texts.title, "Datei wählen") << "asked in the interface language";
+    EXPECT_EQ(picker->texts.filter, "CSV-Dateien (*.csv)");
 }
 
 TEST_F(ImportQuestionsTest, FailedSaveKeepsTheReportForAnotherTry) {

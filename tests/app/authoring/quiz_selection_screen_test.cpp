@@ -205,6 +205,26 @@ TEST_F(QuizSelectionTest, CreateDialogRefusesABlankOrTakenName) {
     EXPECT_EQ(router.location(), "/quiz-selection");
 }
 
+TEST_F(QuizSelectionTest, DoublePressOfCreateMakesOneQuiz) {
+    router.go("/quiz-selection");
+    settle();
+    click(find<QWidget>("createQuizButton"));
+    CreateQuizDialog* dialog = createDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->nameField()->setText("Cabling");
+    QTest::mouseClick(dialog->createButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog->createButton()->isEnabled());
+    QTest::mouseClick(dialog->createButton(), Qt::LeftButton);
+    settle();
+
+    EXPECT_EQ(router.location(), "/edit-quiz/9");
+    EXPECT_EQ(router.depth(), 2u);
+    const std::vector<QuizListItem> list = storedList();
+    EXPECT_EQ(std::count_if(list.begin(), list.end(),
+                            [](const QuizListItem& entry) { return entry.quizname == "Cabling"; }),
+              1);
+}
+
 TEST_F(QuizSelectionTest, CreatedQuizTakesQuestionsOpensWithItsExamSettingsAndIsDeleted) {
     useEditionOfSeveralQuizzes();
     router.go("/start");
