@@ -24,6 +24,7 @@
 #include "support/log.h"
 #include "support/stored_enum.h"
 #include "widgets/icon_button.h"
+#include "widgets/layouts.h"
 #include "widgets/loading_stack.h"
 #include "widgets/primary_button.h"
 
@@ -244,10 +245,7 @@ void EditQuestionScreen::fillChoices(const Quiz& quiz) {
 }
 
 void EditQuestionScreen::rebuildAnswers() {
-    while (QLayoutItem* item = m_answerRows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_answerRows);
     m_answers.clear();
     const auto& answers = m_form.answers();
     for (std::size_t i = 0; i < answers.size(); ++i) {

@@ -19,6 +19,7 @@
 #include "widgets/confirm_dialog.h"
 #include "widgets/floating_action_button.h"
 #include "widgets/icon_button.h"
+#include "widgets/layouts.h"
 #include "widgets/loading_stack.h"
 
 namespace trainer {
@@ -26,13 +27,6 @@ namespace {
 
 void logLine(const std::string& message) {
     log::debug("EditQuestionsScreen: " + message);
-}
-
-void clear(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
 }
 
 bool popResultIsTrue(const std::any& result) {
@@ -110,17 +104,10 @@ void EditQuestionsScreen::showQuiz(const AsyncValue<LoadedQuiz>& loaded) {
     m_state = loaded;
     m_importButton->setVisible(loaded.hasData());
     m_addButton->setVisible(loaded.hasData());
-    if (loaded.isLoading()) {
-        m_body->showLoading();
-        return;
-    }
-    if (loaded.hasError()) {
-        m_body->showError(text("editQuestions.loadError", loaded.errorMessage()));
-        return;
-    }
-    fillFilter();
-    showQuestions();
-    m_body->showContent();
+    showState(*m_body, loaded, text("editQuestions.loadError"), [this](const LoadedQuiz&) {
+        fillFilter();
+        showQuestions();
+    });
 }
 
 void EditQuestionsScreen::fillFilter() {
@@ -138,7 +125,7 @@ void EditQuestionsScreen::fillFilter() {
 }
 
 void EditQuestionsScreen::showQuestions() {
-    clear(m_rows);
+    clearLayout(m_rows);
     if (!m_state.hasData()) {
         return;
     }

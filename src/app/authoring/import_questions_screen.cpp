@@ -21,6 +21,7 @@
 #include "widgets/card.h"
 #include "widgets/glyph_label.h"
 #include "widgets/icon_button.h"
+#include "widgets/layouts.h"
 #include "widgets/primary_button.h"
 
 namespace trainer {
@@ -237,10 +238,7 @@ void ImportQuestionsScreen::showState() {
         m_fileFormat->setText(text("importQuestions.format",
                                    QString::fromStdString(toUpperAscii(suffix(*m_format)))));
     }
-    while (QLayoutItem* item = m_reportArea->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_reportArea);
     if (reported) {
         m_reportArea->addWidget(new ImportReportCard(*m_result, context().localisation));
     }

@@ -17,6 +17,7 @@
 #include "support/log.h"
 #include "widgets/floating_action_button.h"
 #include "widgets/icon_button.h"
+#include "widgets/layouts.h"
 #include "widgets/loading_stack.h"
 
 namespace trainer {
@@ -97,10 +98,7 @@ void QuizSelectionScreen::readList() {
 }
 
 void QuizSelectionScreen::showList() {
-    while (QLayoutItem* item = m_cards->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_cards);
     for (const QuizListItem& entry : m_quizzes) {
         auto* card = new QuizCard(entry, context().localisation);
         connect(card, &QuizCard::clicked, this, [this, entry] { openQuiz(entry); });
