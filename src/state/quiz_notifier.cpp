@@ -9,6 +9,20 @@
 #include "support/log.h"
 
 namespace trainer {
+namespace {
+
+template <typename Record>
+void addOrReplace(std::vector<Record>& records, const Record& record) {
+    const auto same = std::find_if(records.begin(), records.end(),
+                                   [&](const Record& other) { return other.id == record.id; });
+    if (same == records.end()) {
+        records.push_back(record);
+    } else {
+        *same = record;
+    }
+}
+
+}  // namespace
 
 QuizNotifier::QuizNotifier(QuizListItem key, std::shared_ptr<QuizManager> manager)
     : m_key(std::move(key)), m_quizId(std::to_string(m_key.id)), m_manager(std::move(manager)) {}
@@ -37,7 +51,8 @@ LoadedQuiz QuizNotifier::build(Ref& ref) {
     }
 }
 
-bool QuizNotifier::saveUserQuestion(const Question& question) {
+bool QuizNotifier::saveUserQuestion(const Question& question,
+                                    const std::optional<Explanation>& explanation) {
     const std::string questionId = std::to_string(question.id);
     log::debug("QuizNotifier: Attempting save for question " + questionId + " in quiz " + m_quizId);
     if (!state().hasData()) {
@@ -55,6 +70,9 @@ bool QuizNotifier::saveUserQuestion(const Question& question) {
     } else {
         *same = question;
         log::debug("QuizNotifier: Updating existing question " + questionId);
+    }
+    if (explanation) {
+        addOrReplace(updated.quiz.explanations, *explanation);
     }
     setState(AsyncValue<LoadedQuiz>::loading());
     try {

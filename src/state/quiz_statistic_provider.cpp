@@ -59,16 +59,34 @@ void initialize(QuizStatisticManager& manager) {
     logLine("manager.initializeStatistics() completed for " + id + ".");
 }
 
+// A shared manager was made with the questions of its time: questions added since (an import,
+// another entry's save) get their statistics now, so every entry of the quiz counts them.
+void keepInStep(QuizStatisticManager& manager, const QuizManager& quizManager,
+                const QuizListItem& key) {
+    try {
+        const LoadedQuiz loaded = quizManager.build(key);
+        if (manager.syncQuestions(loaded.quiz.questions)) {
+            logLine("Brought the statistics of quizId " + std::to_string(key.id) +
+                    " in line with its questions.");
+        }
+    } catch (const std::exception& error) {
+        logLine("Could not bring the statistics of quizId " + std::to_string(key.id) +
+                    " in line with its questions",
+                error.what());
+    }
+}
+
 std::shared_ptr<QuizStatisticManager> managerFor(Ref& ref, const QuizListItem& key) {
     const std::string id = std::to_string(key.id);
     logLine("quizStatisticManagerProvider invoked for quizId: " + id);
     const auto registry = ref.read(managerRegistryProvider).value();
+    const auto quizManager = ref.read(statisticsQuizManagerProvider).value();
     if (const auto shared = registry->find(key.id)) {
         logLine("Sharing the QuizStatisticManager of quizId " + id + ".");
         initialize(*shared);
+        keepInStep(*shared, *quizManager, key);
         return shared;
     }
-    const auto quizManager = ref.read(statisticsQuizManagerProvider).value();
     StatisticsEnvironment environment = ref.read(statisticsEnvironmentProvider).value();
     LoadedQuiz loaded = buildQuiz(*quizManager, key);
     logLine("Have " + std::to_string(loaded.quiz.questions.size()) +

@@ -176,5 +176,19 @@ TEST_F(EntryFamilyTest, EntryAwaitingOnceTakesTheOthersErrorWhileWaiting) {
               "Statistics file not found");
 }
 
+TEST_F(EntryFamilyTest, InvalidateWhereRebuildsEveryMatchingKeyAndNoOther) {
+    const Subscription english = container.watch(statisticsProvider({8, "en"}), [](auto&) {});
+    const Subscription german = container.watch(statisticsProvider({8, "de"}), [](auto&) {});
+    const Subscription other = container.watch(statisticsProvider({9, "en"}), [](auto&) {});
+    executor.runAll();
+
+    container.invalidateWhere(statisticsProvider, [](const QuizKey& key) { return key.id == 8; });
+    executor.runAll();
+
+    EXPECT_EQ(statisticsBuilds[8], 4) << "en and de built again";
+    EXPECT_EQ(statisticsBuilds[9], 1);
+    EXPECT_EQ(container.read(statisticsProvider({9, "en"})).value(), 901);
+}
+
 }  // namespace
 }  // namespace trainer

@@ -13,6 +13,7 @@
 #include "state/dashboard_feed_providers.h"
 #include "state/navigate_to_dashboard.h"
 #include "state/quiz_manager_provider.h"
+#include "state/quiz_refresh.h"
 #include "state/quiz_statistic_provider.h"
 #include "state/state_container.h"
 #include "support/log_capture.h"
@@ -194,6 +195,24 @@ TEST_F(QuizStateTest, ChangedQuestionReplacesItsShippedOneAndChecksNoAchievement
     EXPECT_TRUE(m_logs.contains("QuizNotifier: Updating existing question 2"));
 }
 
+TEST_F(QuizStateTest, QuestionsOwnExplanationIsStoredWithIt) {
+    open(m_key);
+    Question own = ownQuestion(10000, "Own");
+    own.explanationId = 10001;
+    const Explanation explanation{.id = 10001, .name = "Mine", .text = "Because I say so."};
+
+    ASSERT_TRUE(notifier().saveUserQuestion(own, explanation));
+    Explanation reworded = explanation;
+    reworded.text = "Because of the standard.";
+    ASSERT_TRUE(notifier().saveUserQuestion(own, reworded));
+
+    const Quiz& quiz = quizState().value().quiz;
+    ASSERT_EQ(quiz.explanations.size(), 2u) << "the shipped one and the own one, once";
+    EXPECT_EQ(quiz.explanations.back(), reworded);
+    EXPECT_THAT(folder().read(userFile("-explanations.csv")),
+                HasSubstr("10001,Mine,Because of the standard."));
+}
+
 TEST_F(QuizStateTest, SavingOrDeletingBeforeTheQuizHasLoadedChangesNothing) {
     m_watching.push_back(container.watch(quizProvider(m_key), [](auto&) {}));
 
@@ -356,6 +375,30 @@ TEST_F(DashboardReturnTest, DropsExactlyTheDashboardsEntriesAndAsksForTheDashboa
     EXPECT_TRUE(container.read(quizProvider(m_dashboard)).hasData());
     EXPECT_EQ(m_screen.locations,
               (std::vector<std::pair<std::string, int>>{{"/quiz-dashboard", 8}}));
+}
+
+TEST_F(DashboardReturnTest, RefreshOfTheQuizReloadsEveryEntryOfItsIdWithTheNewQuestions) {
+    // A screen further down still holds the quiz's statistics, so they are shared on.
+    const std::shared_ptr<QuizStatisticManager> held = statistics();
+    // Stored without the notifier, as an import does.
+    const auto manager = container.read(quizManagerProvider).value();
+    LoadedQuiz imported = manager->build(m_key);
+    imported.quiz.questions.push_back(ownQuestion(10001, "Imported"));
+    manager->saveQuiz(imported);
+
+    refreshQuizEntries(container, 8);
+    executor.runAll();
+
+    std::sort(m_reloads.begin(), m_reloads.end());
+    EXPECT_EQ(m_reloads, (std::vector<std::string>{"dashboard quiz", "dashboard statistics",
+                                                   "list entry quiz", "start screen quiz"}));
+    for (const QuizListItem& key : {m_key, m_dashboard, quizKey(m_quiz, 0, 0)}) {
+        EXPECT_EQ(questionIds(container.read(quizProvider(key)).value().quiz),
+                  (std::vector<int>{1, 2, 3, 10000, 10001}));
+    }
+    EXPECT_EQ(container.read(quizStatisticManagerProvider(m_dashboard)).value(), held);
+    EXPECT_NE(held->statistics().find(10001), nullptr)
+        << "the shared statistics count the imported question";
 }
 
 TEST_F(DashboardReturnTest, ScreenNoLongerShownDropsTheEntriesButDoesNotNavigate) {

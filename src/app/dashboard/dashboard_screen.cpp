@@ -1,6 +1,5 @@
 #include "dashboard/dashboard_screen.h"
 
-#include <QEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -16,7 +15,6 @@
 #include "dashboard/quick_stats_card.h"
 #include "dashboard/recent_activity_card.h"
 #include "dashboard/supporting_documents_card.h"
-#include "shell/app_theme.h"
 #include "shell/link_opener.h"
 #include "shell/route_arguments.h"
 #include "shell/router.h"
@@ -26,6 +24,7 @@
 #include "state/state_container.h"
 #include "support/log.h"
 #include "widgets/confirm_dialog.h"
+#include "widgets/floating_action_button.h"
 #include "widgets/icon_button.h"
 #include "widgets/loading_stack.h"
 #include "widgets/side_menu.h"
@@ -34,7 +33,6 @@ namespace trainer {
 namespace {
 
 constexpr int kCardSpace = 16;
-constexpr int kPlayButtonSize = 56;
 
 // The side menu's links to the edition's web pages, in menu order.
 struct EditionLink {
@@ -65,7 +63,7 @@ DashboardScreen::DashboardScreen(ScreenContext& context, Quiz quiz, QWidget* par
       m_key(dashboardKey(m_routeQuiz)),
       m_menuButton(new IconButton(Icon::Menu)),
       m_refreshButton(new IconButton(Icon::Refresh)),
-      m_playButton(new QToolButton(this)) {
+      m_playButton(new FloatingActionButton(Icon::PlayArrow, this)) {
     setObjectName("dashboardScreen");
     m_menuButton->setObjectName("menuButton");
     m_refreshButton->setObjectName("refreshButton");
@@ -87,8 +85,6 @@ DashboardScreen::DashboardScreen(ScreenContext& context, Quiz quiz, QWidget* par
     layout->addWidget(m_body, 1);
 
     m_playButton->setObjectName("playButton");
-    m_playButton->setFixedSize(kPlayButtonSize, kPlayButtonSize);
-    m_playButton->setIconSize({28, 28});
     m_playButton->hide();
     connect(m_playButton, &QToolButton::clicked, this, [this] {
         if (m_loadedQuiz) {
@@ -133,7 +129,8 @@ QWidget* DashboardScreen::buildCards() {
     auto* cards = new QWidget;
     cards->setObjectName("dashboardCards");
     auto* column = new QVBoxLayout(cards);
-    column->setContentsMargins(kCardSpace, kCardSpace, kCardSpace, kCardSpace + kPlayButtonSize);
+    column->setContentsMargins(kCardSpace, kCardSpace, kCardSpace,
+                               kCardSpace + FloatingActionButton::kSize);
     column->setSpacing(kCardSpace);
     for (QWidget* card :
          std::initializer_list<QWidget*>{m_questionsCard, m_quickStatsCard, m_recentCard,
@@ -177,8 +174,7 @@ void DashboardScreen::buildMenu() {
 void DashboardScreen::retranslate() {
     m_menuButton->setLabel(text("dashboard.openMenu"));
     m_refreshButton->setLabel(text("dashboard.refresh"));
-    m_playButton->setToolTip(text("dashboard.startQuiz"));
-    m_playButton->setAccessibleName(m_playButton->toolTip());
+    m_playButton->setLabel(text("dashboard.startQuiz"));
     const std::pair<const char*, const char*> entries[] = {
         {"editQuestionsEntry", "editQuestions.title"},
         {"settingsEntry", "settings.title"},
@@ -220,7 +216,6 @@ void DashboardScreen::showQuiz(const AsyncValue<LoadedQuiz>& loaded) {
     m_documentsCard->setQuiz(*m_loadedQuiz);
     m_achievementCard->setQuiz(*m_loadedQuiz);
     m_body->showContent();
-    placePlayButton();
 }
 
 // The errors of the quiz, the newest sessions and the leaderboard preview, one per line.
@@ -279,30 +274,6 @@ void DashboardScreen::showAppInfo() {
                               .text = text("dashboard.appInfo.version",
                                            QString::fromStdString(config.appVersion())),
                               .cancel = text("common.cancel")});
-}
-
-void DashboardScreen::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    placePlayButton();
-}
-
-void DashboardScreen::changeEvent(QEvent* event) {
-    Screen::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        placePlayButton();
-    }
-}
-
-void DashboardScreen::placePlayButton() {
-    const ThemeData& theme = AppTheme::current();
-    m_playButton->setIcon(makeIcon(Icon::PlayArrow, theme.colors.onPrimary, 28));
-    m_playButton->setStyleSheet(
-        QStringLiteral("QToolButton#playButton { background: %1; border-radius: %2px; }")
-            .arg(theme.colors.primary.name())
-            .arg(kPlayButtonSize / 2));
-    m_playButton->move(width() - kPlayButtonSize - kCardSpace,
-                       height() - kPlayButtonSize - kCardSpace);
-    m_playButton->raise();
 }
 
 }  // namespace trainer

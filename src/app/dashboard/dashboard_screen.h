@@ -18,11 +18,11 @@
 #include "training/quiz_result.h"
 
 class QScrollArea;
-class QToolButton;
 
 namespace trainer {
 
 class AchievementCard;
+class FloatingActionButton;
 class IconButton;
 class LoadingStack;
 class PersonalBestCard;
@@ -46,10 +46,6 @@ public:
     void refresh();
     void openMenu();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
 private:
     QWidget* buildCards();
     void buildMenu();
@@ -59,7 +55,6 @@ private:
     void openEditionLink(const std::string& key);
     void openDeveloperWebsite();
     void showAppInfo();
-    void placePlayButton();
     const Quiz& shownQuiz() const;
 
     Quiz m_routeQuiz;
@@ -80,7 +75,7 @@ private:
     PersonalBestCard* m_personalBestCard;
     SupportingDocumentsCard* m_documentsCard;
     AchievementCard* m_achievementCard;
-    QToolButton* m_playButton;
+    FloatingActionButton* m_playButton;
     SideMenu* m_menu;
 
     Subscription m_quiz;

@@ -1,6 +1,5 @@
 #include "dashboard/questions_card.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +11,7 @@
 #include "shell/app_theme.h"
 #include "shell/localisation.h"
 #include "shell/screen_context.h"
+#include "widgets/divider.h"
 #include "widgets/icon_button.h"
 
 namespace trainer {
@@ -22,14 +22,6 @@ QLabel* largeNumber(const char* name) {
     label->setObjectName(name);
     label->setStyleSheet("font-size: 28px; font-weight: 600;");
     return label;
-}
-
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setStyleSheet("color: rgba(128, 128, 128, 80);");
-    return line;
 }
 
 }  // namespace
@@ -58,7 +50,7 @@ QuestionsCard::QuestionsCard(ScreenContext& context, int quizId,
     userRow->addWidget(m_addButton);
     counts->addLayout(userRow, 1, 1);
     column()->addLayout(counts);
-    column()->addWidget(divider());
+    column()->addWidget(makeDivider());
     column()->addWidget(m_examDate);
 
     context.localisation.retranslateWith(this, [this, &context] {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "authoring/authoring_routes.h"
 #include "config/app_config.h"
 #include "content/quiz_list_manager.h"
 #include "dashboard/dashboard_routes.h"
@@ -40,6 +41,7 @@ void addRoutes(ScreenContext& context) {
     addHelpFeedbackRoutes(context);
     addQuizPagesRoutes(context);
     addDocumentsRoutes(context);
+    addAuthoringRoutes(context);
 }
 
 }  // namespace

@@ -54,4 +54,8 @@ QColor disabledColor(const ThemeData&) {
     return QColor(0xFF9E9E9E);
 }
 
+QColor errorColor(const ThemeData& theme) {
+    return theme.colors.error;
+}
+
 }  // namespace trainer

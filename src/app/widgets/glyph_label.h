@@ -35,5 +35,6 @@ private:
 QColor primaryColor(const ThemeData& theme);
 QColor secondaryColor(const ThemeData& theme);
 QColor disabledColor(const ThemeData& theme);
+QColor errorColor(const ThemeData& theme);
 
 }  // namespace trainer

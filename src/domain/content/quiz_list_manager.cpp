@@ -192,7 +192,7 @@ QuizListItem QuizListManager::newEntry(int id, const std::string& name) const {
         .description = "New quiz created on " + toIsoDateString(m_clock->now()),
         .quiztype = QuizType::Exam,
         .quizstatus = QuizStatus::NEW,
-        .numberOfQuestions = 1,
+        .numberOfQuestions = 0,
         .numberOfUserQuestions = 0,
         .logo = "",
         .format = "csv",

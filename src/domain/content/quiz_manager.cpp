@@ -5,6 +5,7 @@
 #include "config/app_config.h"
 #include "config/data_folders.h"
 #include "content/encrypted_copy.h"
+#include "content/exam_settings_file.h"
 #include "content/quiz_content_log.h"
 #include "content/quiz_merge.h"
 #include "content/quiz_metadata.h"
@@ -31,6 +32,12 @@ QuizManager::QuizManager(AssetFolder assets, const AppConfig& config)
                   std::make_shared<SystemWallClock>()) {}
 
 LoadedQuiz QuizManager::build(const QuizListItem& entry) const {
+    LoadedQuiz loaded = buildContent(entry);
+    applyExamSettingsFile(entry.id, loaded.quiz);
+    return loaded;
+}
+
+LoadedQuiz QuizManager::buildContent(const QuizListItem& entry) const {
     const std::string stem = fileStem(entry);
     try {
         const auto cached = shipped_quiz_cache::find(stem);
@@ -77,6 +84,11 @@ std::string QuizManager::fileStem(const QuizListItem& entry) {
     return fileStem(entry.quizname, entry.language);
 }
 
+bool QuizManager::hasShippedContent(const QuizListItem& entry) const {
+    const std::string stem = fileStem(entry);
+    return shipped_quiz_cache::find(stem) != nullptr || m_shipped.hasContent(stem);
+}
+
 void QuizManager::clearCacheForTesting() {
     shipped_quiz_cache::clear();
 }
@@ -102,6 +114,21 @@ std::optional<LoadedQuiz> QuizManager::userCreatedQuiz(const std::string& stem) 
     logQuizContent("No shipped content, built from user content: " + stem);
     QuizContentLists asStored = storedUserContent(own->quiz, nullptr);
     return LoadedQuiz{std::move(own->quiz), true, std::move(asStored)};
+}
+
+// The settings editor's exam settings win over those of the content. A file that cannot be read
+// is logged and leaves the content's settings, as the statistics engine then also falls back.
+void QuizManager::applyExamSettingsFile(int quizId, Quiz& quiz) const {
+    try {
+        if (const auto settings = readExamSettingsFile(m_baseDir, quizId)) {
+            quiz.timeForExam = settings->timeForExam;
+            quiz.questionsInExam = settings->questionsInExam;
+            quiz.percentageToPassExam = settings->percentageToPass;
+        }
+    } catch (const std::exception& error) {
+        logQuizContent("Error reading the exam settings of quiz " + std::to_string(quizId),
+                       error.what());
+    }
 }
 
 }  // namespace trainer

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/encryption_utils.h"
 #include "content/import_result.h"
@@ -78,8 +79,21 @@ public:
     // Writes the user metadata file alone (the settings, no counts). Refuses with
     // UserContentUnavailable when the stored files cannot be read. Logs and passes on failures.
     void saveMetadata(const Quiz& quiz) const;
-    // Stores the quiz's settings through saveMetadata.
+    // Stores the quiz's settings through saveMetadata, then its exam settings in the quiz's
+    // exam-settings file (exam_settings_file.h), which build and the statistics engine apply.
+    // Logs and passes on failures.
     void updateQuizSettings(const Quiz& quiz) const;
+
+    // Whether shipped content exists for the entry's file stem (cached or among the assets).
+    bool hasShippedContent(const QuizListItem& entry) const;
+
+    // Moves a quiz that the user created to another language in one step: its four files take
+    // the stem of the new language (the metadata's "language" with them) and its list entry the
+    // language; a failure part-way puts the files back. Returns the changed entry. Refused with
+    // std::invalid_argument, changing nothing, when no entry has the id, when the quiz has
+    // shipped content (which exists in one language only), or when the new stem is used by
+    // another quiz of the list (ignoring case), by shipped content or by files already there.
+    QuizListItem changeLanguage(int quizId, const std::string& language) const;
     // The copy of the quiz that the settings editor changes (userContentOf).
     static Quiz getUserContent(const Quiz& quiz);
 
@@ -102,6 +116,10 @@ public:
     static void clearCacheForTesting();
 
 private:
+    LoadedQuiz buildContent(const QuizListItem& entry) const;
+    void applyExamSettingsFile(int quizId, Quiz& quiz) const;
+    void refuseTakenStem(const std::vector<QuizListItem>& list, const QuizListItem& moving,
+                         const std::string& stem) const;
     Quiz shippedQuiz(const std::string& stem) const;
     std::optional<LoadedQuiz> userCreatedQuiz(const std::string& stem) const;
     StoredUserQuiz readableUserContent(const std::string& stem, bool loaded) const;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "content/exam_settings_file.h"
 #include "content/quiz_content_files.h"
 #include "content/quiz_content_log.h"
 #include "content/quiz_data_lock.h"
@@ -59,7 +60,18 @@ void QuizManager::saveMetadata(const Quiz& quiz) const {
 }
 
 void QuizManager::updateQuizSettings(const Quiz& quiz) const {
+    const auto lock = lockQuizData();
     saveMetadata(quiz);
+    try {
+        writeExamSettingsFile(m_baseDir, quiz.id,
+                              {.timeForExam = quiz.timeForExam,
+                               .questionsInExam = quiz.questionsInExam,
+                               .percentageToPass = quiz.percentageToPassExam});
+    } catch (const std::exception& error) {
+        logQuizContent("Error saving the exam settings of quiz " + std::to_string(quiz.id),
+                       error.what());
+        throw;
+    }
 }
 
 Quiz QuizManager::getUserContent(const Quiz& quiz) {

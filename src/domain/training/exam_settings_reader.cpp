@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "content/encrypted_asset.h"
+#include "content/exam_settings_file.h"
 #include "content/quiz_manager.h"
-#include "support/json_file.h"
 #include "support/json_reading.h"
 #include "support/log.h"
 #include "support/paths.h"
@@ -89,19 +89,17 @@ ExamSettings readShippedSettings(int quizId, bool hasQuestions, const ExamSettin
 
 ExamSettings readExamSettings(int quizId, bool hasQuestions, const ExamSettingsSources& sources,
                               ExamSettings current) {
-    const std::filesystem::path file =
-        sources.quizzesFolder / ("quiz_" + std::to_string(quizId) + "-metadata.json");
     try {
-        const std::optional<Json> metadata = readJsonFile(file);
-        if (!metadata) {
-            log::debug(kSource, "Metadata file not found during init: " + pathToUtf8(file));
+        const std::optional<ExamSettings> settings =
+            readExamSettingsFile(sources.quizzesFolder, quizId);
+        if (!settings) {
+            log::debug(kSource, "Metadata file not found during init: " +
+                                    pathToUtf8(examSettingsFile(sources.quizzesFolder, quizId)));
             return readShippedSettings(quizId, hasQuestions, sources, current);
         }
-        ExamSettings settings;
-        readExamKeys(*metadata, settings);
         log::debug(kSource, "Loaded metadata for quiz " + std::to_string(quizId) + ": " +
-                                settingsText(settings));
-        return settings;
+                                settingsText(*settings));
+        return *settings;
     } catch (const std::exception& error) {
         log::debug(kSource,
                    std::string("Error reading metadata file during init: ") + error.what());

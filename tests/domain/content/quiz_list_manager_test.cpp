@@ -214,7 +214,7 @@ TEST_F(QuizListManagerTest, CreatingAndDeletingAQuizWritesAndRemovesExactlyItsFo
     EXPECT_EQ(created.description, "New quiz created on 2026-03-07");
     EXPECT_EQ(created.quiztype, QuizType::Exam);
     EXPECT_EQ(created.quizstatus, QuizStatus::NEW);
-    EXPECT_EQ(created.numberOfQuestions, 1);
+    EXPECT_EQ(created.numberOfQuestions, 0) << "it ships no question";
     EXPECT_EQ(created.language, "en");
     EXPECT_EQ(storedList().back(), created);
     EXPECT_EQ(

@@ -1,0 +1,57 @@
+#pragma once
+
+// The user's own questions of one quiz: a filter by category, a card per question with its edit
+// and delete buttons, the way to write a new question and the import of a question file.
+
+#include <optional>
+
+#include "content/quiz_list_item.h"
+#include "content/quiz_manager.h"
+#include "shell/screen.h"
+#include "state/async_value.h"
+#include "state/subscription.h"
+
+class QComboBox;
+class QLabel;
+class QVBoxLayout;
+
+namespace trainer {
+
+class FloatingActionButton;
+class LoadingStack;
+
+class EditQuestionsScreen : public Screen {
+    Q_OBJECT
+public:
+    EditQuestionsScreen(ScreenContext& context, QuizListItem quizItem, QWidget* parent = nullptr);
+
+    // The editor for the question, or for a new one.
+    void openEditor(const std::optional<Question>& question);
+    void openImport();
+    // Asks, then deletes the question with its statistics.
+    void confirmDelete(const Question& question);
+
+private:
+    void showQuiz(const AsyncValue<LoadedQuiz>& loaded);
+    void showQuestions();
+    void fillFilter();
+    void deleteQuestion(const Question& question);
+    void reload();
+    void retranslate();
+
+    QuizListItem m_quizItem;
+    AsyncValue<LoadedQuiz> m_state;
+    std::optional<int> m_filter;  // a category id; none: all categories
+
+    CustomAppBar* m_header;
+    IconButton* m_importButton;
+    LoadingStack* m_body;
+    QLabel* m_filterLabel;
+    QComboBox* m_filterChoice;
+    QVBoxLayout* m_rows;
+    QLabel* m_empty;
+    FloatingActionButton* m_addButton;
+    Subscription m_quiz;
+};
+
+}  // namespace trainer

@@ -1,0 +1,49 @@
+#pragma once
+
+// Where the import screen gets the file it imports from: the platform's file-open dialog for one
+// CSV file by default, or, given in its place with `state.provide(filePickerProvider, ...)`, a
+// picker that hands over a file without asking (the tests' fixtures).
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "authoring/picked_file.h"
+#include "state/provider.h"
+
+class QWidget;
+
+namespace trainer {
+
+// What a choice ended with: the file, or none when it was cancelled or failed (then `failure`
+// says why).
+struct PickOutcome {
+    std::optional<PickedFile> file;
+    std::string failure;
+};
+
+class FilePicker {
+public:
+    struct Texts {
+        QString title;
+        QString filter;  // for example "CSV files (*.csv)"
+    };
+    using Handler = std::function<void(const PickOutcome&)>;
+
+    virtual ~FilePicker() = default;
+    // Lets the user choose one CSV file over the asker's window, without blocking. The handler
+    // runs once with the outcome, and only while the asker still exists.
+    virtual void pickCsvFile(QWidget* asker, const Texts& texts, Handler handler) = 0;
+};
+
+// The platform's file-open dialog; the chosen file is read whole.
+class DialogFilePicker final : public FilePicker {
+public:
+    void pickCsvFile(QWidget* asker, const Texts& texts, Handler handler) override;
+};
+
+extern const Provider<std::shared_ptr<FilePicker>> filePickerProvider;
+
+}  // namespace trainer

@@ -1,0 +1,20 @@
+#pragma once
+
+// The report of one question import: a check mark or an error symbol with the outcome, the
+// summary lines, and the rejected rows under their heading in the error colour.
+
+#include "content/import_result.h"
+#include "widgets/card.h"
+
+namespace trainer {
+
+class Localisation;
+
+class ImportReportCard : public Card {
+    Q_OBJECT
+public:
+    ImportReportCard(const ImportResult& result, const Localisation& localisation,
+                     QWidget* parent = nullptr);
+};
+
+}  // namespace trainer

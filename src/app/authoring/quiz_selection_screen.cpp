@@ -1,0 +1,187 @@
+#include "authoring/quiz_selection_screen.h"
+
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "authoring/create_quiz_dialog.h"
+#include "authoring/quiz_card.h"
+#include "authoring/user_question_count.h"
+#include "config/app_config.h"
+#include "config/data_folders.h"
+#include "content/quiz_list_manager.h"
+#include "content/quiz_manager.h"
+#include "shell/router.h"
+#include "state/quiz_manager_provider.h"
+#include "state/state_container.h"
+#include "support/log.h"
+#include "widgets/floating_action_button.h"
+#include "widgets/icon_button.h"
+#include "widgets/layouts.h"
+#include "widgets/loading_stack.h"
+
+namespace trainer {
+namespace {
+
+const char* const kLogSource = "QuizSelectionScreen";
+
+}  // namespace
+
+QuizSelectionScreen::QuizSelectionScreen(ScreenContext& context,
+                                         std::shared_ptr<const QuizListManager> quizList,
+                                         QWidget* parent)
+    : Screen(context, parent), m_quizList(std::move(quizList)), m_cards(new QVBoxLayout) {
+    setObjectName("quizSelectionScreen");
+    m_helpButton = makeHelpButton("quiz-selection");
+    m_helpButton->hide();
+    m_header =
+        makeHeader({.showBackButton = true, .actions = {m_helpButton}, .onBackPressed = [this] {
+                        this->context().router.replace("/");
+                    }});
+
+    auto* list = new QWidget;
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(16, 16, 16, 16 + FloatingActionButton::kSize);
+    column->setSpacing(12);
+    m_cards->setSpacing(12);
+    column->addLayout(m_cards);
+    column->addStretch();
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(list);
+    m_body = new LoadingStack(scroll);
+    m_body->setObjectName("quizSelectionBody");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_header);
+    layout->addWidget(m_body, 1);
+
+    m_addButton = new FloatingActionButton(Icon::Add, this);
+    m_addButton->setObjectName("createQuizButton");
+    connect(m_addButton, &FloatingActionButton::clicked, this,
+            &QuizSelectionScreen::showCreateQuizDialog);
+
+    translateWith([this] { retranslate(); });
+    m_body->showLoading();
+    loadQuizzes();
+}
+
+void QuizSelectionScreen::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    // Back from a dashboard or the settings editor: the counts may have changed.
+    if (m_loaded) {
+        loadQuizzes();
+    }
+}
+
+void QuizSelectionScreen::loadQuizzes() {
+    QTimer::singleShot(0, this, &QuizSelectionScreen::readList);
+}
+
+void QuizSelectionScreen::readList() {
+    try {
+        std::vector<QuizListItem> list = m_quizList->loadQuizList();
+        if (recountUserQuestions(list, quizDataFolder(AppConfig::instance().path()))) {
+            m_quizList->saveQuizList(list);
+        }
+        m_quizzes = std::move(list);
+    } catch (const std::exception& error) {
+        log::debug(kLogSource, "Error loading quizzes", error.what());
+        m_quizzes.clear();
+        showMessage(text("quizSelection.loadError", error.what()));
+    }
+    m_loaded = true;
+    showList();
+}
+
+void QuizSelectionScreen::showList() {
+    clearLayout(m_cards);
+    for (const QuizListItem& entry : m_quizzes) {
+        auto* card = new QuizCard(entry, context().localisation);
+        connect(card, &QuizCard::clicked, this, [this, entry] { openQuiz(entry); });
+        connect(card, &QuizCard::editRequested, this, [this, id = entry.id] {
+            context().router.push("/edit-quiz/" + std::to_string(id));
+        });
+        m_cards->addWidget(card);
+    }
+    m_helpButton->show();
+    m_body->showContent();
+}
+
+void QuizSelectionScreen::openQuiz(const QuizListItem& entry) {
+    if (entry.numberOfQuestions + entry.numberOfUserQuestions == 0) {
+        showMessage(text("quizSelection.noQuestions"));
+        return;
+    }
+    if (m_opening) {
+        return;
+    }
+    m_opening = true;
+    QTimer::singleShot(0, this, [this, entry] { buildQuiz(entry); });
+}
+
+void QuizSelectionScreen::buildQuiz(const QuizListItem& entry) {
+    try {
+        const QuizManager manager(context().state.read(installedAssetsProvider).value(),
+                                  AppConfig::instance());
+        const Quiz quiz = manager.build(entry).quiz;
+        if (isStillShown()) {
+            context().router.push("/quiz-dashboard", quiz);
+        }
+    } catch (const std::exception& error) {
+        log::debug(kLogSource, "Could not open quiz " + std::to_string(entry.id), error.what());
+        if (isStillShown()) {
+            showMessage(text("quizSelection.openError", error.what()));
+        }
+    }
+    m_opening = false;
+}
+
+CreateQuizDialog* QuizSelectionScreen::showCreateQuizDialog() {
+    auto* dialog = new CreateQuizDialog(
+        context().localisation, [this](const QString& name) { createQuiz(name); }, window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_createDialog = dialog;
+    dialog->open();
+    return dialog;
+}
+
+void QuizSelectionScreen::createQuiz(const QString& name) {
+    if (!m_createDialog) {
+        return;
+    }
+    m_createDialog->setBusy(true);
+    QTimer::singleShot(0, this, [this, name] {
+        try {
+            const QuizListItem created = m_quizList->createNewQuiz(name.toStdString());
+            if (!isStillShown()) {
+                return;
+            }
+            if (m_createDialog) {
+                m_createDialog->accept();
+            }
+            context().router.push("/edit-quiz/" + std::to_string(created.id));
+        } catch (const std::exception& error) {
+            log::debug(kLogSource, "Could not create the quiz", error.what());
+            if (m_createDialog) {
+                m_createDialog->setBusy(false);
+            }
+            if (isStillShown()) {
+                showMessage(text("quizSelection.createQuiz.error", error.what()));
+            }
+        }
+    });
+}
+
+void QuizSelectionScreen::retranslate() {
+    m_header->setTitle(text("quizSelection.screenTitle"));
+    m_addButton->setLabel(text("quizSelection.createQuiz.title"));
+    if (m_loaded) {
+        showList();
+    }
+}
+
+}  // namespace trainer

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the authoring screen tests share: a file picker that hands over a file without asking,
+// the shipped quiz, and the reading of its stored user files.
+
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+#include <string>
+
+#include "authoring/file_picker.h"
+#include "content/quiz.h"
+#include "content/quiz_list_item.h"
+
+namespace trainer::testing {
+
+// Answers every choice with the file it holds (none: as if the user cancelled), or fails.
+class HandingFilePicker final : public FilePicker {
+public:
+    void pickCsvFile(QWidget*, const Texts& shown, Handler handler) override {
+        texts = shown;
+        ++asked;
+        if (!failure.empty()) {
+            handler({std::nullopt, failure});
+            return;
+        }
+        handler({file, {}});
+    }
+
+    std::optional<PickedFile> file;
+    std::string failure;
+    Texts texts;
+    int asked = 0;
+};
+
+// The shipped quiz's list entry and its complete quiz.
+QuizListItem shippedEntry();
+Quiz shippedQuiz();
+
+// The texts of the labels of the object name below the widget, in layout order.
+QStringList labelTexts(const QWidget* parent, const char* objectName);
+
+// The stored user questions file of the quiz's stem, or empty when there is none.
+std::string storedQuestions(const std::string& stem);
+
+}  // namespace trainer::testing

@@ -1,0 +1,418 @@
+// The user's own questions of the shipped quiz, written, changed and deleted through the list and
+// the editor: what the form allows, what a save stores, and who sees it afterwards.
+
+#include <gmock/gmock.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "achievements/achievement_manager.h"
+#include "authoring/edit_question_screen.h"
+#include "authoring/edit_questions_screen.h"
+#include "authoring_test_support.h"
+#include "config/app_config.h"
+#include "config/data_folders.h"
+#include "content/quiz_keys.h"
+#include "content/quiz_list_manager.h"
+#include "content/quiz_manager.h"
+#include "dashboard/questions_card.h"
+#include "shell/app_router.h"
+#include "shell/route_arguments.h"
+#include "state/quiz_notifier.h"
+#include "state/quiz_statistic_provider.h"
+#include "support/file_reader.h"
+#include "support/screen_fixture.h"
+#include "training/quiz_statistic_manager.h"
+#include "widgets/confirm_dialog.h"
+#include "widgets/icon_button.h"
+#include "widgets/loading_stack.h"
+#include "widgets/primary_button.h"
+
+namespace trainer {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+Question ownQuestion(int id, int categoryId, QuestionType type = QuestionType::SINGLE_CHOICE) {
+    return {.id = id,
+            .questionCategoryId = categoryId,
+            .questionType = type,
+            .difficulty = QuestionDifficulty::HARD,
+            .text = "Which port does DNS use?",
+            .parameters = "author:user",
+            .explanationId = 0,
+            .score = 3,
+            .mandatory = true,
+            .answers = {{1, true, "53", 0}, {2, false, "80", 0}, {3, false, "443", 0}}};
+}
+
+class EditQuestionTest : public testing::ScreenFixture {
+protected:
+    EditQuestionTest() : m_quiz(testing::shippedQuiz()) {}
+
+    // Stores the questions as the user's own and gives the quiz as the dashboard then has it.
+    Quiz withOwn(const std::vector<Question>& questions) {
+        const QuizManager manager(AssetFolder(testing::installedAssets()), AppConfig::instance());
+        LoadedQuiz own = manager.loadUserQuizContent(testing::shippedEntry());
+        for (const Question& question : questions) {
+            own.quiz.questions.push_back(question);
+        }
+        manager.saveQuiz(own);
+        return manager.build(testing::shippedEntry()).quiz;
+    }
+    void openList(const QuizListItem& key) {
+        router.go("/edit-questions", RouteArguments{{"quizItem", key}});
+        settle();
+    }
+    void openEditor(const QuizListItem& key, const std::optional<Question>& question) {
+        RouteArguments arguments{{"quizItem", key}};
+        if (question) {
+            arguments["question"] = *question;
+        }
+        router.go("/edit-question", arguments);
+        settle();
+    }
+    EditQuestionScreen* editor() const { return qobject_cast<EditQuestionScreen*>(currentPage()); }
+    void typeAnswer(int number, const QString& text) {
+        auto* field =
+            find<QLineEdit>(("answerField" + QString::number(number)).toUtf8().constData());
+        ASSERT_NE(field, nullptr) << number;
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+    QCheckBox* correct(int number) const {
+        return find<QCheckBox>(("correctAnswer" + QString::number(number)).toUtf8().constData());
+    }
+    QWidget* removeButton(int number) const {
+        return find<QWidget>(("removeAnswer" + QString::number(number)).toUtf8().constData());
+    }
+    std::vector<bool> marks() const {
+        std::vector<bool> flags;
+        for (const AnswerRow& answer : editor()->form().answers()) {
+            flags.push_back(answer.correct);
+        }
+        return flags;
+    }
+    void chooseType(const QString& shown) {
+        auto* choice = find<QComboBox>("typeChoice");
+        const int index = choice->findText(shown);
+        ASSERT_GE(index, 0) << shown.toStdString();
+        choice->setCurrentIndex(index);
+        emit choice->activated(index);
+        settle();
+    }
+    bool saveEnabled() const { return find<PrimaryButton>("saveQuestionButton")->isEnabled(); }
+    void save() {
+        click(find<PrimaryButton>("saveQuestionButton")->button());
+        settle();
+    }
+    std::shared_ptr<QuizStatisticManager> statistics(const QuizListItem& key) {
+        return state.read(quizStatisticManagerProvider(key)).value();
+    }
+
+    Quiz m_quiz;
+};
+
+TEST_F(EditQuestionTest, NewQuestionReachesTheListTheDashboardTheNextRunAndAnAchievement) {
+    router.go("/quiz-dashboard", m_quiz);
+    settle();
+    click(find<QWidget>("editQuestionsButton"));
+    settle();
+    ASSERT_EQ(router.location(), "/edit-questions");
+    EXPECT_TRUE(find<QLabel>("noQuestionsText")->isVisible());
+    click(find<QWidget>("addQuestionButton"));
+    settle();
+    ASSERT_EQ(router.location(), "/edit-question");
+    EXPECT_EQ(find<CustomAppBar>("customAppBar")->title(), "New question");
+    EXPECT_EQ(find<QComboBox>("categoryChoice")->currentText().toStdString(),
+              m_quiz.categories.front().name);
+    EXPECT_EQ(find<QComboBox>("typeChoice")->currentText(), "Single choice");
+    EXPECT_FALSE(saveEnabled()) << "two empty answers, neither correct";
+
+    find<QPlainTextEdit>("questionTextField")->setPlainText("  Which layer routes packets?  ");
+    typeAnswer(1, "Network layer");
+    EXPECT_FALSE(saveEnabled()) << "the second answer is empty";
+    EXPECT_TRUE(find<QLabel>("answerError2")->isVisible());
+    typeAnswer(2, "Session layer");
+    EXPECT_FALSE(saveEnabled()) << "no answer is marked correct";
+    EXPECT_TRUE(find<QLabel>("correctAnswerError")->isVisible());
+    click(correct(1));
+    EXPECT_TRUE(saveEnabled());
+    saveScreenshots("question-editor");
+
+    save();
+
+    ASSERT_EQ(router.location(), "/edit-questions");
+    EXPECT_EQ(testing::labelTexts(currentPage(), "questionTitle"),
+              QStringList{"Which layer routes packets?"});
+    EXPECT_FALSE(find<QLabel>("noQuestionsText")->isVisible());
+    const Quiz stored = state.read(quizProvider(dashboardKey(m_quiz))).value().quiz;
+    const Question& added = stored.questions.back();
+    EXPECT_EQ(added.id, 10000);
+    EXPECT_EQ(added.parameters, "author:user");
+    EXPECT_EQ(added.answers,
+              (std::vector<Answer>{{1, true, "Network layer", 0}, {2, false, "Session layer", 0}}));
+    EXPECT_THAT(AchievementManager(8, documents.resultsPath(), *clock).getUnlockedAchievements(),
+                Contains(AchievementType::firstUserQuestion));
+
+    router.pop();
+    settle();
+    ASSERT_EQ(router.location(), "/quiz-dashboard");
+    EXPECT_EQ(find<QuestionsCard>("questionsCard")->userCount(), 1);
+    const auto engine = statistics(dashboardKey(m_quiz));
+    EXPECT_NE(engine->statistics().find(10000), nullptr);
+    const std::vector<int> run = engine->getFilteredQuestions({added.questionCategoryId}, 1000,
+                                                              std::nullopt, stored.questions);
+    EXPECT_THAT(run, Contains(10000)) << "the next run can choose it";
+}
+
+TEST_F(EditQuestionTest, DoublePressOfSaveStoresTheQuestionOnceInGerman) {
+    setLanguage("de");
+    openList(dashboardKey(m_quiz));
+    click(find<QWidget>("addQuestionButton"));
+    settle();
+    EXPECT_EQ(find<CustomAppBar>("customAppBar")->title(), "Neue Frage");
+    EXPECT_EQ(find<QComboBox>("typeChoice")->currentText(), "Einfachauswahl");
+    find<QPlainTextEdit>("questionTextField")->setPlainText("Wie viele Bits hat ein Byte?");
+    typeAnswer(1, "8");
+    typeAnswer(2, "16");
+    click(correct(1));
+
+    QPushButton* saveButton = find<PrimaryButton>("saveQuestionButton")->button();
+    QTest::mouseClick(saveButton, Qt::LeftButton);
+    EXPECT_FALSE(saveButton->isEnabled()) << "busy until the save has ended";
+    QTest::mouseClick(saveButton, Qt::LeftButton);
+    settle();
+
+    ASSERT_EQ(router.location(), "/edit-questions") << "closed once, back on the list";
+    EXPECT_EQ(testing::labelTexts(currentPage(), "questionTitle"),
+              QStringList{"Wie viele Bits hat ein Byte?"});
+    EXPECT_EQ(find<QWidget>("userQuestionCard")->findChild<QLabel*>("questionCategory")->text(),
+              "Kategorie: " + QString::fromStdString(m_quiz.categories.front().name));
+}
+
+TEST_F(EditQuestionTest, NewQuestionTakesAnIdAboveTheOldRecords) {
+    documents.folder().write(documents.resultsPath() / "quiz_8_sessions.json",
+                             R"([{"questionsInSession": [{"questionId": 10020}]}])");
+    openEditor(dashboardKey(m_quiz), std::nullopt);
+    find<QPlainTextEdit>("questionTextField")->setPlainText("Fresh question");
+    typeAnswer(1, "Yes");
+    typeAnswer(2, "No");
+    click(correct(2));
+    save();
+
+    EXPECT_EQ(state.read(quizProvider(dashboardKey(m_quiz))).value().quiz.questions.back().id,
+              10021);
+}
+
+TEST_F(EditQuestionTest, EditedExplanationIsStoredAndADeletedQuestionTakesItsStatistics) {
+    const Quiz quiz = withOwn({ownQuestion(10000, m_quiz.categories.front().id)});
+    const QuizListItem key = dashboardKey(quiz);
+    openList(key);
+    click(find<QWidget>("editQuestionButton"));
+    settle();
+    ASSERT_EQ(router.location(), "/edit-question");
+    EXPECT_EQ(find<CustomAppBar>("customAppBar")->title(), "Edit question");
+    EXPECT_EQ(find<QPlainTextEdit>("questionTextField")->toPlainText(), "Which port does DNS use?");
+    EXPECT_TRUE(find<QPlainTextEdit>("explanationField")->toPlainText().isEmpty());
+    find<QPlainTextEdit>("explanationField")->setPlainText("DNS answers on port 53.");
+    save();
+
+    ASSERT_EQ(router.location(), "/edit-questions");
+    const Quiz stored = state.read(quizProvider(key)).value().quiz;
+    const Question& changed = stored.questions.back();
+    EXPECT_EQ(changed.id, 10000);
+    EXPECT_EQ(changed.difficulty, QuestionDifficulty::HARD) << "kept";
+    EXPECT_EQ(changed.score, 3);
+    EXPECT_TRUE(changed.mandatory);
+    ASSERT_GT(changed.explanationId, 9999);
+    EXPECT_EQ(stored.explanations.back().id, changed.explanationId);
+    EXPECT_EQ(stored.explanations.back().text, "DNS answers on port 53.");
+    EXPECT_THAT(readFileBytes(quizDataFolder(AppConfig::instance().path()) /
+                              "NetworkingEssentials-en-explanations.csv"),
+                HasSubstr("DNS answers on port 53."));
+    EXPECT_NE(statistics(key)->statistics().find(10000), nullptr);
+
+    click(find<QWidget>("deleteQuestionButton"));
+    auto* dialog = openDialog<ConfirmDialog>("confirmDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(dialog->findChild<QLabel*>("confirmDialogText")->text().toStdString(),
+                HasSubstr("Which port does DNS use?"));
+    click(dialog->confirmButton());
+    settle();
+
+    EXPECT_EQ(bottomMessages(), QStringList{"The question was deleted."});
+    EXPECT_TRUE(find<QLabel>("noQuestionsText")->isVisible());
+    EXPECT_EQ(statistics(key)->statistics().find(10000), nullptr) << "its statistics went too";
+    EXPECT_THAT(testing::storedQuestions("NetworkingEssentials-en"), Not(HasSubstr("DNS use")));
+}
+
+TEST_F(EditQuestionTest, ClosingTheDeleteDialogWithoutAnswerDeletesNothing) {
+    const Quiz quiz = withOwn({ownQuestion(10000, m_quiz.categories.front().id)});
+    openList(dashboardKey(quiz));
+    click(find<QWidget>("deleteQuestionButton"));
+    auto* dialog = openDialog<ConfirmDialog>("confirmDialog");
+    ASSERT_NE(dialog, nullptr);
+    dialog->reject();
+    settle();
+
+    EXPECT_EQ(testing::labelTexts(currentPage(), "questionTitle"),
+              QStringList{"Which port does DNS use?"});
+    EXPECT_THAT(testing::storedQuestions("NetworkingEssentials-en"), HasSubstr("DNS use"));
+}
+
+TEST_F(EditQuestionTest, FilterShowsTheQuestionsOfOneCategoryAndUnknownCategoriesAreNamedSo) {
+    const int first = m_quiz.categories[0].id;
+    const int second = m_quiz.categories[1].id;
+    Question other = ownQuestion(10001, 777);
+    other.text = "Lost question";
+    const Quiz quiz = withOwn({ownQuestion(10000, first), other});
+    openList(dashboardKey(quiz));
+    EXPECT_EQ(testing::labelTexts(currentPage(), "questionCategory"),
+              (QStringList{"Category: " + QString::fromStdString(m_quiz.categories[0].name),
+                           "Category: Uncategorized"}));
+
+    auto* filter = find<QComboBox>("categoryFilter");
+    const auto choose = [&](int index) {
+        filter->setCurrentIndex(index);
+        emit filter->activated(index);
+    };
+    choose(filter->findData(second));
+    EXPECT_TRUE(testing::labelTexts(currentPage(), "questionTitle").isEmpty());
+    EXPECT_TRUE(find<QLabel>("noQuestionsText")->isVisible());
+    choose(filter->findData(first));
+    EXPECT_EQ(testing::labelTexts(currentPage(), "questionTitle"),
+              QStringList{"Which port does DNS use?"});
+    choose(0);
+    EXPECT_EQ(filter->itemText(0), "All categories");
+    EXPECT_EQ(testing::labelTexts(currentPage(), "questionTitle").size(), 2);
+}
+
+TEST_F(EditQuestionTest, CorrectMarksFollowTheType) {
+    openEditor(dashboardKey(m_quiz), std::nullopt);
+    typeAnswer(1, "A");
+    typeAnswer(2, "B");
+    click(find<QWidget>("addAnswerButton"));
+    settle();
+    typeAnswer(3, "C");
+
+    // Single choice (the quiz's first type) lets several answers be correct.
+    click(correct(2));
+    click(correct(3));
+    EXPECT_EQ(marks(), (std::vector<bool>{false, true, true}));
+    click(correct(2));
+    click(correct(3));
+    EXPECT_EQ(marks(), (std::vector<bool>{false, false, true})) << "the last one stays ticked";
+    EXPECT_TRUE(correct(3)->isChecked());
+    click(correct(2));
+
+    chooseType("Multiple choice");
+    EXPECT_EQ(marks(), (std::vector<bool>{false, true, false})) << "only the first mark stays";
+    click(correct(3));
+    EXPECT_EQ(marks(), (std::vector<bool>{false, false, true}));
+    EXPECT_FALSE(correct(2)->isChecked());
+    click(correct(3));
+    EXPECT_EQ(marks(), (std::vector<bool>{false, false, true})) << "unticking keeps it";
+}
+
+TEST_F(EditQuestionTest, AnswersCanBeAddedUpToTheMostAndRemovedDownToTwo) {
+    openEditor(dashboardKey(m_quiz), std::nullopt);
+    EXPECT_FALSE(removeButton(1)->isVisible()) << "two answers: no remove button";
+    for (int count = 3; count <= m_quiz.maxNumberOfAnswers; ++count) {
+        ASSERT_TRUE(find<QWidget>("addAnswerButton")->isVisible()) << count;
+        click(find<QWidget>("addAnswerButton"));
+        settle();
+    }
+    EXPECT_EQ(editor()->form().answers().size(), 5u);
+    EXPECT_FALSE(find<QWidget>("addAnswerButton")->isVisible());
+
+    click(removeButton(5));
+    click(removeButton(4));
+    settle();
+    click(correct(2));
+    click(removeButton(2));
+    settle();
+    EXPECT_EQ(marks(), (std::vector<bool>{true, false})) << "the first takes the only correct mark";
+    EXPECT_FALSE(removeButton(1)->isVisible());
+}
+
+TEST_F(EditQuestionTest, TrueOrFalseQuestionKeepsItsTypeAndItsTwoFixedAnswers) {
+    Question question = ownQuestion(10000, m_quiz.categories.front().id);
+    const Quiz quiz = withOwn({question});
+    openEditor(dashboardKey(quiz), question);
+    EXPECT_EQ(find<QComboBox>("typeChoice")->count(), 2);
+
+    // Not among the quiz's types, so it is offered only for the question that has it.
+    question.questionType = QuestionType::TRUE_FALSE;
+    question.answers = {{1, false, "True", 0}, {2, true, "False", 0}};
+    openEditor(dashboardKey(quiz), question);
+    auto* type = find<QComboBox>("typeChoice");
+    EXPECT_EQ(type->currentText(), "True or false");
+    EXPECT_TRUE(find<QLineEdit>("answerField1")->isReadOnly());
+    EXPECT_FALSE(find<QWidget>("addAnswerButton")->isVisible());
+    EXPECT_FALSE(removeButton(1)->isVisible());
+
+    chooseType("Single choice");
+    EXPECT_FALSE(find<QLineEdit>("answerField1")->isReadOnly());
+    chooseType("True or false");
+    EXPECT_EQ(editor()->form().answers(),
+              (std::vector<AnswerRow>{{"True", true}, {"False", false}}));
+}
+
+TEST_F(EditQuestionTest, UnknownCategoryMustBeChosenBeforeTheSave) {
+    Question question = ownQuestion(10000, 777);
+    const Quiz quiz = withOwn({question});
+    openEditor(dashboardKey(quiz), question);
+
+    auto* category = find<QComboBox>("categoryChoice");
+    EXPECT_EQ(category->currentIndex(), -1);
+    EXPECT_TRUE(find<QLabel>("categoryError")->isVisible());
+    EXPECT_EQ(find<QLabel>("categoryError")->text(), "Category required");
+    EXPECT_FALSE(saveEnabled());
+
+    category->setCurrentIndex(1);
+    emit category->activated(1);
+    EXPECT_TRUE(saveEnabled());
+    save();
+    EXPECT_EQ(state.read(quizProvider(dashboardKey(quiz)))
+                  .value()
+                  .quiz.questions.back()
+                  .questionCategoryId,
+              m_quiz.categories[1].id);
+}
+
+TEST_F(EditQuestionTest, QuizWithoutCategoriesShowsTheFormWithItsError) {
+    const QuizListItem created = AppRouter::quizListManager()->createNewQuiz("Empty Quiz");
+    openEditor(created, std::nullopt);
+
+    EXPECT_FALSE(find<LoadingStack>("editQuestionBody")->isLoading());
+    EXPECT_TRUE(find<QWidget>("questionForm")->isVisible());
+    EXPECT_FALSE(find<QComboBox>("categoryChoice")->isEnabled());
+    EXPECT_THAT(find<QLabel>("categoryError")->text().toStdString(),
+                HasSubstr("This quiz has no categories yet."));
+    find<QPlainTextEdit>("questionTextField")->setPlainText("Question");
+    typeAnswer(1, "Yes");
+    typeAnswer(2, "No");
+    click(correct(1));
+    EXPECT_FALSE(saveEnabled());
+}
+
+TEST_F(EditQuestionTest, FailedQuizLoadShowsOneLineInsteadOfTheForm) {
+    QuizListItem missing = testing::shippedEntry();
+    missing.id = 55;
+    missing.quizname = "Nowhere";
+    openEditor(missing, std::nullopt);
+
+    auto* body = find<LoadingStack>("editQuestionBody");
+    EXPECT_TRUE(body->showsError());
+    EXPECT_THAT(body->errorText().toStdString(), HasSubstr("Error loading quiz data: "));
+}
+
+}  // namespace
+}  // namespace trainer

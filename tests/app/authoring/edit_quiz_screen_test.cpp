@@ -1,0 +1,214 @@
+// The quiz settings editor over the shipped quiz and over quizzes the user created: what it shows,
+// what its controls change, what a save writes and who reads it, and the ways out.
+
+#include <gmock/gmock.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolButton>
+
+#include "authoring/edit_quiz_screen.h"
+#include "authoring/question_count_dialog.h"
+#include "authoring_test_support.h"
+#include "config/app_config.h"
+#include "config/data_folders.h"
+#include "content/quiz_list_manager.h"
+#include "shell/app_router.h"
+#include "support/file_reader.h"
+#include "support/screen_fixture.h"
+#include "widgets/loading_stack.h"
+#include "widgets/primary_button.h"
+
+namespace trainer {
+namespace {
+
+using ::testing::HasSubstr;
+
+class EditQuizTest : public testing::ScreenFixture {
+protected:
+    std::filesystem::path quizFile(const std::string& name) const {
+        return quizDataFolder(AppConfig::instance().path()) / name;
+    }
+    void writeExamSettings(const std::string& json) {
+        documents.folder().write(quizFile("quiz_8-metadata.json"), json);
+    }
+    EditQuizScreen* open(const std::string& location) {
+        router.go(location);
+        settle();
+        return qobject_cast<EditQuizScreen*>(currentPage());
+    }
+    QuizListItem listed(int id) const {
+        for (const QuizListItem& entry : AppRouter::quizListManager()->loadQuizList()) {
+            if (entry.id == id) {
+                return entry;
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(EditQuizTest, ShowsTheSettingsAndItsControlsChangeThem) {
+    writeExamSettings(
+        R"({"time_for_exam": 7, "questions_in_exam": 40, "percentage_to_pass_exam": 72.5})");
+    EditQuizScreen* screen = open("/edit-quiz/8");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->quiz().has_value());
+    EXPECT_EQ(find<QLabel>("quizName")->text(), "Networking Essentials");
+    EXPECT_EQ(find<QLabel>("passingRateValue")->text(), "73%");
+    EXPECT_FALSE(find<QRadioButton>("language_en")->isEnabled())
+        << "shipped content exists in one language";
+    EXPECT_TRUE(find<QRadioButton>("language_en")->isChecked());
+    EXPECT_TRUE(find<QLabel>("languageNote")->isVisible());
+    saveScreenshots("quiz-settings");
+
+    find<QSlider>("passingRateSlider")->setValue(42);
+    EXPECT_EQ(find<QSlider>("passingRateSlider")->value(), 40) << "snaps to a multiple of 5";
+    EXPECT_EQ(find<QLabel>("passingRateValue")->text(), "40%");
+    EXPECT_DOUBLE_EQ(screen->quiz()->percentageToPassExam, 40.0);
+
+    EXPECT_EQ(find<QLabel>("timeLimitValue")->text(), "7 min");
+    EXPECT_TRUE(find<QPushButton>("minusOneMinute")->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("minusTenMinutes")->isEnabled());
+    click(find<QPushButton>("plusTenMinutes"));
+    EXPECT_EQ(screen->quiz()->timeForExam, 17);
+    for (int i = 0; i < 17; ++i) {
+        click(find<QPushButton>("minusOneMinute"));
+    }
+    EXPECT_EQ(find<QLabel>("timeLimitValue")->text(), "No time limit");
+    EXPECT_FALSE(find<QPushButton>("minusOneMinute")->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("minusTenMinutes")->isEnabled());
+
+    for (const char* name :
+         {"examQuestions10", "examQuestions25", "examQuestions50", "examQuestions100"}) {
+        EXPECT_FALSE(find<QPushButton>(name)->isChecked()) << name << ": 40 is none of them";
+    }
+    click(find<QPushButton>("examQuestions25"));
+    EXPECT_EQ(screen->quiz()->questionsInExam, 25);
+    EXPECT_TRUE(find<QPushButton>("examQuestions25")->isChecked());
+    click(find<QPushButton>("examQuestions50"));
+    EXPECT_FALSE(find<QPushButton>("examQuestions25")->isChecked());
+
+    setLanguage("de");
+    EXPECT_EQ(find<QLabel>("timeLimitValue")->text(), "Kein Zeitlimit");
+    EXPECT_EQ(find<QRadioButton>("language_de")->text(), "Deutsch");
+    EXPECT_EQ(find<QPushButton>("plusTenMinutes")->accessibleName(), "10 Minuten mehr");
+}
+
+TEST_F(EditQuizTest, CustomNumberOfQuestionsTakesOnlyAWholeNumberTheQuizCanFill) {
+    EditQuizScreen* screen = open("/edit-quiz/8");
+    ASSERT_NE(screen, nullptr);
+    struct Case {
+        QString typed;
+        bool closes;
+    };
+    for (const Case& test : {Case{"forty", false}, Case{"0", false}, Case{"207", false},
+                             Case{"12.5", false}, Case{" 42 ", true}}) {
+        QuestionCountDialog* dialog = screen->showQuestionCountDialog();
+        dialog->field()->setText(test.typed);
+        QTest::keyClick(dialog->field(), Qt::Key_Return);
+        settle();
+        const bool open = openDialog<QuestionCountDialog>("questionCountDialog") != nullptr;
+        EXPECT_EQ(open, !test.closes) << test.typed.toStdString();
+        if (open) {
+            EXPECT_EQ(dialog->findChild<QLabel*>("questionCountError")->text(),
+                      "Enter a whole number from 1 to 206.");
+            dialog->reject();
+            settle();
+        }
+    }
+    EXPECT_EQ(screen->quiz()->questionsInExam, 42);
+}
+
+TEST_F(EditQuizTest, BackArrowAfterChangesWritesNothing) {
+    router.go("/quiz-selection");
+    router.push("/edit-quiz/8");
+    settle();
+    click(find<QPushButton>("plusTenMinutes"));
+    click(find<QPushButton>("examQuestions10"));
+    find<QSlider>("passingRateSlider")->setValue(90);
+    click(find<CustomAppBar>("customAppBar")->backButton());
+    settle();
+
+    EXPECT_EQ(router.location(), "/quiz-selection");
+    EXPECT_FALSE(std::filesystem::exists(quizFile("quiz_8-metadata.json")));
+    EXPECT_FALSE(std::filesystem::exists(quizFile("NetworkingEssentials-en-metadata.json")));
+}
+
+TEST_F(EditQuizTest, SaveWritesTheSettingsThatTheQuizThenHas) {
+    router.go("/quiz-selection");
+    router.push("/edit-quiz/8");
+    settle();
+    click(find<QPushButton>("plusTenMinutes"));
+    click(find<QPushButton>("examQuestions25"));
+    find<QSlider>("passingRateSlider")->setValue(85);
+    click(find<PrimaryButton>("saveQuizButton")->button());
+    settle();
+
+    EXPECT_EQ(router.location(), "/quiz-selection") << "the editor closed";
+    EXPECT_EQ(readFileBytes(quizFile("quiz_8-metadata.json")),
+              R"({"time_for_exam":70,"questions_in_exam":25,"percentage_to_pass_exam":85.0})");
+    // The question editor's choices stay those of the quiz.
+    const std::string metadata = readFileBytes(quizFile("NetworkingEssentials-en-metadata.json"));
+    EXPECT_THAT(metadata,
+                HasSubstr(R"("allowed_question_types":["single_choice","multiple_choice"])"));
+    EXPECT_THAT(metadata, HasSubstr(R"("max_number_of_answers":5)"));
+    const Quiz built = testing::shippedQuiz();
+    EXPECT_EQ(built.timeForExam, 70);
+    EXPECT_EQ(built.questionsInExam, 25);
+    EXPECT_DOUBLE_EQ(built.percentageToPassExam, 85.0);
+}
+
+TEST_F(EditQuizTest, QuizThatCannotBeLoadedShowsOneLineAndStays) {
+    open("/edit-quiz/99");
+    auto* body = find<LoadingStack>("editQuizBody");
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->showsError());
+    EXPECT_EQ(body->errorText(), "The quiz list holds no quiz with the id 99.");
+    EXPECT_EQ(router.location(), "/edit-quiz/99");
+    EXPECT_FALSE(find<QWidget>("deleteQuizButton")->isVisible());
+
+    EXPECT_EQ(open("/edit-quiz/abc"), nullptr) << "an id that is not a number is no page";
+    EXPECT_NE(open("/edit-quiz"), nullptr) << "no id reads as 0";
+    EXPECT_EQ(find<LoadingStack>("editQuizBody")->errorText(),
+              "The quiz list holds no quiz with the id 0.");
+}
+
+TEST_F(EditQuizTest, UserCreatedQuizChangesItsLanguageUnlessTheNameIsTaken) {
+    const auto quizList = AppRouter::quizListManager();
+    const QuizListItem alpha = quizList->createNewQuiz("Alpha");
+    router.go("/quiz-selection");
+    router.push("/edit-quiz/" + std::to_string(alpha.id));
+    settle();
+    auto* german = find<QRadioButton>("language_de");
+    ASSERT_TRUE(german->isEnabled());
+    EXPECT_EQ(german->text(), "German");
+    click(german);
+    click(find<PrimaryButton>("saveQuizButton")->button());
+    settle();
+
+    EXPECT_EQ(listed(alpha.id).language, "de");
+    EXPECT_TRUE(std::filesystem::exists(quizFile("Alpha-de-metadata.json")));
+    EXPECT_FALSE(std::filesystem::exists(quizFile("Alpha-en-metadata.json")));
+    EXPECT_THAT(readFileBytes(quizFile("Alpha-de-metadata.json")), HasSubstr(R"("language":"de")"));
+
+    const QuizListItem second = quizList->createNewQuiz("alpha");
+    router.push("/edit-quiz/" + std::to_string(second.id));
+    settle();
+    click(find<QRadioButton>("language_de"));
+    click(find<PrimaryButton>("saveQuizButton")->button());
+    settle();
+
+    EXPECT_EQ(router.location(), "/edit-quiz/" + std::to_string(second.id)) << "it stays open";
+    ASSERT_EQ(bottomMessages().size(), 1);
+    EXPECT_THAT(bottomMessages().front().toStdString(),
+                HasSubstr("Error saving quiz: The quiz \"Alpha\" uses the file name alpha-de"));
+    EXPECT_EQ(listed(second.id).language, "en");
+    EXPECT_TRUE(find<PrimaryButton>("saveQuizButton")->button()->isEnabled())
+        << "it may be tried again";
+}
+
+}  // namespace
+}  // namespace trainer
