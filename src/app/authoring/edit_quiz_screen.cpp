@@ -13,7 +13,6 @@
 #include <cmath>
 
 #include "authoring/question_count_dialog.h"
-#include "authoring/time_limit_input.h"
 #include "content/quiz_list_manager.h"
 #include "content/quiz_manager.h"
 #include "shell/app_theme.h"
@@ -25,6 +24,7 @@
 #include "widgets/confirm_dialog.h"
 #include "widgets/icon_button.h"
 #include "widgets/loading_stack.h"
+#include "widgets/minute_stepper.h"
 #include "widgets/primary_button.h"
 
 namespace trainer {
@@ -62,12 +62,17 @@ EditQuizScreen::EditQuizScreen(ScreenContext& context, int quizId,
       m_passingRate(new QSlider(Qt::Horizontal)),
       m_passingRateValue(new QLabel),
       m_timeLimitHeading(new QLabel),
-      m_timeLimit(new TimeLimitInput(context.localisation,
-                                     [this](int minutes) {
-                                         if (m_quiz) {
-                                             m_quiz->timeForExam = minutes;
-                                         }
-                                     })),
+      m_timeLimit(new MinuteStepper(context.localisation,
+                                    {{-1, "minusOneMinute", "editQuiz.lessMinutes"},
+                                     {-10, "minusTenMinutes", "editQuiz.lessMinutes"}},
+                                    {{10, "plusTenMinutes", "editQuiz.moreMinutes"},
+                                     {1, "plusOneMinute", "editQuiz.moreMinutes"}},
+                                    {"editQuiz.minutesValue", "editQuiz.noTimeLimit"},
+                                    [this](int minutes) {
+                                        if (m_quiz) {
+                                            m_quiz->timeForExam = minutes;
+                                        }
+                                    })),
       m_questionsLabel(new QLabel),
       m_questionChoices(new QButtonGroup(this)),
       m_customCountButton(new IconButton(Icon::Edit)),

@@ -24,7 +24,7 @@ class PrimaryButton;
 class QuestionCountDialog;
 class QuizListManager;
 class QuizManager;
-class TimeLimitInput;
+class MinuteStepper;
 
 class EditQuizScreen : public Screen {
     Q_OBJECT
@@ -72,7 +72,7 @@ private:
     QSlider* m_passingRate;
     QLabel* m_passingRateValue;
     QLabel* m_timeLimitHeading;
-    TimeLimitInput* m_timeLimit;
+    MinuteStepper* m_timeLimit;
     QLabel* m_questionsLabel;
     QButtonGroup* m_questionChoices;
     IconButton* m_customCountButton;

@@ -14,7 +14,6 @@
 #include <cmath>
 
 #include "pages/parameter_updates.h"
-#include "pages/time_limit_input.h"
 #include "pages/training_choices.h"
 #include "shell/app_theme.h"
 #include "state/quiz_parameters_provider.h"
@@ -26,6 +25,7 @@
 #include "widgets/card.h"
 #include "widgets/icon_button.h"
 #include "widgets/loading_stack.h"
+#include "widgets/minute_stepper.h"
 
 namespace trainer {
 namespace {
@@ -159,9 +159,21 @@ QWidget* TrainingSettingsScreen::buildSettingsList() {
     column->addWidget(buildPassRate());
     addGroupDivider();
 
-    m_timeLimit = new TimeLimitInput(context().localisation, [this](int minutes) {
-        change([minutes](QuizParameters& parameters) { parameters.timeInMin = minutes; });
-    });
+    m_timeLimitTitle = new QLabel;
+    m_timeLimitTitle->setObjectName("timeLimitTitle");
+    m_timeLimitTitle->setStyleSheet("font-weight: 600;");
+    m_timeLimitDescription = smallText("timeLimitDescription");
+    m_timeLimit = new MinuteStepper(
+        context().localisation,
+        {{-10, "minusTenButton", "trainingSettings.decreaseTenMinutes", Icon::RemoveCircleOutline},
+         {-1, "minusOneButton", "trainingSettings.decreaseOneMinute", Icon::Remove}},
+        {{1, "plusOneButton", "trainingSettings.increaseOneMinute", Icon::Add},
+         {10, "plusTenButton", "trainingSettings.increaseTenMinutes", Icon::AddCircleOutline}},
+        {"trainingSettings.minutesValue", "trainingSettings.noTimeLimit"}, [this](int minutes) {
+            change([minutes](QuizParameters& parameters) { parameters.timeInMin = minutes; });
+        });
+    column->addWidget(m_timeLimitTitle);
+    column->addWidget(m_timeLimitDescription);
     column->addWidget(m_timeLimit);
     addGroupDivider();
 
@@ -259,6 +271,8 @@ void TrainingSettingsScreen::retranslate() {
     m_usePriorityDescription->setText(text("trainingSettings.usePriorityOrderDescription"));
     m_priorityTitle->setText(text("startQuiz.questionPrioritySelect"));
     m_passRateTitle->setText(text("trainingSettings.passingRate"));
+    m_timeLimitTitle->setText(text("trainingSettings.timeLimit"));
+    m_timeLimitDescription->setText(text("trainingSettings.timeLimitDescription"));
     m_passRate->setAccessibleName(m_passRateTitle->text());
     m_stopConditionTitle->setText(text("trainingSettings.stopCondition.title"));
     m_stopCondition->setAccessibleName(m_stopConditionTitle->text());

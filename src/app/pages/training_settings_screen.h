@@ -26,7 +26,7 @@ class Card;
 class LoadingStack;
 class ParameterUpdates;
 class QuizStatisticManager;
-class TimeLimitInput;
+class MinuteStepper;
 
 class TrainingSettingsScreen : public Screen {
     Q_OBJECT
@@ -67,7 +67,9 @@ private:
     QLabel* m_passRateTitle = nullptr;
     QSlider* m_passRate = nullptr;
     QLabel* m_passRateValue = nullptr;
-    TimeLimitInput* m_timeLimit = nullptr;
+    QLabel* m_timeLimitTitle = nullptr;
+    QLabel* m_timeLimitDescription = nullptr;
+    MinuteStepper* m_timeLimit = nullptr;
     QLabel* m_stopConditionTitle = nullptr;
     QComboBox* m_stopCondition = nullptr;
     QLabel* m_stopConditionDescription = nullptr;

@@ -12,15 +12,6 @@
 
 namespace trainer::testing {
 
-QuizListItem shippedEntry() {
-    return AppRouter::quizListManager()->loadQuizList().front();
-}
-
-Quiz shippedQuiz() {
-    const QuizManager manager(AssetFolder(installedAssets()), AppConfig::instance());
-    return manager.build(shippedEntry()).quiz;
-}
-
 QStringList labelTexts(const QWidget* parent, const char* objectName) {
     QStringList texts;
     for (const QLabel* label : parent->findChildren<QLabel*>(objectName)) {

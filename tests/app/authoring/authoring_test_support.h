@@ -1,7 +1,7 @@
 #pragma once
 
 // What the authoring screen tests share: a file picker that hands over a file without asking,
-// the shipped quiz, and the reading of its stored user files.
+// and the reading of the shipped quiz's stored user files.
 
 #include <QLabel>
 #include <QStringList>
@@ -33,10 +33,6 @@ public:
     Texts texts;
     int asked = 0;
 };
-
-// The shipped quiz's list entry and its complete quiz.
-QuizListItem shippedEntry();
-Quiz shippedQuiz();
 
 // The texts of the labels of the object name below the widget, in layout order.
 QStringList labelTexts(const QWidget* parent, const char* objectName);

@@ -25,10 +25,7 @@ namespace {
 
 class AchievementsTest : public testing::ScreenFixture {
 protected:
-    AchievementsTest()
-        : quiz(QuizManager(AssetFolder(testing::installedAssets()), AppConfig::instance())
-                   .build(AppRouter::quizListManager()->loadQuizList().front())
-                   .quiz) {}
+    AchievementsTest() : quiz(testing::shippedQuiz()) {}
 
     AchievementManager achievements() const { return {8, documents.resultsPath(), *clock}; }
     std::filesystem::path file() const {

@@ -38,12 +38,6 @@ namespace {
 
 class DashboardTest : public testing::ScreenFixture {
 protected:
-    Quiz shippedQuiz() const {
-        const QuizManager manager(AssetFolder(testing::installedAssets()), AppConfig::instance());
-        const auto list = AppRouter::quizListManager()->loadQuizList();
-        return manager.build(list.front()).quiz;
-    }
-
     // Opens the quiz's dashboard and lets every card load.
     DashboardScreen* openDashboard(const Quiz& quiz) {
         router.go("/quiz-dashboard", quiz);
@@ -64,7 +58,7 @@ protected:
 };
 
 TEST_F(DashboardTest, ShowsTheQuizFiguresFromTheStoredRecords) {
-    const Quiz quiz = shippedQuiz();
+    const Quiz quiz = testing::shippedQuiz();
     recordFiveAnswers(quiz);
     DashboardScreen* dashboard = openDashboard(quiz);
     ASSERT_NE(dashboard, nullptr);
@@ -80,7 +74,8 @@ TEST_F(DashboardTest, ShowsTheQuizFiguresFromTheStoredRecords) {
     engine.initializeStatistics();
     const auto percent = [](double share) { return static_cast<int>(std::lround(share * 100)); };
     auto* stats = find<QuickStatsCard>("quickStatsCard");
-    EXPECT_EQ(stats->rings()[0]->percent(), percent(engine.calculateCoreMetrics().knowledgeCoverage));
+    EXPECT_EQ(stats->rings()[0]->percent(),
+              percent(engine.calculateCoreMetrics().knowledgeCoverage));
     EXPECT_GT(stats->rings()[0]->percent(), 0);
     EXPECT_EQ(stats->rings()[1]->percent(), percent(engine.latestOverallStats()->masteryLevelCC));
     EXPECT_EQ(stats->rings()[2]->percent(), percent(engine.latestOverallStats()->examReadiness));
@@ -93,9 +88,9 @@ TEST_F(DashboardTest, ShowsTheQuizFiguresFromTheStoredRecords) {
                           .getLeaderboard("allTime")
                           .entries.front();
     EXPECT_EQ(find<QLabel>("baseScore")->text(), "+" + QString::number(best.baseScore));
-    EXPECT_EQ(find<QLabel>("personalBestSum")->text(),
-              QString::number(best.baseScore + best.streakBonus + best.timeBonus +
-                              best.difficultyBonus));
+    EXPECT_EQ(
+        find<QLabel>("personalBestSum")->text(),
+        QString::number(best.baseScore + best.streakBonus + best.timeBonus + best.difficultyBonus));
 
     auto* documentsCard = find<SupportingDocumentsCard>("supportingDocumentsCard");
     const auto count = static_cast<long long>(quiz.supportingDocuments.size());
@@ -105,7 +100,7 @@ TEST_F(DashboardTest, ShowsTheQuizFiguresFromTheStoredRecords) {
 }
 
 TEST_F(DashboardTest, CountsTheUsersOwnQuestionsApart) {
-    Quiz quiz = shippedQuiz();
+    Quiz quiz = testing::shippedQuiz();
     Question own = quiz.questions.front();
     own.id = 10000;
     own.parameters = "author:user";
@@ -123,7 +118,7 @@ TEST_F(DashboardTest, CountsTheUsersOwnQuestionsApart) {
 }
 
 TEST_F(DashboardTest, WithoutRecordsEveryCardSaysSoAndTheRingsReadZero) {
-    openDashboard(shippedQuiz());
+    openDashboard(testing::shippedQuiz());
     EXPECT_NE(find<QLabel>("noRecentSessions"), nullptr);
     EXPECT_NE(find<QLabel>("noHighScore"), nullptr);
     for (ProgressRing* ring : find<QuickStatsCard>("quickStatsCard")->rings()) {
@@ -135,7 +130,7 @@ TEST_F(DashboardTest, WithoutRecordsEveryCardSaysSoAndTheRingsReadZero) {
 }
 
 TEST_F(DashboardTest, AFailedFeedShowsItsErrorInItsOwnCardOnly) {
-    const Quiz quiz = shippedQuiz();
+    const Quiz quiz = testing::shippedQuiz();
     state.overrideWith(recentSessionsProvider(quiz.id), [](Ref&) -> std::vector<QuizResult> {
         throw std::runtime_error("sessions file damaged");
     });
@@ -149,7 +144,7 @@ TEST_F(DashboardTest, AFailedFeedShowsItsErrorInItsOwnCardOnly) {
 }
 
 TEST_F(DashboardTest, AFailedQuizLoadOffersTheRefreshAsRetry) {
-    Quiz unknown = shippedQuiz();
+    Quiz unknown = testing::shippedQuiz();
     unknown.id = 99;
     unknown.name = "No Such Quiz";
     unknown.language = "xx";
@@ -166,7 +161,7 @@ TEST_F(DashboardTest, AFailedQuizLoadOffersTheRefreshAsRetry) {
 }
 
 TEST_F(DashboardTest, PlayButtonStartsTheQuizOrSaysThereIsNoQuestion) {
-    const Quiz quiz = shippedQuiz();
+    const Quiz quiz = testing::shippedQuiz();
     DashboardScreen* dashboard = openDashboard(quiz);
     click(find<QToolButton>("playButton"));
     EXPECT_EQ(router.location(), "/start-quiz");
@@ -184,7 +179,7 @@ TEST_F(DashboardTest, PlayButtonStartsTheQuizOrSaysThereIsNoQuestion) {
 }
 
 TEST_F(DashboardTest, CardsOpenTheirPages) {
-    const Quiz quiz = shippedQuiz();
+    const Quiz quiz = testing::shippedQuiz();
     openDashboard(quiz);
     const std::pair<const char*, const char*> cards[] = {
         {"quickStatsCard", "/view_statistics"},
@@ -205,7 +200,7 @@ TEST_F(DashboardTest, CardsOpenTheirPages) {
 }
 
 TEST_F(DashboardTest, SideMenuOpensPagesAndTheEditionsLinks) {
-    openDashboard(shippedQuiz());
+    openDashboard(testing::shippedQuiz());
     click(find<QToolButton>("menuButton"));
     auto* menu = find<SideMenu>("sideMenu");
     ASSERT_TRUE(menu->isOpen());
@@ -218,8 +213,8 @@ TEST_F(DashboardTest, SideMenuOpensPagesAndTheEditionsLinks) {
     router.pop();
 
     const auto row = AppConfig::instance().appSpecificConfig();
-    for (const auto& [entry, key] : {std::pair{"privacyPolicyEntry", "privacyPolicy"},
-                                     std::pair{"blogEntry", "blog"}}) {
+    for (const auto& [entry, key] :
+         {std::pair{"privacyPolicyEntry", "privacyPolicy"}, std::pair{"blogEntry", "blog"}}) {
         find<QToolButton>("menuButton")->click();
         click(menu->findChild<QPushButton*>(entry));
         settle();
@@ -239,7 +234,7 @@ TEST_F(DashboardTest, SideMenuOpensPagesAndTheEditionsLinks) {
 }
 
 TEST_F(DashboardTest, RefreshReloadsTheCardsInPlace) {
-    const Quiz quiz = shippedQuiz();
+    const Quiz quiz = testing::shippedQuiz();
     openDashboard(quiz);
     auto* examDate = currentPage()->findChild<ExamDateWidget*>();
     auto* scroll = find<QScrollArea>("dashboardScroll");

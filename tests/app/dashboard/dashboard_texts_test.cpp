@@ -37,15 +37,15 @@ TEST_P(TimeAgo, CutsTheAgeToWholeUnits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ages, TimeAgo,
-    ::testing::Values(
-        AgeCase{"FiftyNineSeconds", 59s, {"dashboard.timeAgo.justNow"}},
-        AgeCase{"SixtySeconds", 60s, {"dashboard.timeAgo.minutesAgo", {"1"}}},
-        AgeCase{"AlmostAnHour", 59min + 59s, {"dashboard.timeAgo.minutesAgo", {"59"}}},
-        AgeCase{"SixtyMinutes", 60min, {"dashboard.timeAgo.hoursAgo", {"1"}}},
-        AgeCase{"AlmostADay", 23h + 59min, {"dashboard.timeAgo.hoursAgo", {"23"}}},
-        AgeCase{"TwentyFourHours", 24h, {"dashboard.timeAgo.daysAgo", {"1"}}},
-        AgeCase{"NineDays", days(9) + 5h, {"dashboard.timeAgo.daysAgo", {"9"}}},
-        AgeCase{"InTheFuture", -3h, {"dashboard.timeAgo.justNow"}}),
+    ::testing::Values(AgeCase{"FiftyNineSeconds", 59s, {"dashboard.timeAgo.justNow"}},
+                      AgeCase{"SixtySeconds", 60s, {"dashboard.timeAgo.minutesAgo", {"1"}}},
+                      AgeCase{
+                          "AlmostAnHour", 59min + 59s, {"dashboard.timeAgo.minutesAgo", {"59"}}},
+                      AgeCase{"SixtyMinutes", 60min, {"dashboard.timeAgo.hoursAgo", {"1"}}},
+                      AgeCase{"AlmostADay", 23h + 59min, {"dashboard.timeAgo.hoursAgo", {"23"}}},
+                      AgeCase{"TwentyFourHours", 24h, {"dashboard.timeAgo.daysAgo", {"1"}}},
+                      AgeCase{"NineDays", days(9) + 5h, {"dashboard.timeAgo.daysAgo", {"9"}}},
+                      AgeCase{"InTheFuture", -3h, {"dashboard.timeAgo.justNow"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CountdownCase {
@@ -67,13 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CountdownCase{"ExactlyNow", 0s, {"dashboard.seconds", {"0"}}},
         CountdownCase{"OneSecondPast", -1s, {"dashboard.examOverdue"}},
-        CountdownCase{"OneDayFiveMinutes", days(1) + 5min + 30s,
+        CountdownCase{"OneDayFiveMinutes",
+                      days(1) + 5min + 30s,
                       {"dashboard.daysHoursMinutes", {"1", "0", "5"}}},
-        CountdownCase{"AlmostADay", 23h + 59min + 59s,
-                      {"dashboard.hoursMinutesSeconds", {"23", "59", "59"}}},
+        CountdownCase{
+            "AlmostADay", 23h + 59min + 59s, {"dashboard.hoursMinutesSeconds", {"23", "59", "59"}}},
         CountdownCase{"TwoMinutes", 2min + 3s, {"dashboard.minutesSeconds", {"2", "3"}}},
         CountdownCase{"FiftyNineSeconds", 59s, {"dashboard.seconds", {"59"}}},
-        CountdownCase{"HundredDays", days(100) + 7h, {"dashboard.daysHoursMinutes", {"100", "7", "0"}}}),
+        CountdownCase{
+            "HundredDays", days(100) + 7h, {"dashboard.daysHoursMinutes", {"100", "7", "0"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The stored date is the start of the exam day, so on that day the exam reads as overdue.
@@ -106,23 +108,22 @@ TEST_P(EditionLinkRule, JoinsRelativeValuesToTheWebsite) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, EditionLinkRule,
-    ::testing::Values(
-        LinkCase{"RelativeToWebsiteWithSlash", "https://esterby.example/", "blog",
-                 "https://esterby.example/blog"},
-        LinkCase{"LeadingSlashIsDropped", "https://esterby.example/", "/blog",
-                 "https://esterby.example/blog"},
-        LinkCase{"RelativeToWebsiteWithoutSlash", "https://esterby.example", "blog",
-                 "https://esterby.example/blog"},
-        // The scheme is case-blind; the address reads with it in lower case.
-        LinkCase{"AbsoluteInCapitals", "https://esterby.example", "HTTPS://news.example/x",
-                 "https://news.example/x"},
-        LinkCase{"AbsoluteHttp", "https://esterby.example", "http://news.example",
-                 "http://news.example"},
-        LinkCase{"EmptyGivesTheWebsite", "https://esterby.example/", "",
-                 "https://esterby.example/"},
-        LinkCase{"AbsentGivesTheWebsite", "https://esterby.example", nullptr,
-                 "https://esterby.example"},
-        LinkCase{"RelativeWithoutWebsite", nullptr, "blog", "/blog"}),
+    ::testing::Values(LinkCase{"RelativeToWebsiteWithSlash", "https://esterby.example/", "blog",
+                               "https://esterby.example/blog"},
+                      LinkCase{"LeadingSlashIsDropped", "https://esterby.example/", "/blog",
+                               "https://esterby.example/blog"},
+                      LinkCase{"RelativeToWebsiteWithoutSlash", "https://esterby.example", "blog",
+                               "https://esterby.example/blog"},
+                      // The scheme is case-blind; the address reads with it in lower case.
+                      LinkCase{"AbsoluteInCapitals", "https://esterby.example",
+                               "HTTPS://news.example/x", "https://news.example/x"},
+                      LinkCase{"AbsoluteHttp", "https://esterby.example", "http://news.example",
+                               "http://news.example"},
+                      LinkCase{"EmptyGivesTheWebsite", "https://esterby.example/", "",
+                               "https://esterby.example/"},
+                      LinkCase{"AbsentGivesTheWebsite", "https://esterby.example", nullptr,
+                               "https://esterby.example"},
+                      LinkCase{"RelativeWithoutWebsite", nullptr, "blog", "/blog"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct OpenableCase {

@@ -23,9 +23,7 @@ namespace {
 class ExamDateTest : public testing::ScreenFixture {
 protected:
     ExamDateTest() {
-        const QuizManager manager(AssetFolder(testing::installedAssets()), AppConfig::instance());
-        router.go("/quiz-dashboard",
-                  manager.build(AppRouter::quizListManager()->loadQuizList().front()).quiz);
+        router.go("/quiz-dashboard", testing::shippedQuiz());
         settle();
     }
 

@@ -25,11 +25,6 @@ std::filesystem::path below(const std::filesystem::path& root, const std::string
 
 }  // namespace
 
-Quiz shippedQuiz() {
-    const QuizManager manager(AssetFolder(installedAssets()), AppConfig::instance());
-    return manager.build(AppRouter::quizListManager()->loadQuizList().front()).quiz;
-}
-
 std::string installedAsset(const std::string& assetPath) {
     return readFileBytes(below(installedAssets(), assetPath));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the document screens' tests share: the shipped quiz as installed, and a folder of assets
-// written by a test and read through the process-wide loader while the test runs.
+// What the document screens' tests share: a folder of assets written by a test and read through the
+// process-wide loader while the test runs.
 
 #include <string>
 
@@ -9,9 +9,6 @@
 #include "support/temporary_folder.h"
 
 namespace trainer::testing {
-
-// Quiz 8 built from the installed assets.
-Quiz shippedQuiz();
 
 // The bytes of an installed asset ("assets/...").
 std::string installedAsset(const std::string& assetPath);

@@ -5,6 +5,8 @@
 #include "config/app_config.h"
 #include "content/asset_loader.h"
 #include "content/encryption_utils.h"
+#include "content/quiz_list_manager.h"
+#include "content/quiz_manager.h"
 #include "shell/app_router.h"
 #include "shell/app_theme.h"
 #include "state/preferences_provider.h"
@@ -53,6 +55,15 @@ bool RecordingFeedbackMailer::answer(bool sent) {
 
 std::filesystem::path installedAssets() {
     return std::filesystem::path(TRAINER_BUILD_BIN_DIR) / "assets";
+}
+
+QuizListItem shippedEntry() {
+    return AppRouter::quizListManager()->loadQuizList().front();
+}
+
+Quiz shippedQuiz() {
+    const QuizManager manager(AssetFolder(installedAssets()), AppConfig::instance());
+    return manager.build(shippedEntry()).quiz;
 }
 
 ScreenFixture::ScreenFixture()

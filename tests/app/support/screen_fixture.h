@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "content/quiz.h"
+#include "content/quiz_list_item.h"
 #include "feedback/feedback_sender.h"
 #include "shell/link_opener.h"
 #include "shell/localisation.h"
@@ -69,6 +71,10 @@ private:
 
 // The installed assets next to the test executables, with the encrypted shipped quiz.
 std::filesystem::path installedAssets();
+// The shipped quiz's entry of the quiz list, and its complete quiz built from the installed
+// assets (through the route table's quiz list, so inside a ScreenFixture).
+QuizListItem shippedEntry();
+Quiz shippedQuiz();
 
 class ScreenFixture : public ::testing::Test {
 protected:
