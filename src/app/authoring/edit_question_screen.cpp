@@ -108,9 +108,7 @@ EditQuestionScreen::EditQuestionScreen(ScreenContext& context, QuizListItem quiz
     bottom->setContentsMargins(16, 8, 16, 16);
     bottom->addWidget(m_saveButton);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addWidget(m_body, 1);
     layout->addLayout(bottom);
@@ -170,11 +168,8 @@ QWidget* EditQuestionScreen::buildForm() {
     column->addWidget(m_explanationHint);
     column->addStretch();
 
-    auto* scroll = new QScrollArea;
+    auto* scroll = scrollingArea(form);
     scroll->setObjectName("questionForm");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(form);
     return scroll;
 }
 

@@ -75,16 +75,11 @@ EditQuestionsScreen::EditQuestionsScreen(ScreenContext& context, QuizListItem qu
     column->addLayout(m_rows);
     column->addWidget(m_empty);
     column->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(list);
+    auto* scroll = scrollingArea(list);
     m_body = new LoadingStack(scroll);
     m_body->setObjectName("editQuestionsBody");
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addWidget(m_body, 1);
 

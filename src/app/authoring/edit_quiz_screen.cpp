@@ -23,6 +23,7 @@
 #include "widgets/card.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/icon_button.h"
+#include "widgets/layouts.h"
 #include "widgets/loading_stack.h"
 #include "widgets/minute_stepper.h"
 #include "widgets/primary_button.h"
@@ -105,9 +106,7 @@ EditQuizScreen::EditQuizScreen(ScreenContext& context, int quizId,
     buttons->addWidget(m_saveButton);
     m_bottomBar->hide();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addWidget(m_body, 1);
     layout->addWidget(m_bottomBar);
@@ -194,11 +193,8 @@ QWidget* EditQuizScreen::buildSettings() {
     column->addWidget(languageCard);
     column->addWidget(examCard);
     column->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = scrollingArea(settings);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(settings);
     return scroll;
 }
 

@@ -106,10 +106,7 @@ ImportQuestionsScreen::ImportQuestionsScreen(ScreenContext& context, LoadedQuiz 
     column->addLayout(m_reportArea);
     column->addWidget(m_errorCard);
     column->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(body);
+    auto* scroll = scrollingArea(body);
 
     m_importButton->setObjectName("importButton");
     m_cancelButton->setObjectName("cancelImportButton");
@@ -125,9 +122,7 @@ ImportQuestionsScreen::ImportQuestionsScreen(ScreenContext& context, LoadedQuiz 
     bottom->addWidget(m_importButton);
     bottom->addWidget(m_reportButtons);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addWidget(scroll, 1);
     layout->addLayout(bottom);

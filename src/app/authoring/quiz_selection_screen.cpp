@@ -46,16 +46,11 @@ QuizSelectionScreen::QuizSelectionScreen(ScreenContext& context,
     m_cards->setSpacing(12);
     column->addLayout(m_cards);
     column->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(list);
+    auto* scroll = scrollingArea(list);
     m_body = new LoadingStack(scroll);
     m_body->setObjectName("quizSelectionBody");
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addWidget(m_body, 1);
 

@@ -72,10 +72,7 @@ AchievementsScreen::AchievementsScreen(ScreenContext& context, Quiz quiz, QWidge
     auto* list = new QWidget;
     m_rows->setContentsMargins(8, 8, 8, 8);
     list->setLayout(m_rows);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(list);
+    auto* scroll = scrollingArea(list);
 
     auto* loaded = new QWidget;
     auto* loadedLayout = new QVBoxLayout(loaded);

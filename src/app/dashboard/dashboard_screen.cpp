@@ -26,6 +26,7 @@
 #include "widgets/confirm_dialog.h"
 #include "widgets/floating_action_button.h"
 #include "widgets/icon_button.h"
+#include "widgets/layouts.h"
 #include "widgets/loading_stack.h"
 #include "widgets/side_menu.h"
 
@@ -78,9 +79,7 @@ DashboardScreen::DashboardScreen(ScreenContext& context, Quiz quiz, QWidget* par
                            .leading = m_menuButton});
     m_body = new LoadingStack(buildCards());
     m_body->setObjectName("dashboardBody");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addWidget(m_body, 1);
 
@@ -138,11 +137,8 @@ QWidget* DashboardScreen::buildCards() {
         column->addWidget(card);
     }
     column->addStretch();
-    m_scroll = new QScrollArea;
+    m_scroll = scrollingArea(cards);
     m_scroll->setObjectName("dashboardScroll");
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidget(cards);
     return m_scroll;
 }
 

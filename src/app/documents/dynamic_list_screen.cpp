@@ -76,10 +76,7 @@ DynamicListScreen::DynamicListScreen(ScreenContext& context, std::string csvAsse
     m_rows->setContentsMargins(16, 8, 16, 16);
     m_rows->setSpacing(12);
     list->setLayout(m_rows);
-    m_scroll = new QScrollArea;
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidget(list);
+    m_scroll = scrollingArea(list);
     auto* content = new QWidget;
     auto* contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
@@ -91,9 +88,7 @@ DynamicListScreen::DynamicListScreen(ScreenContext& context, std::string csvAsse
     auto* searchBox = new QVBoxLayout;
     searchBox->setContentsMargins(16, 16, 16, 8);
     searchBox->addWidget(m_search);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(makeHeader({.title = m_screenTitle, .showBackButton = true}));
     layout->addLayout(searchBox);
     layout->addWidget(m_body, 1);

@@ -13,6 +13,7 @@
 #include "support/random_source.h"
 #include "support/text_form.h"
 #include "widgets/icon_button.h"
+#include "widgets/layouts.h"
 #include "widgets/loading_stack.h"
 #include "widgets/search_field.h"
 
@@ -85,9 +86,7 @@ FlashcardsScreen::FlashcardsScreen(ScreenContext& context, std::string glossaryP
     auto* searchBox = new QVBoxLayout;
     searchBox->setContentsMargins(16, 16, 16, 8);
     searchBox->addWidget(m_search);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     CustomAppBar* header = makeHeader({.showBackButton = true});
     layout->addWidget(header);
     layout->addLayout(searchBox);

@@ -12,6 +12,7 @@
 #include "shell/app_theme.h"
 #include "shell/link_opener.h"
 #include "support/log.h"
+#include "widgets/layouts.h"
 #include "widgets/loading_stack.h"
 
 namespace trainer {
@@ -59,9 +60,7 @@ HtmlDocumentViewerScreen::HtmlDocumentViewerScreen(ScreenContext& context, QStri
     m_body = new LoadingStack(m_browser);
     m_body->setObjectName("documentBody");
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(makeHeader({.title = m_title, .showBackButton = true}));
     layout->addWidget(m_body, 1);
     translateWith([this] { showState(); });

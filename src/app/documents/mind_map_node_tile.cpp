@@ -14,6 +14,7 @@
 #include "shell/localisation.h"
 #include "widgets/glyph_label.h"
 #include "widgets/icons.h"
+#include "widgets/layouts.h"
 
 namespace trainer {
 namespace {
@@ -67,9 +68,7 @@ MindMapNodeTile::MindMapNodeTile(const Localisation& localisation, const MindMap
                                  int depth, const QString& query, QWidget* parent)
     : QWidget(parent), m_matches(nodeMatchesSearch(node, query)) {
     setObjectName("mindMapNodeTile");
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = flatColumn(this);
     column->addWidget(buildHeader(localisation, node, depth));
     if (!node.children.empty() || node.hasNote()) {
         m_branch = buildBranch(localisation, node, depth, query);

@@ -24,6 +24,7 @@
 #include "shell/app_theme.h"
 #include "support/log.h"
 #include "widgets/icon_button.h"
+#include "widgets/layouts.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/search_field.h"
 
@@ -141,9 +142,7 @@ MindMapViewerScreen::MindMapViewerScreen(ScreenContext& context, Quiz quiz, QWid
         m_body->addWidget(page);
     }
     m_body->setObjectName("mindMapBody");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addWidget(m_body, 1);
     translateWith([this] { retranslate(); });

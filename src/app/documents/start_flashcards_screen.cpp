@@ -95,10 +95,7 @@ StartFlashcardsScreen::StartFlashcardsScreen(ScreenContext& context, Quiz quiz, 
     listLayout->setContentsMargins(16, 0, 16, 16);
     listLayout->addWidget(categories);
     listLayout->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(list);
+    auto* scroll = scrollingArea(list);
     m_body = new LoadingStack(scroll);
     m_body->setObjectName("categoriesBody");
 
@@ -113,9 +110,7 @@ StartFlashcardsScreen::StartFlashcardsScreen(ScreenContext& context, Quiz quiz, 
     auto* headingBox = new QVBoxLayout;
     headingBox->setContentsMargins(16, 16, 16, 8);
     headingBox->addWidget(m_heading);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addLayout(headingBox);
     layout->addWidget(m_body, 1);

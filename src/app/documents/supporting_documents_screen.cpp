@@ -38,16 +38,11 @@ SupportingDocumentsScreen::SupportingDocumentsScreen(ScreenContext& context, Qui
     m_rows->setContentsMargins(16, 16, 16, 16);
     m_rows->setSpacing(12);
     list->setLayout(m_rows);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(list);
+    auto* scroll = scrollingArea(list);
     m_body = new LoadingStack(scroll);
     m_body->setObjectName("documentsBody");
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addWidget(m_body, 1);
     translateWith([this] { retranslate(); });

@@ -18,6 +18,7 @@
 #include "support/log.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/flow_layout.h"
+#include "widgets/layouts.h"
 #include "widgets/primary_button.h"
 
 namespace trainer {
@@ -77,15 +78,10 @@ const QStringList FeedbackScreen::kTypes = {"suggestion", "bug", "confusing", "o
 FeedbackScreen::FeedbackScreen(ScreenContext& context, QWidget* parent)
     : Screen(context, parent), m_header(makeHeader({.showBackButton = true})) {
     setObjectName("feedbackScreen");
-    auto* scroll = new QScrollArea;
+    auto* scroll = scrollingArea(buildForm());
     scroll->setObjectName("feedbackScroll");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(buildForm());
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addWidget(scroll, 1);
     translateWith([this] { retranslate(); });

@@ -17,6 +17,7 @@
 #include "support/log.h"
 #include "widgets/card.h"
 #include "widgets/icons.h"
+#include "widgets/layouts.h"
 #include "widgets/loading_stack.h"
 
 namespace trainer {
@@ -45,9 +46,7 @@ HelpScreen::HelpScreen(ScreenContext& context, std::string topic, QWidget* paren
     m_body->setObjectName("helpBody");
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpScreen::openLink);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addWidget(m_body, 1);
     layout->addWidget(buildFeedbackCard());

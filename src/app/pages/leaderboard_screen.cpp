@@ -83,9 +83,7 @@ LeaderboardScreen::LeaderboardScreen(ScreenContext& context, Quiz quiz, QWidget*
                            .actions = {makeHelpButton("leaderboard"), m_resetButton},
                            .bottom = m_tabs});
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     if (m_hasGlobalTab) {
         auto* views = new QStackedWidget;
@@ -127,10 +125,7 @@ QWidget* LeaderboardScreen::buildLocalView() {
     list->setObjectName("leaderboardRows");
     list->setLayout(m_rows);
     m_rows->setContentsMargins(16, 0, 16, 16);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(list);
+    auto* scroll = scrollingArea(list);
     m_board = new LoadingStack(scroll);
     m_board->setObjectName("leaderboardBody");
     column->addWidget(m_board, 1);

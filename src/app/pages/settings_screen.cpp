@@ -17,6 +17,7 @@
 #include "support/log.h"
 #include "widgets/bottom_message.h"
 #include "widgets/confirm_dialog.h"
+#include "widgets/layouts.h"
 #include "widgets/progress_spinner.h"
 
 namespace trainer {
@@ -99,14 +100,9 @@ SettingsScreen::SettingsScreen(ScreenContext& context, QWidget* parent)
     rows->addWidget(m_recoveryRow);
     rows->addWidget(divider());
     rows->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(list);
+    auto* scroll = scrollingArea(list);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addWidget(scroll, 1);
 

@@ -49,17 +49,12 @@ StatisticsScreen::StatisticsScreen(ScreenContext& context, Quiz quiz, QWidget* p
     m_cards->setContentsMargins(kSpace, kSpace, kSpace, kSpace);
     m_cards->setSpacing(kSpace);
     cards->setLayout(m_cards);
-    auto* scroll = new QScrollArea;
+    auto* scroll = scrollingArea(cards);
     scroll->setObjectName("statisticsScroll");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(cards);
     m_body = new LoadingStack(scroll);
     m_body->setObjectName("statisticsBody");
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addWidget(m_body, 1);
 

@@ -53,16 +53,11 @@ TrainingHistoryScreen::TrainingHistoryScreen(ScreenContext& context, Quiz quiz, 
     m_rows->setContentsMargins(0, 8, 0, 8);
     m_rows->setSpacing(0);
     list->setLayout(m_rows);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(list);
+    auto* scroll = scrollingArea(list);
     m_body = new LoadingStack(scroll);
     m_body->setObjectName("historyBody");
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addWidget(m_body, 1);
 

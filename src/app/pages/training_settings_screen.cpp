@@ -24,6 +24,7 @@
 #include "training/quiz_statistic_manager.h"
 #include "widgets/card.h"
 #include "widgets/icon_button.h"
+#include "widgets/layouts.h"
 #include "widgets/loading_stack.h"
 #include "widgets/minute_stepper.h"
 
@@ -85,9 +86,7 @@ TrainingSettingsScreen::TrainingSettingsScreen(ScreenContext& context, QuizListI
         makeHeader({.showBackButton = true, .actions = {makeHelpButton("training-settings")}});
     m_body = new LoadingStack(buildSettingsList());
     m_body->setObjectName("trainingSettingsBody");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addWidget(m_body, 1);
 
@@ -180,10 +179,7 @@ QWidget* TrainingSettingsScreen::buildSettingsList() {
     column->addWidget(buildStopConditionSelector());
     column->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(list);
+    auto* scroll = scrollingArea(list);
     return scroll;
 }
 

@@ -10,6 +10,7 @@
 #include "shell/app_router.h"
 #include "shell/router.h"
 #include "widgets/icons.h"
+#include "widgets/layouts.h"
 
 namespace trainer {
 
@@ -19,9 +20,7 @@ CustomAppBar::CustomAppBar(Options options, QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = flatColumn(this);
 
     auto* header = new QWidget;
     header->setFixedHeight(kHeight);

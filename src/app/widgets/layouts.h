@@ -3,8 +3,18 @@
 // Small layout chores shared by the screens.
 
 class QLayout;
+class QScrollArea;
+class QVBoxLayout;
+class QWidget;
 
 namespace trainer {
+
+// The owner's column without margins or spacing: pages stack their header, body and bottom bar
+// in it edge to edge.
+QVBoxLayout* flatColumn(QWidget* owner);
+
+// A frameless area that scrolls the content, which it resizes to its width.
+QScrollArea* scrollingArea(QWidget* content);
 
 // Takes every item out of the layout and deletes it with its widget, so the layout can be filled
 // anew.
