@@ -67,6 +67,25 @@ protected:
     }
 };
 
+TEST_F(StartQuizFixture, TheShippedQuizGoesFromThePlayButtonIntoARun) {
+    const Quiz quiz = testing::shippedQuiz();
+    router.go("/quiz-dashboard", quiz);
+    settle();
+    click(find<QToolButton>("playButton"));
+    settle();
+    auto* screen = qobject_cast<StartQuizScreen*>(currentPage());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(find<CustomAppBar>("customAppBar")->title().toStdString(), quiz.name);
+    EXPECT_EQ(screen->availableQuestionCount(), static_cast<int>(quiz.questions.size()));
+    EXPECT_EQ(screen->selectedCategoryIds().size(), quiz.categories.size());
+    saveScreenshots("start-quiz");
+    click(trainingStart());
+    settle();
+    ASSERT_NE(quizScreen(), nullptr);
+    EXPECT_EQ(router.location(), "/quiz/8");
+    EXPECT_EQ(quizScreen()->run()->questionIds().size(), 10u) << "the stored default count";
+}
+
 struct LimitCase {
     const char* name;
     int stored;
