@@ -9,6 +9,7 @@
 #include "documents/documents_routes.h"
 #include "pages/help_feedback_routes.h"
 #include "pages/quiz_pages_routes.h"
+#include "run/run_routes.h"
 #include "shell/router.h"
 #include "shell/screen_context.h"
 #include "state/quiz_manager_provider.h"
@@ -42,6 +43,7 @@ void addRoutes(ScreenContext& context) {
     addQuizPagesRoutes(context);
     addDocumentsRoutes(context);
     addAuthoringRoutes(context);
+    addRunRoutes(context);
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ void IconButton::setGlyph(Icon icon) {
     paintIcon();
 }
 
+void IconButton::setGlyph(Icon icon, std::optional<QColor> color) {
+    m_icon = icon;
+    m_color = color;
+    paintIcon();
+}
+
 void IconButton::paintIcon() {
     setIcon(makeIcon(m_icon, m_color.value_or(palette().color(QPalette::WindowText)), m_pixelSize));
 }

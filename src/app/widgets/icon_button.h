@@ -21,6 +21,9 @@ public:
     void setColor(const QColor& color);
     // Shows another glyph (a button whose meaning toggles).
     void setGlyph(Icon icon);
+    // Another glyph in the colour given, or in the text colour when none (a filled heart in its
+    // colour for an outlined one).
+    void setGlyph(Icon icon, std::optional<QColor> color);
 
 protected:
     void changeEvent(QEvent* event) override;

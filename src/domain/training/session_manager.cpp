@@ -45,7 +45,12 @@ std::vector<int> withoutRepeats(const std::vector<int>& ids) {
     return unique;
 }
 
+// A question without any answer cannot be answered right: its empty submission is recorded as
+// wrong, so the run goes on and the question stays to be fixed.
 bool isAnsweredCorrectly(const Question& question, const std::vector<int>& selected) {
+    if (question.answers.empty()) {
+        return false;
+    }
     std::set<int> correct;
     for (const Answer& answer : question.answers) {
         if (answer.isCorrect) {

@@ -220,12 +220,14 @@ TEST_F(SessionManagerTest, ScoreAndTimesBeyondTheIntegerRangeAreStoredWhole) {
 TEST_F(SessionManagerTest, AnswerIsCorrectExactlyWhenTheSelectionIsTheSetOfCorrectAnswers) {
     const Question twoCorrect = question(1, {1, 3});
     const Question noneCorrect = question(2, {});
+    Question withoutAnswers = question(3, {});
+    withoutAnswers.answers.clear();
     const std::vector<std::tuple<Question, std::vector<int>, bool>> cases{
         {twoCorrect, {1, 3}, true}, {twoCorrect, {3, 1}, true},     {twoCorrect, {3, 1, 3}, true},
         {twoCorrect, {1}, false},   {twoCorrect, {1, 3, 4}, false}, {twoCorrect, {}, false},
-        {noneCorrect, {}, true},    {noneCorrect, {1}, false},
+        {noneCorrect, {}, true},    {noneCorrect, {1}, false},      {withoutAnswers, {}, false},
     };
-    SessionManager manager = session({twoCorrect, noneCorrect});
+    SessionManager manager = session({twoCorrect, noneCorrect, withoutAnswers});
     for (const auto& [asked, selected, correct] : cases) {
         EXPECT_EQ(answer(manager, asked, selected).answeredCorrectly, correct)
             << asked.id << " with " << selected.size() << " selected";

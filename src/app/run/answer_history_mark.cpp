@@ -1,0 +1,65 @@
+#include "run/answer_history_mark.h"
+
+#include <QHBoxLayout>
+
+#include "run/run_texts.h"
+#include "shell/localisation.h"
+#include "training/question_statistic.h"
+#include "widgets/icon_button.h"
+#include "widgets/status_colors.h"
+
+namespace trainer {
+namespace {
+
+constexpr int kIconSize = 16;
+
+QColor statusColour(QuestionAnswerStatus status) {
+    switch (status) {
+        case QuestionAnswerStatus::CORRECT:
+            return statusColors::correct;
+        case QuestionAnswerStatus::WRONG:
+            return statusColors::wrong;
+        case QuestionAnswerStatus::FORGOTTEN:
+            return statusColors::forgotten;
+        case QuestionAnswerStatus::NEW:
+            break;
+    }
+    return statusColors::fresh;
+}
+
+}  // namespace
+
+AnswerHistoryMark::AnswerHistoryMark(QWidget* parent)
+    : QWidget(parent),
+      m_favourite(new IconButton(Icon::Favorite, kIconSize)),
+      m_status(new IconButton(Icon::Lens, kIconSize)) {
+    setObjectName("answerHistoryMark");
+    m_favourite->setObjectName("historyFavoriteMark");
+    m_favourite->setColor(statusColors::favourite);
+    m_status->setObjectName("historyStatusMark");
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_favourite);
+    row->addWidget(m_status);
+    m_favourite->hide();
+    m_status->hide();
+}
+
+void AnswerHistoryMark::showStatistic(const QuestionStatistic* statistic,
+                                      const Localisation& texts) {
+    m_favourite->setVisible(statistic && statistic->isFavorite);
+    m_status->setVisible(statistic != nullptr);
+    if (!statistic) {
+        return;
+    }
+    m_favourite->setLabel(texts.tr("quiz.favoriteQuestion"));
+    const QuestionAnswerStatus status = statistic->questionStatus;
+    m_status->setGlyph(
+        status == QuestionAnswerStatus::NEW ? Icon::RadioButtonUnchecked : Icon::Lens,
+        statusColour(status));
+    m_status->setLabel(
+        texts.tr("quiz.questionStatus", texts.tr("enums.questionAnswerStatus." + keyName(status))));
+}
+
+}  // namespace trainer

@@ -1,0 +1,209 @@
+#include "run/quiz_navigation_drawer.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "run/quiz_run.h"
+#include "run/run_colors.h"
+#include "run/run_layout.h"
+#include "shell/app_theme.h"
+#include "widgets/status_colors.h"
+
+namespace trainer {
+namespace {
+
+constexpr int kSpacing = 8;
+constexpr int kButtonSize = 48;
+
+QColor withAlpha(QColor colour, qreal alpha) {
+    colour.setAlphaF(static_cast<float>(alpha));
+    return colour;
+}
+
+QString buttonObjectName(std::size_t index) {
+    return "drawerQuestion_" + QString::number(index + 1);
+}
+
+}  // namespace
+
+QuizNavigationDrawer::QuizNavigationDrawer(QWidget* page, std::function<void(std::size_t)> onJump)
+    : QWidget(page),
+      m_onJump(std::move(onJump)),
+      m_panel(new QWidget(this)),
+      m_title(new QLabel),
+      m_grid(new QGridLayout) {
+    setObjectName("quizNavigationDrawer");
+    m_panel->setObjectName("quizNavigationDrawerPanel");
+    m_panel->setAttribute(Qt::WA_StyledBackground);
+    m_panel->setAutoFillBackground(true);
+    m_title->setObjectName("quizNavigationDrawerTitle");
+    m_title->setProperty(textRole::kProperty, textRole::title);
+
+    auto* buttons = new QWidget;
+    m_grid->setSpacing(kSpacing);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    auto* gridColumn = new QVBoxLayout(buttons);
+    gridColumn->setContentsMargins(16, 8, 16, 16);
+    gridColumn->addLayout(m_grid);
+    gridColumn->addStretch();
+
+    auto* column = new QVBoxLayout(m_panel);
+    column->setContentsMargins(0, 16, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(m_title);
+    column->addWidget(divider());
+    column->addWidget(scrollingArea(buttons), 1);
+    m_title->setContentsMargins(16, 0, 16, 0);
+
+    page->installEventFilter(this);
+    // The buttons carry the theme's colours.
+    repaintOnThemeChange(this, [this] {
+        if (isOpen()) {
+            paint();
+        }
+    });
+    hide();
+}
+
+void QuizNavigationDrawer::setTexts(const QString& title, const QString& questionWord) {
+    m_title->setText(title);
+    m_panel->setAccessibleName(title);
+    m_questionWord = questionWord;
+    labelButtons();
+}
+
+QString QuizNavigationDrawer::buttonLabel(const QuizRun& run, std::size_t index) {
+    return run.isExam() ? QString::number(index + 1) : QString::number(run.questionIds().at(index));
+}
+
+QColor QuizNavigationDrawer::buttonColor(const QuizRun& run, std::size_t index,
+                                         const ThemeData& theme) {
+    const int id = run.questionIds().at(index);
+    if (index == run.currentIndex()) {
+        return withAlpha(theme.colors.primary, 0.3);
+    }
+    if (run.isExam() && run.isMarkedForReview(id)) {
+        return withAlpha(runColors::orange, 0.7);
+    }
+    const QuestionResult* result = run.resultOf(id);
+    if (!result) {
+        return surfaceVariant(theme);
+    }
+    if (run.isExam()) {
+        return primaryContainer(theme);
+    }
+    return withAlpha(result->answeredCorrectly ? statusColors::correct : statusColors::wrong, 0.7);
+}
+
+void QuizNavigationDrawer::open(const QuizRun& run) {
+    m_shown = &run;
+    while (QLayoutItem* item = m_grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (std::size_t index = 0; index < run.questionIds().size(); ++index) {
+        auto* button = new QPushButton(buttonLabel(run, index));
+        button->setObjectName(buttonObjectName(index));
+        button->setFixedSize(kButtonSize, kButtonSize);
+        connect(button, &QPushButton::clicked, this, [this, index] {
+            close();
+            // The jump rebuilds the page: run it once the click is over.
+            QTimer::singleShot(0, this, [this, index] { m_onJump(index); });
+        });
+        const int row = static_cast<int>(index) / kColumns;
+        const int column = static_cast<int>(index) % kColumns;
+        m_grid->addWidget(button, row, column);
+    }
+    labelButtons();
+    paint();
+    place();
+    show();
+    raise();
+    setFocus();
+    if (QPushButton* current = buttonAt(run.currentIndex())) {
+        current->setFocus();
+    }
+}
+
+void QuizNavigationDrawer::paint() {
+    if (!m_shown) {
+        return;
+    }
+    const QuizRun& run = *m_shown;
+    const ThemeData& theme = AppTheme::current();
+    m_panel->setStyleSheet(QStringLiteral("QWidget#quizNavigationDrawerPanel { background: %1; }")
+                               .arg(theme.colors.surface.name()));
+    for (std::size_t index = 0; index < run.questionIds().size(); ++index) {
+        QPushButton* button = buttonAt(index);
+        if (!button) {
+            continue;
+        }
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
+                           " border-radius: 8px; font-weight: %3; }"
+                           "QPushButton:focus { border: 2px solid %4; }")
+                .arg(buttonColor(run, index, theme).name(QColor::HexArgb),
+                     theme.colors.onSurface.name(), index == run.currentIndex() ? "700" : "400",
+                     theme.colors.primary.name()));
+    }
+}
+
+void QuizNavigationDrawer::labelButtons() {
+    for (int i = 0; i < m_grid->count(); ++i) {
+        if (auto* button = qobject_cast<QPushButton*>(m_grid->itemAt(i)->widget())) {
+            const QString label = m_questionWord + " " + button->text();
+            button->setToolTip(label);
+            button->setAccessibleName(label);
+        }
+    }
+}
+
+QPushButton* QuizNavigationDrawer::buttonAt(std::size_t index) const {
+    return m_panel->findChild<QPushButton*>(buttonObjectName(index));
+}
+
+void QuizNavigationDrawer::close() {
+    hide();
+}
+
+void QuizNavigationDrawer::place() {
+    setGeometry(parentWidget()->rect());
+    const int width = std::min(kWidth, this->width());
+    m_panel->setGeometry(this->width() - width, 0, width, height());
+}
+
+bool QuizNavigationDrawer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) {
+        place();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QuizNavigationDrawer::mousePressEvent(QMouseEvent* event) {
+    if (!m_panel->geometry().contains(event->position().toPoint())) {
+        close();
+    }
+}
+
+void QuizNavigationDrawer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The page behind the drawer is dimmed.
+void QuizNavigationDrawer::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 90));
+}
+
+}  // namespace trainer

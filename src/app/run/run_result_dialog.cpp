@@ -1,0 +1,71 @@
+#include "run/run_result_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "run/run_layout.h"
+#include "run/run_result_parts.h"
+#include "run/run_texts.h"
+#include "shell/app_theme.h"
+#include "shell/localisation.h"
+#include "widgets/status_colors.h"
+
+namespace trainer {
+
+RunResultDialog::RunResultDialog(const QuizResult& session, const RunTally& tally,
+                                 double percentageToPass, const Localisation& texts,
+                                 QWidget* parent)
+    : QDialog(parent),
+      m_dashboard(new QPushButton(texts.tr("results.backToDashboard"))),
+      m_results(new QPushButton(texts.tr("results.viewResults"))) {
+    setObjectName("resultDialog");
+    const QString title = texts.tr("results.title");
+    setWindowTitle(title);
+    setAccessibleName(title);
+    setMinimumWidth(320);
+
+    auto* column = new QVBoxLayout(this);
+    auto* heading = new QLabel(title);
+    heading->setProperty(textRole::kProperty, textRole::title);
+    column->addWidget(heading);
+    if (percentageToPass > 0) {
+        const QString verdict =
+            session.passed
+                ? texts.tr("results.passed")
+                : texts.tr("results.failed", realText(percentageToPass, texts.language()));
+        column->addWidget(makePassBanner(session.passed, verdict, 16));
+    }
+    auto* correct = new QLabel(texts.tr("results.correctOutOf", tally.correct, tally.answered,
+                                        tally.total, tally.percentage));
+    correct->setObjectName("correctOutOf");
+    correct->setWordWrap(true);
+    column->addWidget(correct);
+
+    const QuizScore score = session.quizScore.value_or(QuizScore{});
+    for (const ScorePart& part : scoreParts(score)) {
+        column->addWidget(makeScoreLine(part.objectName, texts.tr(part.labelKey), part.points));
+    }
+    column->addWidget(divider());
+    auto* total = new QLabel(QString::number(score.total()));
+    total->setObjectName("totalScore");
+    total->setAccessibleName(texts.tr("results.totalScore"));
+    total->setAlignment(Qt::AlignCenter);
+    const QColor totalColour =
+        session.passed ? statusColors::correct : palette().color(QPalette::WindowText);
+    total->setStyleSheet(
+        QStringLiteral("font-size: 48px; font-weight: 700; color: %1;").arg(totalColour.name()));
+    column->addWidget(total);
+
+    m_dashboard->setObjectName("backToDashboardButton");
+    m_results->setObjectName("viewResultsButton");
+    m_results->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_dashboard);
+    buttons->addWidget(m_results);
+    column->addLayout(buttons);
+}
+
+}  // namespace trainer
