@@ -193,9 +193,7 @@ QWidget* EditQuizScreen::buildSettings() {
     column->addWidget(languageCard);
     column->addWidget(examCard);
     column->addStretch();
-    auto* scroll = scrollingArea(settings);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return scroll;
+    return scrollingArea(settings);
 }
 
 void EditQuizScreen::loadQuiz() {

@@ -17,19 +17,12 @@
 #include "support/log.h"
 #include "widgets/bottom_message.h"
 #include "widgets/confirm_dialog.h"
+#include "widgets/divider.h"
 #include "widgets/layouts.h"
 #include "widgets/progress_spinner.h"
 
 namespace trainer {
 namespace {
-
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setStyleSheet("color: rgba(128, 128, 128, 60);");
-    return line;
-}
 
 const char* themeModeKey(ThemeMode mode) {
     switch (mode) {
@@ -96,9 +89,9 @@ SettingsScreen::SettingsScreen(ScreenContext& context, QWidget* parent)
     rows->setSpacing(0);
     rows->addWidget(m_themePlace);
     rows->addWidget(m_languageRow);
-    rows->addWidget(divider());
+    rows->addWidget(makeDivider());
     rows->addWidget(m_recoveryRow);
-    rows->addWidget(divider());
+    rows->addWidget(makeDivider());
     rows->addStretch();
     auto* scroll = scrollingArea(list);
 

@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "pages/parameter_updates.h"
 #include "pages/training_choices.h"
 #include "shell/app_theme.h"
+#include "shell/parameter_updates.h"
 #include "state/quiz_parameters_provider.h"
 #include "state/quiz_statistic_provider.h"
 #include "state/state_container.h"

@@ -9,7 +9,9 @@
 #include "shell/app_theme.h"
 #include "shell/localisation.h"
 #include "widgets/card.h"
+#include "widgets/divider.h"
 #include "widgets/glyph_label.h"
+#include "widgets/layouts.h"
 #include "widgets/primary_button.h"
 
 namespace trainer {
@@ -91,7 +93,7 @@ QWidget* ExamModeTab::buildCategories() {
     card->setObjectName("examCategories");
     for (const QuestionCategory& category : m_quiz.categories) {
         if (!m_categoryCounts.empty()) {
-            card->column()->addWidget(divider());
+            card->column()->addWidget(makeDivider());
         }
         auto* name = new QLabel(QString::fromStdString(category.name));
         name->setWordWrap(true);

@@ -12,9 +12,11 @@
 
 #include "run/quiz_run.h"
 #include "run/run_colors.h"
-#include "run/run_layout.h"
 #include "shell/app_theme.h"
+#include "widgets/divider.h"
+#include "widgets/layouts.h"
 #include "widgets/status_colors.h"
+#include "widgets/theme_follower.h"
 
 namespace trainer {
 namespace {
@@ -58,7 +60,7 @@ QuizNavigationDrawer::QuizNavigationDrawer(QWidget* page, std::function<void(std
     column->setContentsMargins(0, 16, 0, 0);
     column->setSpacing(8);
     column->addWidget(m_title);
-    column->addWidget(divider());
+    column->addWidget(makeDivider());
     column->addWidget(scrollingArea(buttons), 1);
     m_title->setContentsMargins(16, 0, 16, 0);
 

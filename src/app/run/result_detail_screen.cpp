@@ -9,7 +9,6 @@
 
 #include "content/quiz_keys.h"
 #include "run/run_colors.h"
-#include "run/run_layout.h"
 #include "shell/app_theme.h"
 #include "shell/router.h"
 #include "state/quiz_statistic_provider.h"
@@ -19,7 +18,9 @@
 #include "widgets/card.h"
 #include "widgets/glyph_label.h"
 #include "widgets/icon_button.h"
+#include "widgets/layouts.h"
 #include "widgets/status_colors.h"
+#include "widgets/theme_follower.h"
 
 namespace trainer {
 namespace {

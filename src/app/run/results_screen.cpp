@@ -7,15 +7,17 @@
 #include <cmath>
 #include <tuple>
 
-#include "run/run_layout.h"
 #include "run/run_result_parts.h"
 #include "run/run_texts.h"
 #include "shell/app_theme.h"
 #include "shell/router.h"
 #include "widgets/card.h"
+#include "widgets/divider.h"
 #include "widgets/glyph_label.h"
 #include "widgets/icon_button.h"
+#include "widgets/layouts.h"
 #include "widgets/status_colors.h"
+#include "widgets/theme_follower.h"
 
 namespace trainer {
 namespace {
@@ -101,7 +103,7 @@ QWidget* ResultsScreen::buildSummary() {
     card->column()->addWidget(correct);
     card->column()->addWidget(time);
     if (m_result.quizScore) {
-        card->column()->addWidget(divider());
+        card->column()->addWidget(makeDivider());
         card->column()->addWidget(buildScore());
     }
     return card;
@@ -128,7 +130,7 @@ QWidget* ResultsScreen::buildScore() {
     for (const ScorePart& part : scoreParts(score)) {
         column->addWidget(makeScoreLine(part.objectName, text(part.labelKey), part.points));
     }
-    column->addWidget(divider());
+    column->addWidget(makeDivider());
     auto* total = new QLabel(QString::number(score.total()));
     total->setObjectName("totalScore");
     total->setAccessibleName(text("results.totalScore"));

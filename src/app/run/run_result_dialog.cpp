@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "run/run_layout.h"
 #include "run/run_result_parts.h"
 #include "run/run_texts.h"
 #include "shell/app_theme.h"
 #include "shell/localisation.h"
+#include "widgets/divider.h"
 #include "widgets/status_colors.h"
 
 namespace trainer {
@@ -47,7 +47,7 @@ RunResultDialog::RunResultDialog(const QuizResult& session, const RunTally& tall
     for (const ScorePart& part : scoreParts(score)) {
         column->addWidget(makeScoreLine(part.objectName, texts.tr(part.labelKey), part.points));
     }
-    column->addWidget(divider());
+    column->addWidget(makeDivider());
     auto* total = new QLabel(QString::number(score.total()));
     total->setObjectName("totalScore");
     total->setAccessibleName(texts.tr("results.totalScore"));

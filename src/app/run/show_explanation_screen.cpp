@@ -8,12 +8,12 @@
 
 #include "content/asset_loader.h"
 #include "run/explanation_text.h"
-#include "run/run_layout.h"
 #include "shell/app_theme.h"
 #include "shell/link_opener.h"
 #include "support/log.h"
 #include "support/safe_file_name.h"
 #include "widgets/glyph_label.h"
+#include "widgets/layouts.h"
 
 namespace trainer {
 namespace {

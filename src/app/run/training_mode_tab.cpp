@@ -17,7 +17,9 @@
 #include "shell/localisation.h"
 #include "widgets/card.h"
 #include "widgets/category_progress_bar.h"
+#include "widgets/divider.h"
 #include "widgets/icons.h"
+#include "widgets/layouts.h"
 #include "widgets/primary_button.h"
 
 namespace trainer {
@@ -113,7 +115,7 @@ QWidget* TrainingModeTab::buildCategories() {
     bool first = true;
     for (const QuestionCategory& category : m_quiz.categories) {
         if (!first) {
-            card->column()->addWidget(divider());
+            card->column()->addWidget(makeDivider());
         }
         first = false;
         card->column()->addWidget(buildRow(category));

@@ -2,10 +2,10 @@
 
 // Small layout chores shared by the screens.
 
+#include <QScrollArea>
+
 class QLayout;
-class QScrollArea;
 class QVBoxLayout;
-class QWidget;
 
 namespace trainer {
 
@@ -13,7 +13,7 @@ namespace trainer {
 // in it edge to edge.
 QVBoxLayout* flatColumn(QWidget* owner);
 
-// A frameless area that scrolls the content, which it resizes to its width.
+// A frameless area that scrolls the content up and down; the content takes the area's width.
 QScrollArea* scrollingArea(QWidget* content);
 
 // Takes every item out of the layout and deletes it with its widget, so the layout can be filled
