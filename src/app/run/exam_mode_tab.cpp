@@ -68,9 +68,7 @@ ExamModeTab::ExamModeTab(const Quiz& quiz, const Localisation& texts, std::funct
     column->addWidget(buildCategories());
     column->addStretch();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(scrollingArea(content), 1);
     layout->addWidget(bottomPanel(m_start));
 }

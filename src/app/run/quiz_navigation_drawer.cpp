@@ -1,11 +1,7 @@
 #include "run/quiz_navigation_drawer.h"
 
-#include <QEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -36,15 +32,12 @@ QString buttonObjectName(std::size_t index) {
 }  // namespace
 
 QuizNavigationDrawer::QuizNavigationDrawer(QWidget* page, std::function<void(std::size_t)> onJump)
-    : QWidget(page),
+    : OverlayPanel(page, Side::right, kWidth),
       m_onJump(std::move(onJump)),
-      m_panel(new QWidget(this)),
       m_title(new QLabel),
       m_grid(new QGridLayout) {
     setObjectName("quizNavigationDrawer");
-    m_panel->setObjectName("quizNavigationDrawerPanel");
-    m_panel->setAttribute(Qt::WA_StyledBackground);
-    m_panel->setAutoFillBackground(true);
+    panel()->setObjectName("quizNavigationDrawerPanel");
     m_title->setObjectName("quizNavigationDrawerTitle");
     m_title->setProperty(textRole::kProperty, textRole::title);
 
@@ -56,7 +49,7 @@ QuizNavigationDrawer::QuizNavigationDrawer(QWidget* page, std::function<void(std
     gridColumn->addLayout(m_grid);
     gridColumn->addStretch();
 
-    auto* column = new QVBoxLayout(m_panel);
+    auto* column = new QVBoxLayout(panel());
     column->setContentsMargins(0, 16, 0, 0);
     column->setSpacing(8);
     column->addWidget(m_title);
@@ -64,19 +57,17 @@ QuizNavigationDrawer::QuizNavigationDrawer(QWidget* page, std::function<void(std
     column->addWidget(scrollingArea(buttons), 1);
     m_title->setContentsMargins(16, 0, 16, 0);
 
-    page->installEventFilter(this);
     // The buttons carry the theme's colours.
     repaintOnThemeChange(this, [this] {
         if (isOpen()) {
             paint();
         }
     });
-    hide();
 }
 
 void QuizNavigationDrawer::setTexts(const QString& title, const QString& questionWord) {
     m_title->setText(title);
-    m_panel->setAccessibleName(title);
+    panel()->setAccessibleName(title);
     m_questionWord = questionWord;
     labelButtons();
 }
@@ -125,10 +116,7 @@ void QuizNavigationDrawer::open(const QuizRun& run) {
     }
     labelButtons();
     paint();
-    place();
-    show();
-    raise();
-    setFocus();
+    showPanel();
     if (QPushButton* current = buttonAt(run.currentIndex())) {
         current->setFocus();
     }
@@ -140,7 +128,7 @@ void QuizNavigationDrawer::paint() {
     }
     const QuizRun& run = *m_shown;
     const ThemeData& theme = AppTheme::current();
-    m_panel->setStyleSheet(QStringLiteral("QWidget#quizNavigationDrawerPanel { background: %1; }")
+    panel()->setStyleSheet(QStringLiteral("QWidget#quizNavigationDrawerPanel { background: %1; }")
                                .arg(theme.colors.surface.name()));
     for (std::size_t index = 0; index < run.questionIds().size(); ++index) {
         QPushButton* button = buttonAt(index);
@@ -168,44 +156,7 @@ void QuizNavigationDrawer::labelButtons() {
 }
 
 QPushButton* QuizNavigationDrawer::buttonAt(std::size_t index) const {
-    return m_panel->findChild<QPushButton*>(buttonObjectName(index));
-}
-
-void QuizNavigationDrawer::close() {
-    hide();
-}
-
-void QuizNavigationDrawer::place() {
-    setGeometry(parentWidget()->rect());
-    const int width = std::min(kWidth, this->width());
-    m_panel->setGeometry(this->width() - width, 0, width, height());
-}
-
-bool QuizNavigationDrawer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) {
-        place();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void QuizNavigationDrawer::mousePressEvent(QMouseEvent* event) {
-    if (!m_panel->geometry().contains(event->position().toPoint())) {
-        close();
-    }
-}
-
-void QuizNavigationDrawer::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-// The page behind the drawer is dimmed.
-void QuizNavigationDrawer::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 90));
+    return panel()->findChild<QPushButton*>(buttonObjectName(index));
 }
 
 }  // namespace trainer

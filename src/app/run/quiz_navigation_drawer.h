@@ -5,9 +5,10 @@
 // A button closes the drawer and jumps to its question; Escape or a click beside it closes it.
 
 #include <QString>
-#include <QWidget>
 #include <cstddef>
 #include <functional>
+
+#include "widgets/overlay_panel.h"
 
 class QGridLayout;
 class QLabel;
@@ -18,7 +19,7 @@ namespace trainer {
 class QuizRun;
 struct ThemeData;
 
-class QuizNavigationDrawer : public QWidget {
+class QuizNavigationDrawer : public OverlayPanel {
     Q_OBJECT
 public:
     static constexpr int kWidth = 304;
@@ -31,8 +32,6 @@ public:
     void setTexts(const QString& title, const QString& questionWord);
     // Builds the buttons from the run as it stands and shows the drawer.
     void open(const QuizRun& run);
-    void close();
-    bool isOpen() const { return isVisible(); }
 
     // The button of the question at the index (0-based), while open.
     QPushButton* buttonAt(std::size_t index) const;
@@ -40,19 +39,11 @@ public:
     static QString buttonLabel(const QuizRun& run, std::size_t index);
     static QColor buttonColor(const QuizRun& run, std::size_t index, const ThemeData& theme);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    void place();
     void labelButtons();
     void paint();
 
     std::function<void(std::size_t)> m_onJump;
-    QWidget* m_panel;
     QLabel* m_title;
     QGridLayout* m_grid;
     QString m_questionWord;

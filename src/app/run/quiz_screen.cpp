@@ -25,6 +25,7 @@
 #include "widgets/achievement_announcement.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/icon_button.h"
+#include "widgets/layouts.h"
 #include "widgets/status_colors.h"
 
 namespace trainer {
@@ -143,9 +144,7 @@ void QuizScreen::buildRun() {
     m_cardColumn->setContentsMargins(16, 0, 16, 8);
     m_cardColumn->setSpacing(8);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addWidget(m_questionCard);
     layout->addWidget(cards, 1);

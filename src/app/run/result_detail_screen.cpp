@@ -68,9 +68,7 @@ ResultDetailScreen::ResultDetailScreen(ScreenContext& context, Quiz quiz,
     column->addWidget(m_question ? buildQuestion(*m_question) : buildUnavailable());
     column->addStretch();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(header);
     layout->addWidget(scrollingArea(content), 1);
     if (!m_question) {

@@ -59,9 +59,7 @@ ResultsScreen::ResultsScreen(ScreenContext& context, Quiz quiz, QuizResult resul
     content->setLayout(m_content);
     m_content->setContentsMargins(16, 16, 16, 16);
     m_content->setSpacing(8);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addWidget(scrollingArea(content), 1);
     translateWith([this] { rebuild(); });

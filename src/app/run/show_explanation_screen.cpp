@@ -84,9 +84,7 @@ ShowExplanationScreen::ShowExplanationScreen(ScreenContext& context, Explanation
     }
     column->addStretch();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(header);
     layout->addWidget(scrollingArea(content), 1);
     translateWith([this, header] { header->setTitle(text("explanation.title")); });

@@ -25,6 +25,7 @@
 #include "widgets/achievement_announcement.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/icon_button.h"
+#include "widgets/layouts.h"
 #include "widgets/loading_stack.h"
 
 namespace trainer {
@@ -60,9 +61,7 @@ StartQuizScreen::StartQuizScreen(ScreenContext& context, Quiz quiz, QWidget* par
                            .onBackPressed = [this] { returnToDashboard(m_quiz); }});
     m_body = new LoadingStack(buildTabs());
     m_body->setObjectName("startQuizBody");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(m_header);
     layout->addWidget(m_body, 1);
 

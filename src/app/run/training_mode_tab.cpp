@@ -102,9 +102,7 @@ TrainingModeTab::TrainingModeTab(const Quiz& quiz, const Localisation& texts, Ac
     column->addWidget(m_advanced, 0, Qt::AlignLeft);
     column->addStretch();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = flatColumn(this);
     layout->addWidget(scrollingArea(content), 1);
     layout->addWidget(bottomPanel(m_start));
 }

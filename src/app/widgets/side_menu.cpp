@@ -1,11 +1,7 @@
 #include "widgets/side_menu.h"
 
-#include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -15,11 +11,9 @@
 namespace trainer {
 
 SideMenu::SideMenu(QWidget* page)
-    : QWidget(page), m_panel(new QWidget(this)), m_title(new QLabel), m_entries(new QVBoxLayout) {
+    : OverlayPanel(page, Side::left, kWidth), m_title(new QLabel), m_entries(new QVBoxLayout) {
     setObjectName("sideMenu");
-    m_panel->setObjectName("sideMenuPanel");
-    m_panel->setAttribute(Qt::WA_StyledBackground);
-    m_panel->setAutoFillBackground(true);
+    panel()->setObjectName("sideMenuPanel");
     m_title->setObjectName("sideMenuTitle");
     m_title->setWordWrap(true);
     auto* header = new QWidget;
@@ -30,21 +24,18 @@ SideMenu::SideMenu(QWidget* page)
     headerLayout->addStretch();
     headerLayout->addWidget(m_title);
 
-    auto* column = new QVBoxLayout(m_panel);
+    auto* column = new QVBoxLayout(panel());
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(header);
     m_entries->setContentsMargins(8, 8, 8, 8);
     column->addLayout(m_entries);
     column->addStretch();
-
-    page->installEventFilter(this);
-    hide();
 }
 
 void SideMenu::setTitle(const QString& title) {
     m_title->setText(title);
-    m_panel->setAccessibleName(title);
+    panel()->setAccessibleName(title);
 }
 
 QPushButton* SideMenu::addEntry(const QString& objectName, std::optional<Icon> icon,
@@ -74,52 +65,16 @@ void SideMenu::addDivider() {
 
 void SideMenu::open() {
     const ThemeData& theme = AppTheme::current();
-    m_panel->setStyleSheet(
+    panel()->setStyleSheet(
         QStringLiteral("QWidget#sideMenuPanel { background: %1; }"
                        "QWidget#sideMenuHeader { background: %2; }"
                        "QLabel#sideMenuTitle { color: %3; font-size: 22px; font-weight: 500; }")
             .arg(theme.colors.surface.name(), theme.colors.primary.name(),
                  theme.colors.onPrimary.name()));
-    setGeometry(parentWidget()->rect());
-    m_panel->setGeometry(0, 0, kWidth, height());
-    show();
-    raise();
-    setFocus();
-    if (auto* first = m_panel->findChild<QPushButton*>()) {
+    showPanel();
+    if (auto* first = panel()->findChild<QPushButton*>()) {
         first->setFocus();
     }
-}
-
-void SideMenu::close() {
-    hide();
-}
-
-bool SideMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) {
-        setGeometry(parentWidget()->rect());
-        m_panel->setGeometry(0, 0, kWidth, height());
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void SideMenu::mousePressEvent(QMouseEvent* event) {
-    if (!m_panel->geometry().contains(event->position().toPoint())) {
-        close();
-    }
-}
-
-void SideMenu::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-// The page behind the menu is dimmed.
-void SideMenu::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 90));
 }
 
 }  // namespace trainer

@@ -4,11 +4,11 @@
 // entries. Every entry closes the menu before its action runs; Escape or a click beside the menu
 // closes it too.
 
-#include <QWidget>
 #include <functional>
 #include <optional>
 
 #include "widgets/icons.h"
+#include "widgets/overlay_panel.h"
 
 class QLabel;
 class QPushButton;
@@ -16,7 +16,7 @@ class QVBoxLayout;
 
 namespace trainer {
 
-class SideMenu : public QWidget {
+class SideMenu : public OverlayPanel {
     Q_OBJECT
 public:
     static constexpr int kWidth = 300;
@@ -30,17 +30,8 @@ public:
     void addDivider();
 
     void open();
-    void close();
-    bool isOpen() const { return isVisible(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    QWidget* m_panel;
     QLabel* m_title;
     QVBoxLayout* m_entries;
 };
