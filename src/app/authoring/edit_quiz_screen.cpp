@@ -317,17 +317,12 @@ void EditQuizScreen::runSave() {
 }
 
 void EditQuizScreen::confirmDelete() {
-    ConfirmDialog::ask(this,
-                       {.title = text("editQuiz.deleteConfirm.title"),
-                        .text = text("editQuiz.deleteConfirm.message"),
-                        .cancel = text("editQuiz.deleteConfirm.cancel"),
-                        .confirm = text("editQuiz.deleteConfirm.confirm"),
-                        .destructive = true},
-                       [this] {
-                           if (isStillShown()) {
-                               deleteQuiz();
-                           }
-                       });
+    askToConfirm({.title = text("editQuiz.deleteConfirm.title"),
+                  .text = text("editQuiz.deleteConfirm.message"),
+                  .cancel = text("editQuiz.deleteConfirm.cancel"),
+                  .confirm = text("editQuiz.deleteConfirm.confirm"),
+                  .destructive = true},
+                 [this] { deleteQuiz(); });
 }
 
 void EditQuizScreen::deleteQuiz() {

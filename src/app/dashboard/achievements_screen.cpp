@@ -143,17 +143,12 @@ void AchievementsScreen::showSummary() {
 }
 
 void AchievementsScreen::confirmReset() {
-    ConfirmDialog::ask(this,
-                       {.title = text("achievements.resetDialog.title"),
-                        .text = text("achievements.resetDialog.content"),
-                        .cancel = text("common.cancel"),
-                        .confirm = text("common.reset"),
-                        .destructive = true},
-                       [this] {
-                           if (isStillShown()) {
-                               reset();
-                           }
-                       });
+    askToConfirm({.title = text("achievements.resetDialog.title"),
+                  .text = text("achievements.resetDialog.content"),
+                  .cancel = text("common.cancel"),
+                  .confirm = text("common.reset"),
+                  .destructive = true},
+                 [this] { reset(); });
 }
 
 void AchievementsScreen::reset() {

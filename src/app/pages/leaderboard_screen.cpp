@@ -253,17 +253,12 @@ QWidget* LeaderboardScreen::entryRow(const LeaderboardEntry& entry, int index) {
 }
 
 void LeaderboardScreen::confirmReset() {
-    ConfirmDialog::ask(this,
-                       {.title = text("leaderboard.resetDialog.title"),
-                        .text = text("leaderboard.resetDialog.content"),
-                        .cancel = text("common.cancel"),
-                        .confirm = text("common.reset"),
-                        .destructive = true},
-                       [this] {
-                           if (isStillShown()) {
-                               reset();
-                           }
-                       });
+    askToConfirm({.title = text("leaderboard.resetDialog.title"),
+                  .text = text("leaderboard.resetDialog.content"),
+                  .cancel = text("common.cancel"),
+                  .confirm = text("common.reset"),
+                  .destructive = true},
+                 [this] { reset(); });
 }
 
 void LeaderboardScreen::reset() {

@@ -103,17 +103,12 @@ InsightWording StatisticsScreen::wording() const {
 }
 
 void StatisticsScreen::showResetConfirmation() {
-    ConfirmDialog::ask(this,
-                       {.title = text("statistics.resetDialog.title"),
-                        .text = text("statistics.resetDialog.content"),
-                        .cancel = text("common.cancel"),
-                        .confirm = text("common.reset"),
-                        .destructive = true},
-                       [this] {
-                           if (isStillShown()) {
-                               reset();
-                           }
-                       });
+    askToConfirm({.title = text("statistics.resetDialog.title"),
+                  .text = text("statistics.resetDialog.content"),
+                  .cancel = text("common.cancel"),
+                  .confirm = text("common.reset"),
+                  .destructive = true},
+                 [this] { reset(); });
 }
 
 void StatisticsScreen::reset() {

@@ -167,17 +167,12 @@ void TrainingHistoryScreen::openSession(const QuizResult& session) {
 }
 
 void TrainingHistoryScreen::confirmReset() {
-    ConfirmDialog::ask(this,
-                       {.title = text("trainingHistory.resetDialog.title"),
-                        .text = text("trainingHistory.resetDialog.content"),
-                        .cancel = text("trainingHistory.resetDialog.cancel"),
-                        .confirm = text("trainingHistory.resetDialog.confirm"),
-                        .destructive = true},
-                       [this] {
-                           if (isStillShown()) {
-                               reset();
-                           }
-                       });
+    askToConfirm({.title = text("trainingHistory.resetDialog.title"),
+                  .text = text("trainingHistory.resetDialog.content"),
+                  .cancel = text("trainingHistory.resetDialog.cancel"),
+                  .confirm = text("trainingHistory.resetDialog.confirm"),
+                  .destructive = true},
+                 [this] { reset(); });
 }
 
 void TrainingHistoryScreen::reset() {

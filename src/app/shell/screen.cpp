@@ -59,6 +59,14 @@ void Screen::showMessage(const QString& message) {
     BottomMessageQueue::show(this, message);
 }
 
+void Screen::askToConfirm(ConfirmDialog::Texts texts, std::function<void()> action) {
+    ConfirmDialog::ask(this, std::move(texts), [this, action = std::move(action)] {
+        if (isStillShown()) {
+            action();
+        }
+    });
+}
+
 void Screen::guarded(const std::string& what, const QString& failureText,
                      const std::function<void()>& action) {
     try {

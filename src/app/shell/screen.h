@@ -12,6 +12,7 @@
 #include "shell/localisation.h"
 #include "shell/screen_context.h"
 #include "state/navigate_to_dashboard.h"
+#include "widgets/confirm_dialog.h"
 #include "widgets/custom_app_bar.h"
 
 namespace trainer {
@@ -57,6 +58,8 @@ protected:
     IconButton* makeHelpButton(std::string topic);
 
     void showMessage(const QString& text);
+    // Asks in a dialog; the action runs only when it is confirmed while this page is on top.
+    void askToConfirm(ConfirmDialog::Texts texts, std::function<void()> action);
     // Runs the action; an exception is logged under `what` and shown as the failure text.
     void guarded(const std::string& what, const QString& failureText,
                  const std::function<void()>& action);
