@@ -120,8 +120,9 @@ void ExamModeTab::retranslate() {
     m_passValue->setText(realText(m_quiz.percentageToPassExam, m_texts.language()) + "%");
     m_categoriesHeading->setText(m_texts.tr("startQuiz.examCategories"));
     for (QLabel* count : m_categoryCounts) {
-        count->setText(QString::number(count->property("questions").toInt()) + " " +
-                       m_texts.tr("startQuiz.questionsSuffix"));
+        const int questions = count->property("questions").toInt();
+        count->setText(QString::number(questions) + " " +
+                       m_texts.trPlural("startQuiz.questionsSuffix", questions));
     }
     m_start->setLabel(m_texts.tr("startQuiz.startExamButton"));
 }
