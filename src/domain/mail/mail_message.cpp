@@ -20,13 +20,27 @@ std::string address(std::string_view text) {
     return mime::removeLineBreaks(text);
 }
 
+// The display name and the address of the sender. A line with encoded words may hold at most
+// 76 characters, so the address goes on a line of its own when it would make the line longer.
+std::string sender(const MailMessage& message, std::string_view headerName) {
+    constexpr std::size_t kEncodedLineLimit = 76;
+    const std::string name = mime::displayName(message.fromName);
+    const std::string mailbox = "<" + address(message.fromAddress) + ">";
+    const std::size_t lastBreak = name.rfind("\r\n");
+    const std::size_t lastLine = lastBreak == std::string::npos
+                                     ? headerName.size() + 2 + name.size()
+                                     : name.size() - lastBreak - 2;
+    const bool encoded = name.starts_with("=?");
+    const bool fits = lastLine + 1 + mailbox.size() <= kEncodedLineLimit;
+    return name + (encoded && !fits ? "\r\n " : " ") + mailbox;
+}
+
 }  // namespace
 
 std::string renderMail(const MailMessage& message) {
     std::string text;
     text += header("Date", mailDate(message.date));
-    text += header("From",
-                   mime::displayName(message.fromName) + " <" + address(message.fromAddress) + ">");
+    text += header("From", sender(message, "From"));
     text += header("To", address(message.to));
     text += header("Reply-To", address(message.replyTo));
     text += header("Subject", mime::headerValue(message.subject));

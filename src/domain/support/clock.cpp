@@ -3,7 +3,8 @@
 namespace trainer {
 
 LocalDateTime SystemWallClock::now() const {
-    return toLocalDateTime(std::chrono::system_clock::now());
+    return toLocalDateTime(
+        std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now()));
 }
 
 }  // namespace trainer

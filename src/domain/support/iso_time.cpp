@@ -41,25 +41,34 @@ public:
         return value;
     }
 
-    // 1 to 6 digits of a fraction of a second, as microseconds.
+    // 1 to 6 digits of a fraction of a second, as microseconds. A seventh digit is refused
+    // before it is read, so no count of digits can overflow the value.
     std::optional<int> fraction() {
+        constexpr std::size_t kMaxDigits = 6;
         int value = 0;
         std::size_t count = 0;
-        while (!atEnd() && m_text[m_position] >= '0' && m_text[m_position] <= '9') {
+        while (nextIsDigit()) {
+            if (count == kMaxDigits) {
+                return std::nullopt;
+            }
             value = value * 10 + (m_text[m_position] - '0');
             ++count;
             ++m_position;
         }
-        if (count == 0 || count > 6) {
+        if (count == 0) {
             return std::nullopt;
         }
-        for (; count < 6; ++count) {
+        for (; count < kMaxDigits; ++count) {
             value *= 10;
         }
         return value;
     }
 
 private:
+    bool nextIsDigit() const {
+        return !atEnd() && m_text[m_position] >= '0' && m_text[m_position] <= '9';
+    }
+
     std::string_view m_text;
     std::size_t m_position = 0;
 };
@@ -192,7 +201,14 @@ std::optional<LocalDateTime> parseIsoString(std::string_view text) {
         return written;
     }
     const sys_time<microseconds> instant{written.time_since_epoch() - **zone};
-    return toLocalDateTime(instant);
+    const LocalDateTime local = toLocalDateTime(instant);
+    // A zone can move the time out of the four-digit years, where toIsoString could not write it
+    // back in this form.
+    const year localYear = year_month_day{calendarDay(local)}.year();
+    if (localYear < year(0) || localYear > year(9999)) {
+        return std::nullopt;
+    }
+    return local;
 }
 
 }  // namespace trainer

@@ -19,8 +19,10 @@ std::string toIsoDateString(LocalDateTime time);
 
 // Reads "YYYY-MM-DD", optionally followed by "T" (or a blank) and "hh:mm", ":ss" and a fraction
 // of 1 to 6 digits after "." or ",". A text without a zone designator is local time; one ending
-// in "Z" or an offset ("+01:00", "-0530", "+02") is converted to the process's local time.
-// Anything else, or a date or time that does not exist on the calendar, gives none.
+// in "Z" or an offset ("+01:00", "-0530", "+02") is converted to the process's local time, in
+// every year from 0000 to 9999. Anything else, a date or time that does not exist on the
+// calendar, or a converted time outside those years (which toIsoString could not write back in
+// this form) gives none.
 std::optional<LocalDateTime> parseIsoString(std::string_view text);
 
 }  // namespace trainer

@@ -35,15 +35,16 @@ LocalDateTime makeLocalDateTime(int year, unsigned month, unsigned day, int hour
            milliseconds(millisecond);
 }
 
-LocalDateTime toLocalDateTime(system_clock::time_point instant) {
-    const auto exact = floor<microseconds>(instant);
-    const auto wholeSeconds = floor<seconds>(exact);
-    // The zone's rules, daylight saving included, come from the C library.
-    const std::tm fields = localFields(system_clock::to_time_t(wholeSeconds));
+LocalDateTime toLocalDateTime(sys_time<microseconds> instant) {
+    const auto wholeSeconds = floor<seconds>(instant);
+    // The zone's rules, daylight saving included, come from the C library. The seconds go to it
+    // as they are: system_clock::to_time_t would first convert them to its nanosecond count.
+    const std::tm fields =
+        localFields(static_cast<std::time_t>(wholeSeconds.time_since_epoch().count()));
     const LocalDateTime local = makeLocalDateTime(
         fields.tm_year + 1900, static_cast<unsigned>(fields.tm_mon + 1),
         static_cast<unsigned>(fields.tm_mday), fields.tm_hour, fields.tm_min, fields.tm_sec);
-    return local + (exact - wholeSeconds);
+    return local + (instant - wholeSeconds);
 }
 
 }  // namespace trainer

@@ -16,8 +16,9 @@ using LocalDateTime = std::chrono::local_time<std::chrono::microseconds>;
 LocalDateTime makeLocalDateTime(int year, unsigned month, unsigned day, int hour = 0,
                                 int minute = 0, int second = 0, int millisecond = 0);
 
-// The local time of a system-clock instant, in the process's time zone.
-LocalDateTime toLocalDateTime(std::chrono::system_clock::time_point instant);
+// The local time of a system-clock instant, in the process's time zone. Counted in microseconds,
+// the instant may lie in any year from 0 to 9999 (nanoseconds would overflow beyond 1678 to 2261).
+LocalDateTime toLocalDateTime(std::chrono::sys_time<std::chrono::microseconds> instant);
 
 // The start of the calendar day that holds the time.
 inline std::chrono::local_days calendarDay(LocalDateTime time) {

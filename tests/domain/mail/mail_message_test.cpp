@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace trainer {
 namespace {
@@ -50,6 +52,45 @@ TEST(MailMessage, NoValueCanAddAHeader) {
     const std::string text = renderMail(message);
     EXPECT_EQ(text.find("\nBcc"), std::string::npos) << text;
     EXPECT_EQ(text.find("\rB"), std::string::npos) << text;
+}
+
+// The From header's lines, each without its CR LF.
+std::vector<std::string> fromLines(const MailMessage& message) {
+    const std::string text = renderMail(message);
+    std::vector<std::string> lines;
+    std::size_t start = text.find("\r\nFrom: ") + 2;
+    do {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    } while (text[start] == ' ');
+    return lines;
+}
+
+TEST(MailMessage, SenderLinesWithEncodedWordsStayWithin76Characters) {
+    const struct {
+        const char* name;
+        const char* address;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Prüfung",
+         "support@esterby.example",
+         {"From: =?UTF-8?B?UHLDvGZ1bmc=?= <support@esterby.example>"}},
+        {"Prüfungstrainer Esterby, Team",
+         "trainer-feedback@esterby.example",
+         {"From: =?UTF-8?B?UHLDvGZ1bmdzdHJhaW5lciBFc3RlcmJ5LCBUZWFt?=",
+          " <trainer-feedback@esterby.example>"}},
+        {"Übungsgruppe Netzwerke und Sicherheit, Jahrgang 2026",
+         "a@b.example",
+         {"From: =?UTF-8?B?w5xidW5nc2dydXBwZSBOZXR6d2Vya2UgdW5kIFNpY2hlcmhl?=",
+          " =?UTF-8?B?aXQsIEphaHJnYW5nIDIwMjY=?= <a@b.example>"}},
+    };
+    for (const auto& c : cases) {
+        MailMessage message = sampleMessage();
+        message.fromName = c.name;
+        message.fromAddress = c.address;
+        EXPECT_EQ(fromLines(message), c.lines) << c.name;
+    }
 }
 
 TEST(MailMessage, DatesAreUtcInMailForm) {

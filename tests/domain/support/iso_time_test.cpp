@@ -51,7 +51,9 @@ TEST(IsoTime, RejectsMalformedText) {
          {"", "2026-3-01", "2026-02-30", "2026-13-01", "2026-03-01T", "2026-03-01T24:00:00",
           "2026-03-01T14:60:00", "2026-03-01T14:05:60", "2026-03-01T14:05:09.",
           "2026-03-01T14:05:09.1234567", "2026-03-01T14:05:09.123 ", "2026-03-01Z",
-          "2026-03-01T14:05:09+1", "01.03.2026", "2026-03-01T14:05:09.123x"}) {
+          "2026-03-01T14:05:09+1", "01.03.2026", "2026-03-01T14:05:09.123x",
+          // Digits past the sixth are refused before they are added up.
+          "2026-03-01T14:05:09,3000004514", "2026-03-01T14:05:09.99999999999999999999"}) {
         EXPECT_EQ(parseIsoString(text), std::nullopt) << text;
     }
 }
@@ -84,6 +86,38 @@ TEST_F(IsoTimeInZone, ConvertsZoneDesignatorsToLocalTime) {
               makeLocalDateTime(2026, 7, 15, 14, 0, 0, 250));
     EXPECT_EQ(parseIsoString("2026-01-15T12:00:00+05:30"), makeLocalDateTime(2026, 1, 15, 7, 30));
     EXPECT_EQ(parseIsoString("2026-01-15T12:00-0100"), makeLocalDateTime(2026, 1, 15, 14));
+}
+
+// The time read from the text as it is written back, or "none".
+std::string readBack(const char* text) {
+    const auto time = parseIsoString(text);
+    return time ? toIsoString(*time) : "none";
+}
+
+TEST_F(IsoTimeInZone, ConvertsZonedTimesOfEveryFourDigitYear) {
+    const struct {
+        const char* text;
+        const char* local;
+    } cases[] = {
+        {"1012-03-14T09:05:07Z", "1012-03-14T10:05:07.000"},
+        {"2300-01-01T00:00:00Z", "2300-01-01T01:00:00.000"},
+        {"1677-01-01T00:12:43.145224Z", "1677-01-01T01:12:43.145224"},
+        {"2262-12-31T23:47:16.854776+00:00", "2263-01-01T00:47:16.854776"},
+        {"0000-01-01T00:00:00+01:00", "0000-01-01T00:00:00.000"},
+        {"9999-12-31T22:59:59.999999Z", "9999-12-31T23:59:59.999999"},
+        {"9999-07-31T12:00-0530", "9999-07-31T19:30:00.000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readBack(c.text), c.local) << c.text;
+    }
+}
+
+TEST_F(IsoTimeInZone, RefusesZonedTimesWhoseLocalTimeHasNoFourDigitYear) {
+    // The local time could not be written back in the same form.
+    for (const char* text : {"9999-12-31T23:00:00Z", "9999-12-31T20:00:00-05:00",
+                             "0000-01-01T00:30:00+02:00", "0000-01-01T00:59:59.999999+02:01"}) {
+        EXPECT_EQ(readBack(text), "none") << text;
+    }
 }
 
 TEST_F(IsoTimeInZone, CalendarDayStepKeepsClockTimeAcrossDaylightSaving) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "content/quiz_enums.h"
+#include "support/iso_time.h"
 
 namespace trainer {
 namespace {
@@ -137,6 +138,15 @@ TEST(JsonObjectReader, TimesMustBeIsoText) {
     EXPECT_EQ(in.time("good"), makeLocalDateTime(2026, 3, 1, 14, 5, 9, 123));
     EXPECT_EQ(errorOf([&] { in.time("bad"); }),
               "Record: \"bad\" is not an ISO 8601 time: \"01.03.2026\"");
+}
+
+TEST(JsonObjectReader, ZonedTimesKeepTheirDayInAnyCentury) {
+    // Midday in UTC falls on the same calendar day in every zone of the world.
+    const Json json = Json::parse(R"({"early": "1012-03-14T12:05:07Z",
+                                      "late": "2300-01-01T12:00:00+00:00"})");
+    const JsonObjectReader in(json, "Record");
+    EXPECT_EQ(toIsoDateString(in.time("early")), "1012-03-14");
+    EXPECT_EQ(toIsoDateString(in.time("late")), "2300-01-01");
 }
 
 TEST(JsonObjectReader, RefusesAnythingButAnObject) {

@@ -1,0 +1,62 @@
+// The CSV tokenizer in every dialect: whatever it reads, the writer stores so that the content
+// reader reads the same cells back, texts that look like numbers included.
+
+#include <string>
+#include <variant>
+
+#include "fuzz_checks.h"
+#include "property.h"
+#include "support/csv.h"
+#include "support/utf8.h"
+
+namespace trainer::fuzz {
+namespace {
+
+// The writer cannot tell a row without cells from a row of one empty cell, and an empty last row
+// leaves no trace: both are the same empty line.
+bool isEmptyLine(const CsvRow& row) {
+    return row.empty() || (row.size() == 1 && row.front() == CsvCell(std::string()));
+}
+
+CsvTable asLines(CsvTable table) {
+    for (CsvRow& row : table) {
+        if (isEmptyLine(row)) {
+            row.clear();
+        }
+    }
+    while (!table.empty() && table.back().empty()) {
+        table.pop_back();
+    }
+    return table;
+}
+
+void checkDialect(std::string_view input, const CsvDialect& dialect) {
+    const CsvTable table = parseCsv(input, dialect);
+    for (const CsvRow& row : table) {
+        for (const CsvCell& cell : row) {
+            if (const auto* text = std::get_if<std::string>(&cell)) {
+                require(utf8::isValid(*text), "every text cell is UTF-8");
+            } else {
+                require(dialect.convertNumbers, "numbers only where the dialect converts them");
+            }
+        }
+    }
+    const std::string written = writeCsv(table);
+    require(asLines(parseCsv(written, kContentCsv)) == asLines(table),
+            "the content reader reads back what the writer wrote", written);
+}
+
+}  // namespace
+
+void checkCsvRoundTrip(std::string_view input) {
+    for (const CsvRowEnd rowEnd : {CsvRowEnd::CrLf, CsvRowEnd::Lf, CsvRowEnd::CrLfOrLf}) {
+        for (const bool convertNumbers : {true, false}) {
+            for (const CsvInputDecoding decoding :
+                 {CsvInputDecoding::Utf8, CsvInputDecoding::Utf8OrLatin1}) {
+                checkDialect(input, CsvDialect{rowEnd, convertNumbers, decoding});
+            }
+        }
+    }
+}
+
+}  // namespace trainer::fuzz

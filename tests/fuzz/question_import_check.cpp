@@ -1,0 +1,120 @@
+// The question import: on any file it reports instead of throwing, what it imports is
+// consistent (unique ids, one correct answer, categories and explanations that exist), and the
+// user-content files written of it read back as the same questions, categories and explanations.
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "authoring/question_import_service.h"
+#include "content/categories_csv.h"
+#include "content/explanations_csv.h"
+#include "content/questions_csv.h"
+#include "content/user_content.h"
+#include "content/user_content_csv.h"
+#include "fuzz_checks.h"
+#include "property.h"
+#include "support/utf8.h"
+
+namespace trainer::fuzz {
+namespace {
+
+// The quiz imported into: shipped ids and one category name that rows may reuse.
+const Quiz& targetQuiz() {
+    static const Quiz quiz = [] {
+        Quiz q;
+        q.id = 8;
+        q.name = "Net Basics";
+        q.language = "en";
+        q.categories = {{.id = 1, .name = "Routing", .type = "shipped"}};
+        q.explanations = {{.id = 1, .name = "Hops", .text = "Each router is one hop."}};
+        q.questions = {{.id = 1, .questionCategoryId = 1, .text = "What is a hop?", .score = 1},
+                       {.id = 10002, .questionCategoryId = 1, .text = "Own question", .score = 1}};
+        return q;
+    }();
+    return quiz;
+}
+
+template <typename Record>
+std::set<int> idsOf(const std::vector<Record>& records) {
+    std::set<int> ids;
+    for (const Record& record : records) {
+        ids.insert(record.id);
+    }
+    return ids;
+}
+
+void requireQuestion(const Question& question, const ImportResult& result) {
+    require(question.parameters == "author:user", "an imported question is the user's own");
+    require(utf8::isValid(question.text), "the question text is UTF-8");
+    const auto correct = std::ranges::count_if(question.answers, &Answer::isCorrect);
+    require(correct == 1, "an imported question has one correct answer");
+    std::set<int> answerIds;
+    for (const Answer& answer : question.answers) {
+        require(answer.id >= 1 && answer.id <= 5 && answerIds.insert(answer.id).second,
+                "answers are the columns ANSWER1 to ANSWER5, once each");
+        require(!answer.text.empty() && utf8::trimWhiteSpace(answer.text) == answer.text &&
+                    utf8::isValid(answer.text),
+                "an answer is trimmed UTF-8 text");
+    }
+    const Quiz& quiz = targetQuiz();
+    require(idsOf(quiz.categories).contains(question.questionCategoryId) ||
+                idsOf(result.categories).contains(question.questionCategoryId),
+            "a question's category exists");
+    require(
+        question.explanationId == 0 || idsOf(result.explanations).contains(question.explanationId),
+        "a question's explanation is imported with it");
+}
+
+template <typename Record>
+void requireNewIds(const std::vector<Record>& created, const std::vector<Record>& existing,
+                   std::string_view what) {
+    const std::set<int> ids = idsOf(created);
+    require(ids.size() == created.size(), std::string(what) + " get unique ids");
+    for (const int id : ids) {
+        require(isUserContentId(id) && !idsOf(existing).contains(id),
+                std::string(what) + " get new ids of the user's range");
+    }
+}
+
+// What the user-content files store of the import reads back as imported.
+void requireStoredAsImported(const ImportResult& result) {
+    const std::string questions = questionsCsvText(result.questions);
+    require(readQuestionsCsv(questions) == result.questions,
+            "imported questions are stored as imported", questions);
+    const std::string categories = categoriesCsvText(result.categories);
+    require(readCategoriesCsv(categories) == result.categories,
+            "new categories are stored as imported", categories);
+    const std::string explanations = explanationsCsvText(result.explanations);
+    require(readExplanationsCsv(explanations) == result.explanations,
+            "new explanations are stored as imported", explanations);
+}
+
+}  // namespace
+
+void checkQuestionImport(std::string_view input) {
+    const Quiz& quiz = targetQuiz();
+    const ImportResult result = QuestionImportService::importQuestions(
+        {"fuzz-simple.csv", std::string(input)}, QuizImportFormat::simple, quiz);
+    require(result.message != "Failed to process file",
+            "only the rows fail, never the whole import: " +
+                (result.details.empty() ? std::string() : result.details.front()));
+    require(result.success == !result.questions.empty(), "success means questions");
+    if (result.questions.empty() && result.categories.empty() && result.explanations.empty()) {
+        return;
+    }
+    require(idsOf(result.questions).size() == result.questions.size(), "question ids are unique");
+    require(
+        result.details.size() >= 2 &&
+            result.details[1] == "Questions imported: " + std::to_string(result.questions.size()),
+        "the report counts the questions");
+    for (const Question& question : result.questions) {
+        requireQuestion(question, result);
+    }
+    requireNewIds(result.categories, quiz.categories, "categories");
+    requireNewIds(result.explanations, quiz.explanations, "explanations");
+    requireStoredAsImported(result);
+}
+
+}  // namespace trainer::fuzz
