@@ -75,26 +75,38 @@ std::string UnreadRows::text() const {
     return joined;
 }
 
-void noteRowsRunTogether(const ParsedCsv& parsed, UnreadRows* unread) {
-    if (!unread || parsed.rows.empty()) {
+void RunTogetherCheck::see(const CsvRow& row) {
+    if (m_sawHeader) {
+        m_rowLongerThanHeader = m_rowLongerThanHeader || row.size() > m_headerSize;
         return;
     }
-    const CsvRow& header = parsed.rows.front();
-    const bool headerHoldsALineBreak =
-        std::any_of(header.begin(), header.end(), [](const CsvCell& cell) {
-            return trimmed(csvCellText(cell)).find_first_of("\r\n") != std::string_view::npos;
-        });
-    const bool rowLongerThanHeader =
-        std::any_of(parsed.rows.begin() + 1, parsed.rows.end(),
-                    [&](const CsvRow& row) { return row.size() > header.size(); });
-    if (headerHoldsALineBreak) {
+    m_sawHeader = true;
+    m_headerSize = row.size();
+    m_headerHoldsALineBreak = std::any_of(row.begin(), row.end(), [](const CsvCell& cell) {
+        return trimmed(csvCellText(cell)).find_first_of("\r\n") != std::string_view::npos;
+    });
+}
+
+void RunTogetherCheck::note(bool endsInsideQuotes, UnreadRows* unread) const {
+    if (!unread || !m_sawHeader) {
+        return;
+    }
+    if (m_headerHoldsALineBreak) {
         unread->note("rows that end in LF alone run together");
-    } else if (rowLongerThanHeader) {
+    } else if (m_rowLongerThanHeader) {
         unread->note("a row holds more cells than the header");
     }
-    if (parsed.endsInsideQuotes) {
+    if (endsInsideQuotes) {
         unread->note("a quote that never closes runs to the end of the file");
     }
+}
+
+void noteRowsRunTogether(const ParsedCsv& parsed, UnreadRows* unread) {
+    RunTogetherCheck check;
+    for (const CsvRow& row : parsed.rows) {
+        check.see(row);
+    }
+    check.note(parsed.endsInsideQuotes, unread);
 }
 
 std::string csvRowText(const CsvRow& row) {
@@ -104,6 +116,13 @@ std::string csvRowText(const CsvRow& row) {
         cells.push_back(csvCellText(cell));
     }
     return valueText(cells);
+}
+
+const std::string& LazyRowText::text() const {
+    if (!m_text) {
+        m_text = csvRowText(m_row);
+    }
+    return *m_text;
 }
 
 }  // namespace trainer

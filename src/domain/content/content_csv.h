@@ -53,6 +53,18 @@ bool isTrueCell(const CsvCell& cell);
 // "[cell, cell, ...]", each cell in its text form.
 std::string csvRowText(const CsvRow& row);
 
+// The text form of a row (csvRowText), made when first asked for: only log lines about a row
+// need it, and most rows give none.
+class LazyRowText {
+public:
+    explicit LazyRowText(const CsvRow& row) : m_row(row) {}
+    const std::string& text() const;
+
+private:
+    const CsvRow& m_row;
+    mutable std::optional<std::string> m_text;
+};
+
 // Why a content file held rows that did not become records; none noted when every row did. A
 // save keeps such a file aside before it writes over it, so those rows are not lost.
 class UnreadRows {
@@ -66,9 +78,23 @@ private:
     std::vector<std::string> m_reasons;
 };
 
-// Notes rows that the table does not hold one by one: rows that end in LF alone (the header then
-// holds a line break), rows run together (one longer than the header), and a quote that never
-// closes. Nothing to note into when unread is null.
+// Watches the rows of a file go by, the header first, for rows that the file does not hold one
+// by one: rows that end in LF alone (the header then holds a line break), rows run together (one
+// longer than the header), and a quote that never closes.
+class RunTogetherCheck {
+public:
+    void see(const CsvRow& row);
+    // Notes what it saw; nothing to note into when unread is null.
+    void note(bool endsInsideQuotes, UnreadRows* unread) const;
+
+private:
+    bool m_sawHeader = false;
+    std::size_t m_headerSize = 0;
+    bool m_headerHoldsALineBreak = false;
+    bool m_rowLongerThanHeader = false;
+};
+
+// RunTogetherCheck over a whole table.
 void noteRowsRunTogether(const ParsedCsv& parsed, UnreadRows* unread);
 
 // Every data row of a file in which one bad row fails the whole file. Logs "Parsing <plural>

@@ -60,11 +60,12 @@ std::vector<AnswerColumn> answerColumns(const ContentCsvHeader& header) {
 }
 
 std::vector<Answer> readAnswers(const CsvRow& row, const std::vector<AnswerColumn>& columns,
-                                const CorrectAnswers& correct, const std::string& rowText) {
+                                const CorrectAnswers& correct, const LazyRowText& rowText) {
     std::vector<Answer> answers;
+    answers.reserve(columns.size());
     for (const AnswerColumn& column : columns) {
         if (column.index >= row.size()) {
-            logQuizContent("Warning: Row " + rowText +
+            logQuizContent("Warning: Row " + rowText.text() +
                            " has fewer columns than expected for header " + column.name);
             continue;
         }
@@ -120,9 +121,9 @@ std::optional<std::string> parameters(const CsvRow& row, const ContentCsvHeader&
 
 Question readQuestion(const CsvRow& row, const ContentCsvHeader& header,
                       const std::vector<AnswerColumn>& columns) {
-    const std::string rowText = csvRowText(row);
-    const auto correct =
-        CorrectAnswers::parse(requiredText(row, header, "CORRECTANSWERS"), rowText);
+    const LazyRowText rowText(row);
+    const auto correct = CorrectAnswers::parse(requiredText(row, header, "CORRECTANSWERS"),
+                                               [&rowText] { return rowText.text(); });
     std::vector<Answer> answers = readAnswers(row, columns, correct, rowText);
     Question question;
     question.id = integerOr(row, header, "ID", -1);
@@ -139,45 +140,81 @@ Question readQuestion(const CsvRow& row, const ContentCsvHeader& header,
     return question;
 }
 
+// The questions of the rows as they go by, the header first: each data row becomes a question
+// at once, so the file is never held as a whole table.
+class QuestionRows {
+public:
+    void add(const CsvRow& row) {
+        m_check.see(row);
+        if (!m_header) {
+            m_header.emplace(row);
+            return;
+        }
+        if (m_dataRows++ == 0) {
+            readHeader();
+        }
+        if (!m_missing.empty()) {
+            return;
+        }
+        try {
+            m_questions.push_back(readQuestion(row, *m_header, m_columns));
+        } catch (const std::exception& error) {
+            logQuizContent("Error parsing question row: " + csvRowText(row), error.what());
+            ++m_leftOut;
+        }
+    }
+
+    std::vector<Question> finish(bool endsInsideQuotes, UnreadRows* unread) {
+        m_check.note(endsInsideQuotes, unread);
+        if (m_dataRows == 0) {
+            logQuizContent("No data rows found in questions CSV.");
+            return {};
+        }
+        if (!m_missing.empty()) {
+            if (unread) {
+                unread->note("no data row read: the header lacks " + valueText(m_missing));
+            }
+            return {};
+        }
+        if (unread && m_leftOut > 0) {
+            unread->note(std::to_string(m_leftOut) + " data rows did not read");
+        }
+        return std::move(m_questions);
+    }
+
+private:
+    // Once the file has a data row.
+    void readHeader() {
+        m_missing = missingColumns(*m_header);
+        if (!m_missing.empty()) {
+            logQuizContent("Error: Missing required headers in questions CSV: " +
+                           valueText(m_missing));
+            return;
+        }
+        m_columns = answerColumns(*m_header);
+        std::vector<std::string> names;
+        for (const AnswerColumn& column : m_columns) {
+            names.push_back(column.name);
+        }
+        logQuizContent("Found answer columns: " + valueText(names));
+    }
+
+    RunTogetherCheck m_check;
+    std::optional<ContentCsvHeader> m_header;
+    std::size_t m_dataRows = 0;
+    std::vector<std::string> m_missing;
+    std::vector<AnswerColumn> m_columns;
+    std::vector<Question> m_questions;
+    std::size_t m_leftOut = 0;
+};
+
 }  // namespace
 
 std::vector<Question> readQuestionsCsv(std::string_view text, UnreadRows* unread) {
-    const ParsedCsv parsed = parseCsvChecked(text, kContentCsv);
-    noteRowsRunTogether(parsed, unread);
-    const CsvTable& table = parsed.rows;
-    if (table.size() < 2) {
-        logQuizContent("No data rows found in questions CSV.");
-        return {};
-    }
-    const ContentCsvHeader header(table.front());
-    if (const auto missing = missingColumns(header); !missing.empty()) {
-        logQuizContent("Error: Missing required headers in questions CSV: " + valueText(missing));
-        if (unread) {
-            unread->note("no data row read: the header lacks " + valueText(missing));
-        }
-        return {};
-    }
-    const std::vector<AnswerColumn> columns = answerColumns(header);
-    std::vector<std::string> names;
-    for (const AnswerColumn& column : columns) {
-        names.push_back(column.name);
-    }
-    logQuizContent("Found answer columns: " + valueText(names));
-
-    std::vector<Question> questions;
-    std::size_t leftOut = 0;
-    for (std::size_t i = 1; i < table.size(); ++i) {
-        try {
-            questions.push_back(readQuestion(table[i], header, columns));
-        } catch (const std::exception& error) {
-            logQuizContent("Error parsing question row: " + csvRowText(table[i]), error.what());
-            ++leftOut;
-        }
-    }
-    if (unread && leftOut > 0) {
-        unread->note(std::to_string(leftOut) + " data rows did not read");
-    }
-    return questions;
+    QuestionRows rows;
+    const bool endsInsideQuotes =
+        forEachCsvRow(text, kContentCsv, [&rows](const CsvRow& row) { rows.add(row); });
+    return rows.finish(endsInsideQuotes, unread);
 }
 
 }  // namespace trainer

@@ -1,5 +1,7 @@
 #include "support/csv.h"
 
+#include <algorithm>
+
 #include "support/number_text.h"
 #include "support/utf8.h"
 
@@ -8,10 +10,11 @@ namespace {
 
 class CsvReader {
 public:
-    CsvReader(std::string_view text, const CsvDialect& dialect)
-        : m_text(text), m_dialect(dialect) {}
+    CsvReader(std::string_view text, const CsvDialect& dialect, const CsvRowHandler& onRow)
+        : m_text(text), m_dialect(dialect), m_onRow(onRow) {}
 
-    ParsedCsv read() {
+    // True when the input ends inside a quoted field.
+    bool read() {
         while (m_position < m_text.size()) {
             step();
         }
@@ -19,7 +22,7 @@ public:
         if (m_rowStarted) {
             endRow();
         }
-        return {std::move(m_table), endsInsideQuotes};
+        return endsInsideQuotes;
     }
 
 private:
@@ -41,7 +44,8 @@ private:
             m_inQuotes = true;
             m_quoted = true;
         } else {
-            m_field += c;
+            appendRunUntil(",\"\r\n");
+            return;
         }
         ++m_position;
     }
@@ -55,9 +59,20 @@ private:
             }
             m_inQuotes = false;
         } else {
-            m_field += c;
+            appendRunUntil("\"");
+            return;
         }
         ++m_position;
+    }
+
+    // Appends the character at the position and those after it up to the next one of `stops`
+    // (each of which may end the field or the row) in one step.
+    void appendRunUntil(std::string_view stops) {
+        const std::size_t next = stops.size() == 1 ? m_text.find(stops[0], m_position + 1)
+                                                   : m_text.find_first_of(stops, m_position + 1);
+        const std::size_t end = std::min(next, m_text.size());
+        m_field.append(m_text.substr(m_position, end - m_position));
+        m_position = end;
     }
 
     std::size_t rowEndLength() const {
@@ -90,15 +105,15 @@ private:
         if (m_rowStarted) {
             endField();
         }
-        m_table.push_back(std::move(m_row));
+        m_onRow(m_row);
         m_row.clear();
         m_rowStarted = false;
     }
 
     std::string_view m_text;
     const CsvDialect& m_dialect;
+    const CsvRowHandler& m_onRow;
     std::size_t m_position = 0;
-    CsvTable m_table;
     CsvRow m_row;
     std::string m_field;
     bool m_rowStarted = false;  // the current line has at least one character
@@ -132,18 +147,20 @@ void appendField(std::string& out, const CsvCell& cell) {
     out += '"';
 }
 
-std::string decodeInput(std::string_view input, CsvInputDecoding decoding) {
-    if (decoding == CsvInputDecoding::Utf8) {
-        return utf8::sanitize(input);
+// The input as UTF-8 text: the input itself where it is that text already, else its decoded
+// form, kept in `decoded`.
+std::string_view decodeInput(std::string_view input, CsvInputDecoding decoding,
+                             std::string& decoded) {
+    if (utf8::isValid(input)) {
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (decoding == CsvInputDecoding::Utf8OrLatin1 && input.starts_with(kByteOrderMark)) {
+            input.remove_prefix(kByteOrderMark.size());
+        }
+        return input;
     }
-    if (!utf8::isValid(input)) {
-        return utf8::latin1ToUtf8(input);
-    }
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (input.starts_with(kByteOrderMark)) {
-        input.remove_prefix(kByteOrderMark.size());
-    }
-    return std::string(input);
+    decoded =
+        decoding == CsvInputDecoding::Utf8 ? utf8::sanitize(input) : utf8::latin1ToUtf8(input);
+    return decoded;
 }
 
 }  // namespace
@@ -153,7 +170,15 @@ CsvTable parseCsv(std::string_view input, const CsvDialect& dialect) {
 }
 
 ParsedCsv parseCsvChecked(std::string_view input, const CsvDialect& dialect) {
-    return CsvReader(decodeInput(input, dialect.decoding), dialect).read();
+    ParsedCsv parsed;
+    parsed.endsInsideQuotes = forEachCsvRow(
+        input, dialect, [&parsed](CsvRow& row) { parsed.rows.push_back(std::move(row)); });
+    return parsed;
+}
+
+bool forEachCsvRow(std::string_view input, const CsvDialect& dialect, const CsvRowHandler& onRow) {
+    std::string decoded;
+    return CsvReader(decodeInput(input, dialect.decoding, decoded), dialect, onRow).read();
 }
 
 bool isCsvNumber(const CsvCell& cell) {
