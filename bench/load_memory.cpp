@@ -76,6 +76,7 @@ LoadMemory measureLoadMemory(const std::filesystem::path& program,
 
 int reportLoadMemory(const std::filesystem::path& assetsRoot, const std::string& stem) {
     QuizLoad load(assetsRoot, stem);
+    QuizLoad::forget();
     resetPeak();
     const std::size_t before = statusBytes("VmRSS:");
     const std::size_t questions = load.run().questions.size();

@@ -8,8 +8,11 @@ namespace trainer::bench {
 QuizLoad::QuizLoad(std::filesystem::path assetsRoot, std::string stem)
     : m_assetsRoot(std::move(assetsRoot)), m_stem(std::move(stem)), m_documents("bench-docs-") {}
 
-Quiz QuizLoad::run() const {
+void QuizLoad::forget() {
     QuizManager::clearCacheForTesting();
+}
+
+Quiz QuizLoad::run() const {
     const AppConfig config(AppConfig::builtInEditionName(), m_documents.path());
     const QuizManager manager(AssetFolder(m_assetsRoot), config);
     QuizListItem entry;

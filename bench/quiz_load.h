@@ -1,7 +1,7 @@
 #pragma once
 
 // One load of a shipped quiz as the program does it: QuizManager.build of its list entry, with
-// an empty documents folder and the shipped-quiz cache emptied first.
+// an empty documents folder and an empty shipped-quiz cache.
 
 #include <filesystem>
 #include <string>
@@ -15,7 +15,9 @@ class QuizLoad {
 public:
     QuizLoad(std::filesystem::path assetsRoot, std::string stem);
 
-    // Builds the quiz afresh.
+    // Empties the shipped-quiz cache, so that the next run reads the quiz afresh.
+    static void forget();
+    // Builds the quiz.
     Quiz run() const;
 
 private:

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,18 @@ QuizResult runOver(int questionCount, int offset) {
     return run;
 }
 
+// A new engine over the questions, initialised: the time of its creation and initialisation.
+// Copying the questions in, and destroying the engine, happen off the clock.
+double initialisation(const std::vector<Question>& questions,
+                      const std::filesystem::path& documents) {
+    std::vector<Question> own = questions;
+    std::optional<QuizStatisticManager> engine;
+    return millisecondsOf([&] {
+        engine.emplace(std::move(own), 8, environment(documents));
+        engine->initializeStatistics();
+    });
+}
+
 std::size_t statisticsBytes(const StatisticFiles& files) {
     return std::filesystem::file_size(files.questionsFile()) +
            std::filesystem::file_size(files.categoriesFile()) +
@@ -108,6 +121,7 @@ SizeResult measureSize(const std::filesystem::path& program, int size) {
     const std::vector<std::string> encrypted = encryptedTexts(assets, quiz.stem);
     const QuizLoad load(assets, quiz.stem);
 
+    QuizLoad::forget();
     const std::vector<Question> questions = load.run().questions;
     const std::filesystem::path documents = folder.path() / "documents";
     auto manager = std::make_unique<QuizStatisticManager>(questions, 8, environment(documents));
@@ -125,23 +139,18 @@ SizeResult measureSize(const std::filesystem::path& program, int size) {
     Row fromContentRow{"initialise from content", "write+fsync+rename", 4.0, {}, {}, {}};
     const auto writeFloor = [&] { writeSyncRename(floorTarget, floorContent); };
     for (int repetition = 0; repetition < repetitionsFor(size); ++repetition) {
-        loadRow.add(millisecondsOf([&] { load.run(); }),
+        // The previous quiz and cache go before the clock starts: freeing them is no part of a
+        // load.
+        std::optional<Quiz> built;
+        QuizLoad::forget();
+        loadRow.add(millisecondsOf([&] { built.emplace(load.run()); }),
                     millisecondsOf([&] { decodeAndDecrypt(encrypted); }));
         saveRow.add(millisecondsOf([&] { manager->processQuizResults(runOver(size, repetition)); }),
                     millisecondsOf(writeFloor));
-        fromFileRow.add(millisecondsOf([&] {
-                            QuizStatisticManager fresh(questions, 8, environment(documents));
-                            fresh.initializeStatistics();
-                        }),
-                        millisecondsOf(writeFloor));
+        fromFileRow.add(initialisation(questions, documents), millisecondsOf(writeFloor));
         const std::filesystem::path emptyDocuments = folder.path() / "empty";
         std::filesystem::remove_all(emptyDocuments);
-        fromContentRow.add(millisecondsOf([&] {
-                               QuizStatisticManager fresh(questions, 8,
-                                                          environment(emptyDocuments));
-                               fresh.initializeStatistics();
-                           }),
-                           millisecondsOf(writeFloor));
+        fromContentRow.add(initialisation(questions, emptyDocuments), millisecondsOf(writeFloor));
     }
     result.rows = {loadRow, saveRow, fromFileRow, fromContentRow};
     result.memory = measureLoadMemory(program, assets, quiz.stem);

@@ -24,18 +24,25 @@ std::optional<std::size_t> ContentCsvHeader::find(std::string_view name) const {
 }
 
 const CsvCell* findCell(const CsvRow& row, const ContentCsvHeader& header, std::string_view name) {
-    const auto column = header.find(name);
-    return column && *column < row.size() ? &row[*column] : nullptr;
+    return findCell(row, NamedColumn(header, name));
+}
+
+const CsvCell* findCell(const CsvRow& row, const NamedColumn& column) {
+    return column.index && *column.index < row.size() ? &row[*column.index] : nullptr;
 }
 
 const CsvCell& requireCell(const CsvRow& row, const ContentCsvHeader& header,
                            std::string_view name) {
-    if (!header.find(name)) {
-        throw ContentCsvError("Missing column " + std::string(name));
+    return requireCell(row, NamedColumn(header, name));
+}
+
+const CsvCell& requireCell(const CsvRow& row, const NamedColumn& column) {
+    if (!column.index) {
+        throw ContentCsvError("Missing column " + std::string(column.name));
     }
-    const CsvCell* cell = findCell(row, header, name);
+    const CsvCell* cell = findCell(row, column);
     if (!cell) {
-        throw ContentCsvError("The row has no cell for column " + std::string(name));
+        throw ContentCsvError("The row has no cell for column " + std::string(column.name));
     }
     return *cell;
 }
@@ -49,13 +56,32 @@ std::optional<int> wholeNumber(std::string_view text) {
     return static_cast<int>(*number);
 }
 
+std::optional<int> wholeNumberOf(const CsvCell& cell) {
+    // An integer cell's text form is its decimal digits; no need to write and read them.
+    if (const auto* integer = std::get_if<std::int64_t>(&cell)) {
+        if (*integer < std::numeric_limits<int>::min() ||
+            *integer > std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<int>(*integer);
+    }
+    return wholeNumber(csvCellText(cell));
+}
+
+std::string trimmedCellText(const CsvCell& cell) {
+    if (const auto* text = std::get_if<std::string>(&cell)) {
+        return std::string(trimmed(*text));
+    }
+    return std::string(trimmed(csvCellText(cell)));
+}
+
 std::string requiredText(const CsvRow& row, const ContentCsvHeader& header, std::string_view name) {
     return csvCellText(requireCell(row, header, name));
 }
 
 int requiredInteger(const CsvRow& row, const ContentCsvHeader& header, std::string_view name) {
     const CsvCell& cell = requireCell(row, header, name);
-    const auto number = wholeNumber(csvCellText(cell));
+    const auto number = wholeNumberOf(cell);
     if (!number) {
         throw ContentCsvError("Not a whole number in column " + std::string(name) + ": \"" +
                               csvCellText(cell) + "\"");

@@ -35,18 +35,33 @@ private:
     std::unordered_map<std::string, std::size_t> m_columns;
 };
 
+// A column of the header by name, looked up once for all the rows of a large file.
+struct NamedColumn {
+    std::string_view name;
+    std::optional<std::size_t> index;  // none when the header lacks the column
+
+    NamedColumn(const ContentCsvHeader& header, std::string_view columnName)
+        : name(columnName), index(header.find(columnName)) {}
+};
+
 // The row's cell in the named column; none when the header lacks the column or the row is
 // shorter.
 const CsvCell* findCell(const CsvRow& row, const ContentCsvHeader& header, std::string_view name);
+const CsvCell* findCell(const CsvRow& row, const NamedColumn& column);
 // As findCell; throws ContentCsvError instead of giving none.
 const CsvCell& requireCell(const CsvRow& row, const ContentCsvHeader& header,
                            std::string_view name);
+const CsvCell& requireCell(const CsvRow& row, const NamedColumn& column);
 
 // The number when the text is a whole decimal number within the range of int.
 std::optional<int> wholeNumber(std::string_view text);
+// The same for the cell's text form (csvCellText).
+std::optional<int> wholeNumberOf(const CsvCell& cell);
 // The required cell as text, or as a whole number (else ContentCsvError).
 std::string requiredText(const CsvRow& row, const ContentCsvHeader& header, std::string_view name);
 int requiredInteger(const CsvRow& row, const ContentCsvHeader& header, std::string_view name);
+// The cell's text form without leading and trailing blanks.
+std::string trimmedCellText(const CsvCell& cell);
 // True when the cell reads "true" in any case.
 bool isTrueCell(const CsvCell& cell);
 

@@ -69,9 +69,9 @@ std::vector<Answer> readAnswers(const CsvRow& row, const std::vector<AnswerColum
                            " has fewer columns than expected for header " + column.name);
             continue;
         }
-        const std::string text(trimmed(csvCellText(row[column.index])));
+        std::string text = trimmedCellText(row[column.index]);
         if (!text.empty()) {
-            answers.push_back({column.number, correct.contains(column.number), text, 0});
+            answers.push_back({column.number, correct.contains(column.number), std::move(text), 0});
         }
     }
     return answers;
@@ -90,52 +90,78 @@ QuestionType questionType(const CsvCell& cell, int questionId) {
 // 1 VERY_HARD to 5 VERY_EASY, or a difficulty's name in any case; MODERATE otherwise.
 QuestionDifficulty difficulty(const CsvCell& cell, int questionId) {
     const std::string text = csvCellText(cell);
-    const std::string forQuestion = " for QID " + std::to_string(questionId);
+    const auto forQuestion = [questionId] { return " for QID " + std::to_string(questionId); };
     if (parseNumberText(text)) {
         const auto number = parseDecimalInteger(text);
         if (number && *number >= 1 && *number <= 5) {
             return static_cast<QuestionDifficulty>(*number - 1);
         }
-        logQuizContent("Invalid numeric difficulty value \"" + text + "\"" + forQuestion +
+        logQuizContent("Invalid numeric difficulty value \"" + text + "\"" + forQuestion() +
                        ". Defaulting to MODERATE.");
         return QuestionDifficulty::MODERATE;
     }
     if (const auto named = enumFromStoredName<QuestionDifficulty>(toUpperAscii(text))) {
         return *named;
     }
-    logQuizContent("Unknown difficulty value \"" + text + "\"" + forQuestion +
+    logQuizContent("Unknown difficulty value \"" + text + "\"" + forQuestion() +
                    ". Defaulting to MODERATE.");
     return QuestionDifficulty::MODERATE;
 }
 
-int integerOr(const CsvRow& row, const ContentCsvHeader& header, std::string_view name,
-              int fallback) {
-    return wholeNumber(requiredText(row, header, name)).value_or(fallback);
+// The columns of the questions file, looked up once for all its rows.
+struct QuestionColumns {
+    explicit QuestionColumns(const ContentCsvHeader& header)
+        : id(header, "ID"),
+          category(header, "CATEGORY"),
+          type(header, "QUESTIONTYPE"),
+          difficulty(header, "DIFFICULTY"),
+          question(header, "QUESTION"),
+          parameters(header, "PARAMETERS"),
+          explanation(header, "EXPLANATION"),
+          correct(header, "CORRECTANSWERS"),
+          score(header, "SCORE"),
+          mandatory(header, "MANDATORY"),
+          answers(answerColumns(header)) {}
+
+    NamedColumn id;
+    NamedColumn category;
+    NamedColumn type;
+    NamedColumn difficulty;
+    NamedColumn question;
+    NamedColumn parameters;
+    NamedColumn explanation;
+    NamedColumn correct;
+    NamedColumn score;
+    NamedColumn mandatory;
+    std::vector<AnswerColumn> answers;
+};
+
+int integerOr(const CsvRow& row, const NamedColumn& column, int fallback) {
+    return wholeNumberOf(requireCell(row, column)).value_or(fallback);
 }
 
-std::optional<std::string> parameters(const CsvRow& row, const ContentCsvHeader& header) {
-    const CsvCell* cell = findCell(row, header, "PARAMETERS");
-    std::string text = cell ? std::string(trimmed(csvCellText(*cell))) : std::string();
+std::optional<std::string> parameters(const CsvRow& row, const NamedColumn& column) {
+    const CsvCell* cell = findCell(row, column);
+    std::string text = cell ? trimmedCellText(*cell) : std::string();
     return text.empty() ? std::nullopt : std::optional(std::move(text));
 }
 
-Question readQuestion(const CsvRow& row, const ContentCsvHeader& header,
-                      const std::vector<AnswerColumn>& columns) {
+Question readQuestion(const CsvRow& row, const QuestionColumns& columns) {
     const LazyRowText rowText(row);
-    const auto correct = CorrectAnswers::parse(requiredText(row, header, "CORRECTANSWERS"),
+    const auto correct = CorrectAnswers::parse(csvCellText(requireCell(row, columns.correct)),
                                                [&rowText] { return rowText.text(); });
-    std::vector<Answer> answers = readAnswers(row, columns, correct, rowText);
+    std::vector<Answer> answers = readAnswers(row, columns.answers, correct, rowText);
     Question question;
-    question.id = integerOr(row, header, "ID", -1);
-    question.questionCategoryId = integerOr(row, header, "CATEGORY", 0);
-    question.explanationId = integerOr(row, header, "EXPLANATION", 0);
-    question.score = integerOr(row, header, "SCORE", 0);
-    question.parameters = parameters(row, header);
-    const CsvCell* mandatory = findCell(row, header, "MANDATORY");
+    question.id = integerOr(row, columns.id, -1);
+    question.questionCategoryId = integerOr(row, columns.category, 0);
+    question.explanationId = integerOr(row, columns.explanation, 0);
+    question.score = integerOr(row, columns.score, 0);
+    question.parameters = parameters(row, columns.parameters);
+    const CsvCell* mandatory = findCell(row, columns.mandatory);
     question.mandatory = mandatory && isTrueCell(*mandatory);
-    question.questionType = questionType(requireCell(row, header, "QUESTIONTYPE"), question.id);
-    question.difficulty = difficulty(requireCell(row, header, "DIFFICULTY"), question.id);
-    question.text = requiredText(row, header, "QUESTION");
+    question.questionType = questionType(requireCell(row, columns.type), question.id);
+    question.difficulty = difficulty(requireCell(row, columns.difficulty), question.id);
+    question.text = csvCellText(requireCell(row, columns.question));
     question.answers = std::move(answers);
     return question;
 }
@@ -157,7 +183,7 @@ public:
             return;
         }
         try {
-            m_questions.push_back(readQuestion(row, *m_header, m_columns));
+            m_questions.push_back(readQuestion(row, *m_columns));
         } catch (const std::exception& error) {
             logQuizContent("Error parsing question row: " + csvRowText(row), error.what());
             ++m_leftOut;
@@ -191,9 +217,9 @@ private:
                            valueText(m_missing));
             return;
         }
-        m_columns = answerColumns(*m_header);
+        m_columns.emplace(*m_header);
         std::vector<std::string> names;
-        for (const AnswerColumn& column : m_columns) {
+        for (const AnswerColumn& column : m_columns->answers) {
             names.push_back(column.name);
         }
         logQuizContent("Found answer columns: " + valueText(names));
@@ -203,7 +229,7 @@ private:
     std::optional<ContentCsvHeader> m_header;
     std::size_t m_dataRows = 0;
     std::vector<std::string> m_missing;
-    std::vector<AnswerColumn> m_columns;
+    std::optional<QuestionColumns> m_columns;
     std::vector<Question> m_questions;
     std::size_t m_leftOut = 0;
 };

@@ -1,12 +1,22 @@
 #include "support/csv.h"
 
 #include <algorithm>
+#include <array>
 
 #include "support/number_text.h"
 #include "support/utf8.h"
 
 namespace trainer {
 namespace {
+
+// The characters that may end an unquoted field or the row, or open a quote.
+constexpr std::array<bool, 256> kMayEndField = [] {
+    std::array<bool, 256> table{};
+    for (const char c : {',', '"', '\r', '\n'}) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
 
 class CsvReader {
 public:
@@ -44,7 +54,7 @@ private:
             m_inQuotes = true;
             m_quoted = true;
         } else {
-            appendRunUntil(",\"\r\n");
+            appendOrdinaryRun();
             return;
         }
         ++m_position;
@@ -59,18 +69,23 @@ private:
             }
             m_inQuotes = false;
         } else {
-            appendRunUntil("\"");
+            appendRunTo(std::min(m_text.find('"', m_position + 1), m_text.size()));
             return;
         }
         ++m_position;
     }
 
-    // Appends the character at the position and those after it up to the next one of `stops`
-    // (each of which may end the field or the row) in one step.
-    void appendRunUntil(std::string_view stops) {
-        const std::size_t next = stops.size() == 1 ? m_text.find(stops[0], m_position + 1)
-                                                   : m_text.find_first_of(stops, m_position + 1);
-        const std::size_t end = std::min(next, m_text.size());
+    // The character at the position and those after it up to the next that may end the field
+    // or the row, appended in one step.
+    void appendOrdinaryRun() {
+        std::size_t end = m_position + 1;
+        while (end < m_text.size() && !kMayEndField[static_cast<unsigned char>(m_text[end])]) {
+            ++end;
+        }
+        appendRunTo(end);
+    }
+
+    void appendRunTo(std::size_t end) {
         m_field.append(m_text.substr(m_position, end - m_position));
         m_position = end;
     }
@@ -92,21 +107,34 @@ private:
         if (m_dialect.convertNumbers && !m_quoted) {
             number = parseNumberText(m_field);
         }
+        CsvCell& cell = nextCell();
         if (number) {
-            std::visit([this](auto value) { m_row.emplace_back(value); }, *number);
+            std::visit([&cell](auto value) { cell = value; }, *number);
+        } else if (auto* text = std::get_if<std::string>(&cell)) {
+            text->assign(m_field);
         } else {
-            m_row.emplace_back(std::move(m_field));
+            cell = std::move(m_field);
         }
         m_field.clear();
         m_quoted = false;
+    }
+
+    // The cells of a row that the handler left in place serve the next row, so rows of the same
+    // shape cost no allocations.
+    CsvCell& nextCell() {
+        if (m_cells == m_row.size()) {
+            m_row.emplace_back();
+        }
+        return m_row[m_cells++];
     }
 
     void endRow() {
         if (m_rowStarted) {
             endField();
         }
+        m_row.resize(m_cells);
         m_onRow(m_row);
-        m_row.clear();
+        m_cells = 0;
         m_rowStarted = false;
     }
 
@@ -115,6 +143,7 @@ private:
     const CsvRowHandler& m_onRow;
     std::size_t m_position = 0;
     CsvRow m_row;
+    std::size_t m_cells = 0;  // of m_row, those of the current row
     std::string m_field;
     bool m_rowStarted = false;  // the current line has at least one character
     bool m_inQuotes = false;
