@@ -205,6 +205,9 @@ public:
         if (unread && m_leftOut > 0) {
             unread->note(std::to_string(m_leftOut) + " data rows did not read");
         }
+        // The list may live as long as the process, in the shipped-quiz cache: without the room
+        // its growth left.
+        m_questions.shrink_to_fit();
         return std::move(m_questions);
     }
 
