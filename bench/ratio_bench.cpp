@@ -153,7 +153,15 @@ SizeResult measureSize(const std::filesystem::path& program, int size) {
         fromContentRow.add(initialisation(questions, emptyDocuments), millisecondsOf(writeFloor));
     }
     result.rows = {loadRow, saveRow, fromFileRow, fromContentRow};
-    result.memory = measureLoadMemory(program, assets, quiz.stem);
+    // The median of three fresh processes by the memory the load took.
+    std::vector<LoadMemory> memories;
+    for (int repetition = 0; repetition < 3; ++repetition) {
+        memories.push_back(measureLoadMemory(program, assets, quiz.stem));
+    }
+    std::sort(memories.begin(), memories.end(), [](const LoadMemory& a, const LoadMemory& b) {
+        return a.peak - a.residentBefore < b.peak - b.residentBefore;
+    });
+    result.memory = memories[1];
     result.memoryRatio = static_cast<double>(result.memory.peak - result.memory.residentBefore) /
                          static_cast<double>(quiz.plainBytes);
     return result;
