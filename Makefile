@@ -46,6 +46,7 @@ fuzz: deps
 	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 bench: build
+	$(BUILD_DIR)/bin/ratio_bench
 	$(BUILD_DIR)/bin/trainer_bench
 
 format:

@@ -41,7 +41,7 @@ void checkEncryptedText(std::string_view text) {
 void checkCipherBytes(std::string_view bytes) {
     const cipher::KeyMaterial material = cipher::deriveKeyMaterial("fuzz key text");
     try {
-        const std::string plain = cipher::decrypt(bytes, material.key, material.iv);
+        const std::string plain = cipher::decrypt(std::string(bytes), material.key, material.iv);
         require(bytes.size() % 16 == 0 && plain.size() < bytes.size() &&
                     plain.size() + 16 >= bytes.size(),
                 "padding of 1 to 16 bytes on whole blocks");

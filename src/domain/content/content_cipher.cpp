@@ -13,31 +13,29 @@ constexpr std::size_t kKeySize = 32;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-// Counter mode is its own inverse, so one transform serves both directions.
-std::string applyCounterMode(std::string_view input, std::string_view key, const Iv& iv) {
+// Counter mode is its own inverse, so one transform serves both directions. Works in place, so
+// a large text is never held twice.
+void applyCounterMode(std::string& text, std::string_view key, const Iv& iv) {
     if (key.size() != kKeySize) {
         throw std::invalid_argument("the AES-256 key must be 32 bytes");
     }
-    if (input.size() > static_cast<std::size_t>(INT_MAX)) {
+    if (text.size() > static_cast<std::size_t>(INT_MAX)) {
         throw CipherError("text too long for the cipher");
     }
     CipherContext context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    std::string output(input.size(), '\0');
     int written = 0;
     int finalWritten = 0;
     const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
-    auto* out = reinterpret_cast<unsigned char*>(output.data());
+    auto* bytes = reinterpret_cast<unsigned char*>(text.data());
     const bool ok =
         context &&
         EVP_EncryptInit_ex(context.get(), EVP_aes_256_ctr(), nullptr, keyBytes, iv.data()) == 1 &&
-        EVP_EncryptUpdate(context.get(), out, &written,
-                          reinterpret_cast<const unsigned char*>(input.data()),
-                          static_cast<int>(input.size())) == 1 &&
-        EVP_EncryptFinal_ex(context.get(), out + written, &finalWritten) == 1;
-    if (!ok || static_cast<std::size_t>(written + finalWritten) != input.size()) {
+        EVP_EncryptUpdate(context.get(), bytes, &written, bytes, static_cast<int>(text.size())) ==
+            1 &&
+        EVP_EncryptFinal_ex(context.get(), bytes + written, &finalWritten) == 1;
+    if (!ok || static_cast<std::size_t>(written + finalWritten) != text.size()) {
         throw CipherError("the AES-256-CTR transform failed");
     }
-    return output;
 }
 
 std::string removePadding(std::string padded) {
@@ -75,17 +73,20 @@ KeyMaterial deriveKeyMaterial(std::string_view keyText) {
 
 std::string encrypt(std::string_view plain, std::string_view key, const Iv& iv) {
     const std::size_t padLength = kBlockSize - plain.size() % kBlockSize;
-    std::string padded(plain);
-    padded.append(padLength, static_cast<char>(padLength));
-    return applyCounterMode(padded, key, iv);
+    std::string text;
+    text.reserve(plain.size() + padLength);
+    text.append(plain).append(padLength, static_cast<char>(padLength));
+    applyCounterMode(text, key, iv);
+    return text;
 }
 
-std::string decrypt(std::string_view cipherText, std::string_view key, const Iv& iv) {
+std::string decrypt(std::string cipherText, std::string_view key, const Iv& iv) {
     if (cipherText.empty() || cipherText.size() % kBlockSize != 0) {
         throw CipherError("cipher text length " + std::to_string(cipherText.size()) +
                           " is not a positive multiple of 16");
     }
-    return removePadding(applyCounterMode(cipherText, key, iv));
+    applyCounterMode(cipherText, key, iv);
+    return removePadding(std::move(cipherText));
 }
 
 }  // namespace trainer::cipher

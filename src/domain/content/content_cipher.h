@@ -35,8 +35,8 @@ KeyMaterial deriveKeyMaterial(std::string_view keyText);
 // key must be 32 bytes.
 std::string encrypt(std::string_view plain, std::string_view key, const Iv& iv);
 
-// Decrypts and removes the padding. Throws CipherError when the length is not a positive
-// multiple of 16 or the padding is not valid.
-std::string decrypt(std::string_view cipherText, std::string_view key, const Iv& iv);
+// Decrypts, in the given text's own storage, and removes the padding. Throws CipherError when
+// the length is not a positive multiple of 16 or the padding is not valid.
+std::string decrypt(std::string cipherText, std::string_view key, const Iv& iv);
 
 }  // namespace trainer::cipher

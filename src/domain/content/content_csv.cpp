@@ -24,18 +24,25 @@ std::optional<std::size_t> ContentCsvHeader::find(std::string_view name) const {
 }
 
 const CsvCell* findCell(const CsvRow& row, const ContentCsvHeader& header, std::string_view name) {
-    const auto column = header.find(name);
-    return column && *column < row.size() ? &row[*column] : nullptr;
+    return findCell(row, NamedColumn(header, name));
+}
+
+const CsvCell* findCell(const CsvRow& row, const NamedColumn& column) {
+    return column.index && *column.index < row.size() ? &row[*column.index] : nullptr;
 }
 
 const CsvCell& requireCell(const CsvRow& row, const ContentCsvHeader& header,
                            std::string_view name) {
-    if (!header.find(name)) {
-        throw ContentCsvError("Missing column " + std::string(name));
+    return requireCell(row, NamedColumn(header, name));
+}
+
+const CsvCell& requireCell(const CsvRow& row, const NamedColumn& column) {
+    if (!column.index) {
+        throw ContentCsvError("Missing column " + std::string(column.name));
     }
-    const CsvCell* cell = findCell(row, header, name);
+    const CsvCell* cell = findCell(row, column);
     if (!cell) {
-        throw ContentCsvError("The row has no cell for column " + std::string(name));
+        throw ContentCsvError("The row has no cell for column " + std::string(column.name));
     }
     return *cell;
 }
@@ -49,13 +56,32 @@ std::optional<int> wholeNumber(std::string_view text) {
     return static_cast<int>(*number);
 }
 
+std::optional<int> wholeNumberOf(const CsvCell& cell) {
+    // An integer cell's text form is its decimal digits; no need to write and read them.
+    if (const auto* integer = std::get_if<std::int64_t>(&cell)) {
+        if (*integer < std::numeric_limits<int>::min() ||
+            *integer > std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<int>(*integer);
+    }
+    return wholeNumber(csvCellText(cell));
+}
+
+std::string trimmedCellText(const CsvCell& cell) {
+    if (const auto* text = std::get_if<std::string>(&cell)) {
+        return std::string(trimmed(*text));
+    }
+    return std::string(trimmed(csvCellText(cell)));
+}
+
 std::string requiredText(const CsvRow& row, const ContentCsvHeader& header, std::string_view name) {
     return csvCellText(requireCell(row, header, name));
 }
 
 int requiredInteger(const CsvRow& row, const ContentCsvHeader& header, std::string_view name) {
     const CsvCell& cell = requireCell(row, header, name);
-    const auto number = wholeNumber(csvCellText(cell));
+    const auto number = wholeNumberOf(cell);
     if (!number) {
         throw ContentCsvError("Not a whole number in column " + std::string(name) + ": \"" +
                               csvCellText(cell) + "\"");
@@ -75,26 +101,38 @@ std::string UnreadRows::text() const {
     return joined;
 }
 
-void noteRowsRunTogether(const ParsedCsv& parsed, UnreadRows* unread) {
-    if (!unread || parsed.rows.empty()) {
+void RunTogetherCheck::see(const CsvRow& row) {
+    if (m_sawHeader) {
+        m_rowLongerThanHeader = m_rowLongerThanHeader || row.size() > m_headerSize;
         return;
     }
-    const CsvRow& header = parsed.rows.front();
-    const bool headerHoldsALineBreak =
-        std::any_of(header.begin(), header.end(), [](const CsvCell& cell) {
-            return trimmed(csvCellText(cell)).find_first_of("\r\n") != std::string_view::npos;
-        });
-    const bool rowLongerThanHeader =
-        std::any_of(parsed.rows.begin() + 1, parsed.rows.end(),
-                    [&](const CsvRow& row) { return row.size() > header.size(); });
-    if (headerHoldsALineBreak) {
+    m_sawHeader = true;
+    m_headerSize = row.size();
+    m_headerHoldsALineBreak = std::any_of(row.begin(), row.end(), [](const CsvCell& cell) {
+        return trimmed(csvCellText(cell)).find_first_of("\r\n") != std::string_view::npos;
+    });
+}
+
+void RunTogetherCheck::note(bool endsInsideQuotes, UnreadRows* unread) const {
+    if (!unread || !m_sawHeader) {
+        return;
+    }
+    if (m_headerHoldsALineBreak) {
         unread->note("rows that end in LF alone run together");
-    } else if (rowLongerThanHeader) {
+    } else if (m_rowLongerThanHeader) {
         unread->note("a row holds more cells than the header");
     }
-    if (parsed.endsInsideQuotes) {
+    if (endsInsideQuotes) {
         unread->note("a quote that never closes runs to the end of the file");
     }
+}
+
+void noteRowsRunTogether(const ParsedCsv& parsed, UnreadRows* unread) {
+    RunTogetherCheck check;
+    for (const CsvRow& row : parsed.rows) {
+        check.see(row);
+    }
+    check.note(parsed.endsInsideQuotes, unread);
 }
 
 std::string csvRowText(const CsvRow& row) {
@@ -104,6 +142,13 @@ std::string csvRowText(const CsvRow& row) {
         cells.push_back(csvCellText(cell));
     }
     return valueText(cells);
+}
+
+const std::string& LazyRowText::text() const {
+    if (!m_text) {
+        m_text = csvRowText(m_row);
+    }
+    return *m_text;
 }
 
 }  // namespace trainer

@@ -25,8 +25,9 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 
 }  // namespace
 
-CorrectAnswers CorrectAnswers::parse(std::string_view cell, std::string_view rowText) {
-    const std::string inRow = " in row " + std::string(rowText);
+CorrectAnswers CorrectAnswers::parse(std::string_view cell,
+                                     const std::function<std::string()>& rowText) {
+    const auto inRow = [&rowText] { return " in row " + rowText(); };
     CorrectAnswers result;
     const std::string_view answers = trimmed(cell);
     if (answers.empty()) {
@@ -39,7 +40,7 @@ CorrectAnswers CorrectAnswers::parse(std::string_view cell, std::string_view row
             continue;
         }
         if (piece.find('-') == std::string_view::npos) {
-            logQuizContent("Invalid number in correctAnswers: " + std::string(piece) + inRow);
+            logQuizContent("Invalid number in correctAnswers: " + std::string(piece) + inRow());
             continue;
         }
         const std::vector<std::string_view> ends = split(piece, '-');
@@ -51,12 +52,12 @@ CorrectAnswers CorrectAnswers::parse(std::string_view cell, std::string_view row
             if (!first || !last) {
                 const std::string_view bad = trimmed(first ? ends[1] : ends[0]);
                 logQuizContent("Error parsing correctAnswers \"" + std::string(cell) +
-                               "\": Not a whole number: \"" + std::string(bad) + "\"" + inRow);
+                               "\": Not a whole number: \"" + std::string(bad) + "\"" + inRow());
                 return CorrectAnswers{};
             }
         }
         if (!first || *last < *first) {
-            logQuizContent("Invalid range in correctAnswers: " + std::string(piece) + inRow);
+            logQuizContent("Invalid range in correctAnswers: " + std::string(piece) + inRow());
             continue;
         }
         result.m_ranges.emplace_back(*first, *last);

@@ -42,7 +42,7 @@ std::string EncryptionUtils::decrypt(std::string_view encryptedText, std::string
                                      std::string_view productPrefix) {
     const cipher::KeyMaterial material = keyMaterial(storeId, productPrefix);
     try {
-        return utf8::sanitize(
+        return utf8::sanitizeOwned(
             cipher::decrypt(base64Decode(encryptedText), material.key, material.iv));
     } catch (const Base64Error& error) {
         throw DecryptionError(error.what());

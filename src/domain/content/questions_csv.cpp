@@ -60,17 +60,18 @@ std::vector<AnswerColumn> answerColumns(const ContentCsvHeader& header) {
 }
 
 std::vector<Answer> readAnswers(const CsvRow& row, const std::vector<AnswerColumn>& columns,
-                                const CorrectAnswers& correct, const std::string& rowText) {
+                                const CorrectAnswers& correct, const LazyRowText& rowText) {
     std::vector<Answer> answers;
+    answers.reserve(columns.size());
     for (const AnswerColumn& column : columns) {
         if (column.index >= row.size()) {
-            logQuizContent("Warning: Row " + rowText +
+            logQuizContent("Warning: Row " + rowText.text() +
                            " has fewer columns than expected for header " + column.name);
             continue;
         }
-        const std::string text(trimmed(csvCellText(row[column.index])));
+        std::string text = trimmedCellText(row[column.index]);
         if (!text.empty()) {
-            answers.push_back({column.number, correct.contains(column.number), text, 0});
+            answers.push_back({column.number, correct.contains(column.number), std::move(text), 0});
         }
     }
     return answers;
@@ -89,95 +90,160 @@ QuestionType questionType(const CsvCell& cell, int questionId) {
 // 1 VERY_HARD to 5 VERY_EASY, or a difficulty's name in any case; MODERATE otherwise.
 QuestionDifficulty difficulty(const CsvCell& cell, int questionId) {
     const std::string text = csvCellText(cell);
-    const std::string forQuestion = " for QID " + std::to_string(questionId);
+    const auto forQuestion = [questionId] { return " for QID " + std::to_string(questionId); };
     if (parseNumberText(text)) {
         const auto number = parseDecimalInteger(text);
         if (number && *number >= 1 && *number <= 5) {
             return static_cast<QuestionDifficulty>(*number - 1);
         }
-        logQuizContent("Invalid numeric difficulty value \"" + text + "\"" + forQuestion +
+        logQuizContent("Invalid numeric difficulty value \"" + text + "\"" + forQuestion() +
                        ". Defaulting to MODERATE.");
         return QuestionDifficulty::MODERATE;
     }
     if (const auto named = enumFromStoredName<QuestionDifficulty>(toUpperAscii(text))) {
         return *named;
     }
-    logQuizContent("Unknown difficulty value \"" + text + "\"" + forQuestion +
+    logQuizContent("Unknown difficulty value \"" + text + "\"" + forQuestion() +
                    ". Defaulting to MODERATE.");
     return QuestionDifficulty::MODERATE;
 }
 
-int integerOr(const CsvRow& row, const ContentCsvHeader& header, std::string_view name,
-              int fallback) {
-    return wholeNumber(requiredText(row, header, name)).value_or(fallback);
+// The columns of the questions file, looked up once for all its rows.
+struct QuestionColumns {
+    explicit QuestionColumns(const ContentCsvHeader& header)
+        : id(header, "ID"),
+          category(header, "CATEGORY"),
+          type(header, "QUESTIONTYPE"),
+          difficulty(header, "DIFFICULTY"),
+          question(header, "QUESTION"),
+          parameters(header, "PARAMETERS"),
+          explanation(header, "EXPLANATION"),
+          correct(header, "CORRECTANSWERS"),
+          score(header, "SCORE"),
+          mandatory(header, "MANDATORY"),
+          answers(answerColumns(header)) {}
+
+    NamedColumn id;
+    NamedColumn category;
+    NamedColumn type;
+    NamedColumn difficulty;
+    NamedColumn question;
+    NamedColumn parameters;
+    NamedColumn explanation;
+    NamedColumn correct;
+    NamedColumn score;
+    NamedColumn mandatory;
+    std::vector<AnswerColumn> answers;
+};
+
+int integerOr(const CsvRow& row, const NamedColumn& column, int fallback) {
+    return wholeNumberOf(requireCell(row, column)).value_or(fallback);
 }
 
-std::optional<std::string> parameters(const CsvRow& row, const ContentCsvHeader& header) {
-    const CsvCell* cell = findCell(row, header, "PARAMETERS");
-    std::string text = cell ? std::string(trimmed(csvCellText(*cell))) : std::string();
+std::optional<std::string> parameters(const CsvRow& row, const NamedColumn& column) {
+    const CsvCell* cell = findCell(row, column);
+    std::string text = cell ? trimmedCellText(*cell) : std::string();
     return text.empty() ? std::nullopt : std::optional(std::move(text));
 }
 
-Question readQuestion(const CsvRow& row, const ContentCsvHeader& header,
-                      const std::vector<AnswerColumn>& columns) {
-    const std::string rowText = csvRowText(row);
-    const auto correct =
-        CorrectAnswers::parse(requiredText(row, header, "CORRECTANSWERS"), rowText);
-    std::vector<Answer> answers = readAnswers(row, columns, correct, rowText);
+Question readQuestion(const CsvRow& row, const QuestionColumns& columns) {
+    const LazyRowText rowText(row);
+    const auto correct = CorrectAnswers::parse(csvCellText(requireCell(row, columns.correct)),
+                                               [&rowText] { return rowText.text(); });
+    std::vector<Answer> answers = readAnswers(row, columns.answers, correct, rowText);
     Question question;
-    question.id = integerOr(row, header, "ID", -1);
-    question.questionCategoryId = integerOr(row, header, "CATEGORY", 0);
-    question.explanationId = integerOr(row, header, "EXPLANATION", 0);
-    question.score = integerOr(row, header, "SCORE", 0);
-    question.parameters = parameters(row, header);
-    const CsvCell* mandatory = findCell(row, header, "MANDATORY");
+    question.id = integerOr(row, columns.id, -1);
+    question.questionCategoryId = integerOr(row, columns.category, 0);
+    question.explanationId = integerOr(row, columns.explanation, 0);
+    question.score = integerOr(row, columns.score, 0);
+    question.parameters = parameters(row, columns.parameters);
+    const CsvCell* mandatory = findCell(row, columns.mandatory);
     question.mandatory = mandatory && isTrueCell(*mandatory);
-    question.questionType = questionType(requireCell(row, header, "QUESTIONTYPE"), question.id);
-    question.difficulty = difficulty(requireCell(row, header, "DIFFICULTY"), question.id);
-    question.text = requiredText(row, header, "QUESTION");
+    question.questionType = questionType(requireCell(row, columns.type), question.id);
+    question.difficulty = difficulty(requireCell(row, columns.difficulty), question.id);
+    question.text = csvCellText(requireCell(row, columns.question));
     question.answers = std::move(answers);
     return question;
 }
 
+// The questions of the rows as they go by, the header first: each data row becomes a question
+// at once, so the file is never held as a whole table.
+class QuestionRows {
+public:
+    void add(const CsvRow& row) {
+        m_check.see(row);
+        if (!m_header) {
+            m_header.emplace(row);
+            return;
+        }
+        if (m_dataRows++ == 0) {
+            readHeader();
+        }
+        if (!m_missing.empty()) {
+            return;
+        }
+        try {
+            m_questions.push_back(readQuestion(row, *m_columns));
+        } catch (const std::exception& error) {
+            logQuizContent("Error parsing question row: " + csvRowText(row), error.what());
+            ++m_leftOut;
+        }
+    }
+
+    std::vector<Question> finish(bool endsInsideQuotes, UnreadRows* unread) {
+        m_check.note(endsInsideQuotes, unread);
+        if (m_dataRows == 0) {
+            logQuizContent("No data rows found in questions CSV.");
+            return {};
+        }
+        if (!m_missing.empty()) {
+            if (unread) {
+                unread->note("no data row read: the header lacks " + valueText(m_missing));
+            }
+            return {};
+        }
+        if (unread && m_leftOut > 0) {
+            unread->note(std::to_string(m_leftOut) + " data rows did not read");
+        }
+        // The list may live as long as the process, in the shipped-quiz cache: without the room
+        // its growth left.
+        m_questions.shrink_to_fit();
+        return std::move(m_questions);
+    }
+
+private:
+    // Once the file has a data row.
+    void readHeader() {
+        m_missing = missingColumns(*m_header);
+        if (!m_missing.empty()) {
+            logQuizContent("Error: Missing required headers in questions CSV: " +
+                           valueText(m_missing));
+            return;
+        }
+        m_columns.emplace(*m_header);
+        std::vector<std::string> names;
+        for (const AnswerColumn& column : m_columns->answers) {
+            names.push_back(column.name);
+        }
+        logQuizContent("Found answer columns: " + valueText(names));
+    }
+
+    RunTogetherCheck m_check;
+    std::optional<ContentCsvHeader> m_header;
+    std::size_t m_dataRows = 0;
+    std::vector<std::string> m_missing;
+    std::optional<QuestionColumns> m_columns;
+    std::vector<Question> m_questions;
+    std::size_t m_leftOut = 0;
+};
+
 }  // namespace
 
 std::vector<Question> readQuestionsCsv(std::string_view text, UnreadRows* unread) {
-    const ParsedCsv parsed = parseCsvChecked(text, kContentCsv);
-    noteRowsRunTogether(parsed, unread);
-    const CsvTable& table = parsed.rows;
-    if (table.size() < 2) {
-        logQuizContent("No data rows found in questions CSV.");
-        return {};
-    }
-    const ContentCsvHeader header(table.front());
-    if (const auto missing = missingColumns(header); !missing.empty()) {
-        logQuizContent("Error: Missing required headers in questions CSV: " + valueText(missing));
-        if (unread) {
-            unread->note("no data row read: the header lacks " + valueText(missing));
-        }
-        return {};
-    }
-    const std::vector<AnswerColumn> columns = answerColumns(header);
-    std::vector<std::string> names;
-    for (const AnswerColumn& column : columns) {
-        names.push_back(column.name);
-    }
-    logQuizContent("Found answer columns: " + valueText(names));
-
-    std::vector<Question> questions;
-    std::size_t leftOut = 0;
-    for (std::size_t i = 1; i < table.size(); ++i) {
-        try {
-            questions.push_back(readQuestion(table[i], header, columns));
-        } catch (const std::exception& error) {
-            logQuizContent("Error parsing question row: " + csvRowText(table[i]), error.what());
-            ++leftOut;
-        }
-    }
-    if (unread && leftOut > 0) {
-        unread->note(std::to_string(leftOut) + " data rows did not read");
-    }
-    return questions;
+    QuestionRows rows;
+    const bool endsInsideQuotes =
+        forEachCsvRow(text, kContentCsv, [&rows](const CsvRow& row) { rows.add(row); });
+    return rows.finish(endsInsideQuotes, unread);
 }
 
 }  // namespace trainer

@@ -46,9 +46,9 @@ LoadedQuiz QuizManager::buildContent(const QuizListItem& entry) const {
                 return std::move(*own);
             }
         }
-        const Quiz shipped = cached ? *cached : shippedQuiz(stem);
+        const std::shared_ptr<const Quiz> shipped = cached ? cached : shippedQuiz(stem);
         LoadedQuiz user = loadUserQuizContent(entry);
-        return {mergeUserContent(shipped, user.quiz), user.userContentLoaded,
+        return {mergeUserContent(*shipped, user.quiz), user.userContentLoaded,
                 std::move(user.asStored)};
     } catch (const std::exception& error) {
         logQuizContent("Failed to build quiz", error.what());
@@ -93,10 +93,8 @@ void QuizManager::clearCacheForTesting() {
     shipped_quiz_cache::clear();
 }
 
-Quiz QuizManager::shippedQuiz(const std::string& stem) const {
-    Quiz quiz = m_shipped.read(stem);
-    shipped_quiz_cache::add(stem, quiz);
-    return quiz;
+std::shared_ptr<const Quiz> QuizManager::shippedQuiz(const std::string& stem) const {
+    return shipped_quiz_cache::add(stem, std::make_shared<const Quiz>(m_shipped.read(stem)));
 }
 
 // A quiz that only the user's files hold; none when the user has no metadata of the stem.

@@ -120,7 +120,8 @@ private:
     void applyExamSettingsFile(int quizId, Quiz& quiz) const;
     void refuseTakenStem(const std::vector<QuizListItem>& list, const QuizListItem& moving,
                          const std::string& stem) const;
-    Quiz shippedQuiz(const std::string& stem) const;
+    // Read and added to the cache; the quiz the cache keeps.
+    std::shared_ptr<const Quiz> shippedQuiz(const std::string& stem) const;
     std::optional<LoadedQuiz> userCreatedQuiz(const std::string& stem) const;
     StoredUserQuiz readableUserContent(const std::string& stem, bool loaded) const;
     void keepIncompleteFilesAside(const StoredUserQuiz& stored) const;

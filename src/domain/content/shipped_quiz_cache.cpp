@@ -24,9 +24,9 @@ std::shared_ptr<const Quiz> find(const std::string& stem) {
     return entry == cache().quizzes.end() ? nullptr : entry->second;
 }
 
-void add(const std::string& stem, Quiz quiz) {
+std::shared_ptr<const Quiz> add(const std::string& stem, std::shared_ptr<const Quiz> quiz) {
     std::lock_guard lock(cache().mutex);
-    cache().quizzes.try_emplace(stem, std::make_shared<const Quiz>(std::move(quiz)));
+    return cache().quizzes.try_emplace(stem, std::move(quiz)).first->second;
 }
 
 void clear() {

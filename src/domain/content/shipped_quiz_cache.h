@@ -12,8 +12,8 @@ namespace trainer::shipped_quiz_cache {
 
 // None when no quiz of the stem has been added.
 std::shared_ptr<const Quiz> find(const std::string& stem);
-// Keeps the quiz first added under a stem.
-void add(const std::string& stem, Quiz quiz);
+// Keeps the quiz first added under a stem, and returns the one kept.
+std::shared_ptr<const Quiz> add(const std::string& stem, std::shared_ptr<const Quiz> quiz);
 void clear();
 
 }  // namespace trainer::shipped_quiz_cache

@@ -1,17 +1,30 @@
 #include "support/csv.h"
 
+#include <algorithm>
+#include <array>
+
 #include "support/number_text.h"
 #include "support/utf8.h"
 
 namespace trainer {
 namespace {
 
+// The characters that may end an unquoted field or the row, or open a quote.
+constexpr std::array<bool, 256> kMayEndField = [] {
+    std::array<bool, 256> table{};
+    for (const char c : {',', '"', '\r', '\n'}) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
+
 class CsvReader {
 public:
-    CsvReader(std::string_view text, const CsvDialect& dialect)
-        : m_text(text), m_dialect(dialect) {}
+    CsvReader(std::string_view text, const CsvDialect& dialect, const CsvRowHandler& onRow)
+        : m_text(text), m_dialect(dialect), m_onRow(onRow) {}
 
-    ParsedCsv read() {
+    // True when the input ends inside a quoted field.
+    bool read() {
         while (m_position < m_text.size()) {
             step();
         }
@@ -19,7 +32,7 @@ public:
         if (m_rowStarted) {
             endRow();
         }
-        return {std::move(m_table), endsInsideQuotes};
+        return endsInsideQuotes;
     }
 
 private:
@@ -41,7 +54,8 @@ private:
             m_inQuotes = true;
             m_quoted = true;
         } else {
-            m_field += c;
+            appendOrdinaryRun();
+            return;
         }
         ++m_position;
     }
@@ -55,9 +69,25 @@ private:
             }
             m_inQuotes = false;
         } else {
-            m_field += c;
+            appendRunTo(std::min(m_text.find('"', m_position + 1), m_text.size()));
+            return;
         }
         ++m_position;
+    }
+
+    // The character at the position and those after it up to the next that may end the field
+    // or the row, appended in one step.
+    void appendOrdinaryRun() {
+        std::size_t end = m_position + 1;
+        while (end < m_text.size() && !kMayEndField[static_cast<unsigned char>(m_text[end])]) {
+            ++end;
+        }
+        appendRunTo(end);
+    }
+
+    void appendRunTo(std::size_t end) {
+        m_field.append(m_text.substr(m_position, end - m_position));
+        m_position = end;
     }
 
     std::size_t rowEndLength() const {
@@ -77,29 +107,43 @@ private:
         if (m_dialect.convertNumbers && !m_quoted) {
             number = parseNumberText(m_field);
         }
+        CsvCell& cell = nextCell();
         if (number) {
-            std::visit([this](auto value) { m_row.emplace_back(value); }, *number);
+            std::visit([&cell](auto value) { cell = value; }, *number);
+        } else if (auto* text = std::get_if<std::string>(&cell)) {
+            text->assign(m_field);
         } else {
-            m_row.emplace_back(std::move(m_field));
+            cell = std::move(m_field);
         }
         m_field.clear();
         m_quoted = false;
+    }
+
+    // The cells of a row that the handler left in place serve the next row, so rows of the same
+    // shape cost no allocations.
+    CsvCell& nextCell() {
+        if (m_cells == m_row.size()) {
+            m_row.emplace_back();
+        }
+        return m_row[m_cells++];
     }
 
     void endRow() {
         if (m_rowStarted) {
             endField();
         }
-        m_table.push_back(std::move(m_row));
-        m_row.clear();
+        m_row.resize(m_cells);
+        m_onRow(m_row);
+        m_cells = 0;
         m_rowStarted = false;
     }
 
     std::string_view m_text;
     const CsvDialect& m_dialect;
+    const CsvRowHandler& m_onRow;
     std::size_t m_position = 0;
-    CsvTable m_table;
     CsvRow m_row;
+    std::size_t m_cells = 0;  // of m_row, those of the current row
     std::string m_field;
     bool m_rowStarted = false;  // the current line has at least one character
     bool m_inQuotes = false;
@@ -132,18 +176,20 @@ void appendField(std::string& out, const CsvCell& cell) {
     out += '"';
 }
 
-std::string decodeInput(std::string_view input, CsvInputDecoding decoding) {
-    if (decoding == CsvInputDecoding::Utf8) {
-        return utf8::sanitize(input);
+// The input as UTF-8 text: the input itself where it is that text already, else its decoded
+// form, kept in `decoded`.
+std::string_view decodeInput(std::string_view input, CsvInputDecoding decoding,
+                             std::string& decoded) {
+    if (utf8::isValid(input)) {
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (decoding == CsvInputDecoding::Utf8OrLatin1 && input.starts_with(kByteOrderMark)) {
+            input.remove_prefix(kByteOrderMark.size());
+        }
+        return input;
     }
-    if (!utf8::isValid(input)) {
-        return utf8::latin1ToUtf8(input);
-    }
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (input.starts_with(kByteOrderMark)) {
-        input.remove_prefix(kByteOrderMark.size());
-    }
-    return std::string(input);
+    decoded =
+        decoding == CsvInputDecoding::Utf8 ? utf8::sanitize(input) : utf8::latin1ToUtf8(input);
+    return decoded;
 }
 
 }  // namespace
@@ -153,7 +199,15 @@ CsvTable parseCsv(std::string_view input, const CsvDialect& dialect) {
 }
 
 ParsedCsv parseCsvChecked(std::string_view input, const CsvDialect& dialect) {
-    return CsvReader(decodeInput(input, dialect.decoding), dialect).read();
+    ParsedCsv parsed;
+    parsed.endsInsideQuotes = forEachCsvRow(
+        input, dialect, [&parsed](CsvRow& row) { parsed.rows.push_back(std::move(row)); });
+    return parsed;
+}
+
+bool forEachCsvRow(std::string_view input, const CsvDialect& dialect, const CsvRowHandler& onRow) {
+    std::string decoded;
+    return CsvReader(decodeInput(input, dialect.decoding, decoded), dialect, onRow).read();
 }
 
 bool isCsvNumber(const CsvCell& cell) {

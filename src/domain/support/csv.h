@@ -15,6 +15,7 @@
 // Under the CR LF or LF dialect either ends a row; a lone CR is an ordinary character.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -61,6 +62,13 @@ struct ParsedCsv {
 
 // As parseCsv, also telling how the input ended.
 ParsedCsv parseCsvChecked(std::string_view input, const CsvDialect& dialect);
+
+// Receives each row as soon as it ends; it may take the row's cells away.
+using CsvRowHandler = std::function<void(CsvRow&)>;
+
+// The rows of parseCsv handed over one by one, so that a large file is never held as a whole
+// table. True when the input ended inside a quoted field.
+bool forEachCsvRow(std::string_view input, const CsvDialect& dialect, const CsvRowHandler& onRow);
 
 bool isCsvNumber(const CsvCell& cell);
 

@@ -1,6 +1,7 @@
 #include "support/iso_time.h"
 
-#include <cstdio>
+#include <charconv>
+#include <iterator>
 
 namespace trainer {
 
@@ -148,32 +149,60 @@ std::optional<std::optional<minutes>> readZone(Cursor& in) {
     return std::optional<minutes>(negative ? -offset : offset);
 }
 
+// The number in decimal, with leading zeros up to `width` digits.
+void appendDigits(std::string& out, long long value, int width) {
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    const auto length = static_cast<int>(end - digits);
+    if (length < width) {
+        out.append(static_cast<std::size_t>(width - length), '0');
+    }
+    out.append(digits, end);
+}
+
 }  // namespace
 
 std::string toIsoDateString(LocalDateTime time) {
-    const year_month_day date{calendarDay(time)};
-    char text[16];
-    const int length =
-        std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return std::string(text, static_cast<std::size_t>(length));
+    std::string text;
+    appendIsoDate(text, time);
+    return text;
 }
 
 std::string toIsoString(LocalDateTime time) {
+    std::string text;
+    appendIsoString(text, time);
+    return text;
+}
+
+void appendIsoDate(std::string& out, LocalDateTime time) {
+    const year_month_day date{calendarDay(time)};
+    const int year = static_cast<int>(date.year());
+    // As printf's "%04d": the sign counts toward the four places.
+    if (year < 0) {
+        out += '-';
+    }
+    appendDigits(out, year < 0 ? -year : year, year < 0 ? 3 : 4);
+    out += '-';
+    appendDigits(out, static_cast<unsigned>(date.month()), 2);
+    out += '-';
+    appendDigits(out, static_cast<unsigned>(date.day()), 2);
+}
+
+void appendIsoString(std::string& out, LocalDateTime time) {
+    appendIsoDate(out, time);
     const hh_mm_ss clock{time - calendarDay(time)};
     const auto micros = static_cast<int>(clock.subseconds().count());
-    char text[40];
-    const int length = std::snprintf(
-        text, sizeof text, "T%02d:%02d:%02lld.%03d", static_cast<int>(clock.hours().count()),
-        static_cast<int>(clock.minutes().count()), static_cast<long long>(clock.seconds().count()),
-        micros / 1000);
-    std::string result =
-        toIsoDateString(time) + std::string(text, static_cast<std::size_t>(length));
+    out += 'T';
+    appendDigits(out, clock.hours().count(), 2);
+    out += ':';
+    appendDigits(out, clock.minutes().count(), 2);
+    out += ':';
+    appendDigits(out, clock.seconds().count(), 2);
+    out += '.';
+    appendDigits(out, micros / 1000, 3);
     if (micros % 1000 != 0) {
-        std::snprintf(text, sizeof text, "%03d", micros % 1000);
-        result += text;
+        appendDigits(out, micros % 1000, 3);
     }
-    return result;
 }
 
 std::optional<LocalDateTime> parseIsoString(std::string_view text) {

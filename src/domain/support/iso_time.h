@@ -17,6 +17,10 @@ std::string toIsoString(LocalDateTime time);
 // The calendar date alone: "2026-03-01".
 std::string toIsoDateString(LocalDateTime time);
 
+// toIsoString and toIsoDateString appended to out, for writers of large files.
+void appendIsoString(std::string& out, LocalDateTime time);
+void appendIsoDate(std::string& out, LocalDateTime time);
+
 // Reads "YYYY-MM-DD", optionally followed by "T" (or a blank) and "hh:mm", ":ss" and a fraction
 // of 1 to 6 digits after "." or ",". A text without a zone designator is local time; one ending
 // in "Z" or an offset ("+01:00", "-0530", "+02") is converted to the process's local time, in

@@ -11,6 +11,14 @@
 namespace trainer {
 
 std::optional<Json> readJsonFile(const std::filesystem::path& file) {
+    const std::optional<std::string> text = readStoredText(file);
+    if (!text) {
+        return std::nullopt;
+    }
+    return parseJsonText(*text, file);
+}
+
+std::optional<std::string> readStoredText(const std::filesystem::path& file) {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     if (status.type() == std::filesystem::file_type::not_found) {
@@ -19,7 +27,10 @@ std::optional<Json> readJsonFile(const std::filesystem::path& file) {
     if (error) {
         throw FileError("read", file, error.message());
     }
-    const std::string text = readFileBytes(file);
+    return readFileBytes(file);
+}
+
+Json parseJsonText(const std::string& text, const std::filesystem::path& file) {
     try {
         return Json::parse(text);
     } catch (const Json::exception& parseError) {
@@ -37,6 +48,11 @@ void writeJsonFile(const std::filesystem::path& file, const Json& content) {
     createFolders(file.parent_path());
     // A text with broken UTF-8 would make the whole save fail; its bad bytes become U+FFFD.
     writeFileAtomically(file, content.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+void writeJsonFile(const std::filesystem::path& file, const JsonTextWriter& content) {
+    createFolders(file.parent_path());
+    writeFileAtomically(file, content.text());
 }
 
 void removeFileIfPresent(const std::filesystem::path& file) {

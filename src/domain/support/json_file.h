@@ -8,10 +8,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "support/clock.h"
 #include "support/json_reading.h"
+#include "support/json_text_writer.h"
 
 namespace trainer {
 
@@ -26,6 +28,41 @@ public:
 // UnparsableFile when its text is not JSON, a number in it included that no double can hold.
 std::optional<Json> readJsonFile(const std::filesystem::path& file);
 
+// The file's text; none when the file does not exist. Throws FileError when it cannot be read.
+std::optional<std::string> readStoredText(const std::filesystem::path& file);
+
+// The JSON of the file's text; throws UnparsableFile as readJsonFile.
+Json parseJsonText(const std::string& text, const std::filesystem::path& file);
+
+// What `build` makes of the JSON; a JsonReadError of `build`, or an error of the JSON library,
+// becomes UnparsableFile.
+template <typename Build>
+auto buildFromJson(const Json& json, Build build) -> std::invoke_result_t<Build, const Json&> {
+    try {
+        return build(json);
+    } catch (const JsonReadError& error) {
+        throw UnparsableFile(error.what());
+    } catch (const Json::exception& error) {
+        throw UnparsableFile(error.what());
+    }
+}
+
+// As readJsonFileAs below, with a quicker way for the usual text: `fast`, given the file's text,
+// gives what `build` would make of its JSON, or none for a text it does not take, which then
+// goes the generic way. So the result, and every failure, is the same whichever way it went.
+template <typename Build, typename Fast>
+auto readJsonFileAs(const std::filesystem::path& file, Build build, Fast fast)
+    -> std::optional<std::invoke_result_t<Build, const Json&>> {
+    const std::optional<std::string> text = readStoredText(file);
+    if (!text) {
+        return std::nullopt;
+    }
+    if (auto quick = fast(std::string_view(*text))) {
+        return quick;
+    }
+    return buildFromJson(parseJsonText(*text, file), build);
+}
+
 // What `build` makes of the file's JSON; none when the file does not exist. A JsonReadError of
 // `build`, or an error of the JSON library, becomes UnparsableFile; FileError passes through.
 template <typename Build>
@@ -35,13 +72,7 @@ auto readJsonFileAs(const std::filesystem::path& file, Build build)
     if (!json) {
         return std::nullopt;
     }
-    try {
-        return build(*json);
-    } catch (const JsonReadError& error) {
-        throw UnparsableFile(error.what());
-    } catch (const Json::exception& error) {
-        throw UnparsableFile(error.what());
-    }
+    return buildFromJson(*json, build);
 }
 
 // Who keeps a stored file: the clock that stamps the name of a file moved aside, and the log
@@ -63,15 +94,17 @@ struct StoredJson {
 void moveUnparsableFileAside(const std::filesystem::path& file, const StoredFileOwner& owner,
                              const std::string& reason);
 
-// Reads a stored file through `build` (as readJsonFileAs). One that is unparsable is moved aside
-// first, so the caller starts empty and its next write keeps the earlier bytes. Throws FileError
-// when the file cannot be read or moved aside: then nothing may write over it.
-template <typename Build>
+// Reads a stored file through `build` (as readJsonFileAs, with the quicker way `fast` when one is
+// given). One that is unparsable is moved aside first, so the caller starts empty and its next
+// write keeps the earlier bytes. Throws FileError when the file cannot be read or moved aside: then
+// nothing may write over it.
+template <typename Build, typename... Fast>
 auto readStoredJsonFile(const std::filesystem::path& file, Build build,
-                        const StoredFileOwner& owner)
+                        const StoredFileOwner& owner, Fast... fast)
     -> StoredJson<std::invoke_result_t<Build, const Json&>> {
+    static_assert(sizeof...(Fast) <= 1, "at most one quicker way");
     try {
-        return {readJsonFileAs(file, build), std::nullopt};
+        return {readJsonFileAs(file, build, fast...), std::nullopt};
     } catch (const UnparsableFile& error) {
         moveUnparsableFileAside(file, owner, error.what());
         return {std::nullopt, error.what()};
@@ -81,6 +114,8 @@ auto readStoredJsonFile(const std::filesystem::path& file, Build build,
 // Creates the missing parent folders and writes the JSON without indentation over the file, in
 // one atomic step. Throws FileError.
 void writeJsonFile(const std::filesystem::path& file, const Json& content);
+// The same for JSON text written by a JsonTextWriter.
+void writeJsonFile(const std::filesystem::path& file, const JsonTextWriter& content);
 
 // Deletes the file when it exists. Throws FileError when that fails.
 void removeFileIfPresent(const std::filesystem::path& file);

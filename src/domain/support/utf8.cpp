@@ -1,6 +1,8 @@
 #include "support/utf8.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace trainer::utf8 {
 namespace {
@@ -79,6 +81,35 @@ std::string_view cutToWeight(std::string_view text, std::size_t limit, Weight we
     return text.substr(0, position);
 }
 
+// The end of the run of ASCII bytes from position on, found eight bytes at a time: most text is
+// ASCII, and its bytes need no decoding.
+std::size_t asciiRunEnd(std::string_view bytes, std::size_t position) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    for (std::uint64_t word = 0; position + sizeof word <= bytes.size(); position += sizeof word) {
+        std::memcpy(&word, bytes.data() + position, sizeof word);
+        if ((word & kHighBits) != 0) {
+            break;
+        }
+    }
+    while (position < bytes.size() && static_cast<unsigned char>(bytes[position]) < 0x80) {
+        ++position;
+    }
+    return position;
+}
+
+// The end of the run of well-formed characters from position on: the input's size, or where
+// the first malformed sequence starts.
+std::size_t wellFormedRunEnd(std::string_view bytes, std::size_t position) {
+    while ((position = asciiRunEnd(bytes, position)) < bytes.size()) {
+        const Step step = decodeAt(bytes, position);
+        if (!step.character) {
+            break;
+        }
+        position += step.length;
+    }
+    return position;
+}
+
 bool isWhiteSpace(const Step& step) {
     if (!step.character) {
         return false;
@@ -92,29 +123,26 @@ bool isWhiteSpace(const Step& step) {
 }  // namespace
 
 bool isValid(std::string_view bytes) {
-    for (std::size_t position = 0; position < bytes.size();) {
-        const Step step = decodeAt(bytes, position);
-        if (!step.character) {
-            return false;
-        }
-        position += step.length;
-    }
-    return true;
+    return wellFormedRunEnd(bytes, 0) == bytes.size();
 }
 
 std::string sanitize(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
     for (std::size_t position = 0; position < bytes.size();) {
-        const Step step = decodeAt(bytes, position);
-        if (step.character) {
-            text.append(bytes.substr(position, step.length));
-        } else {
-            text.append(kReplacement);
+        const std::size_t malformed = wellFormedRunEnd(bytes, position);
+        text.append(bytes.substr(position, malformed - position));
+        if (malformed == bytes.size()) {
+            break;
         }
-        position += step.length;
+        text.append(kReplacement);
+        position = malformed + decodeAt(bytes, malformed).length;
     }
     return text;
+}
+
+std::string sanitizeOwned(std::string bytes) {
+    return isValid(bytes) ? std::move(bytes) : sanitize(std::string_view(bytes));
 }
 
 std::string latin1ToUtf8(std::string_view bytes) {

@@ -19,6 +19,8 @@ bool isValid(std::string_view bytes);
 // The bytes with each malformed sequence (its longest valid-looking start, at least one byte)
 // replaced by U+FFFD; well-formed text comes back unchanged.
 std::string sanitize(std::string_view bytes);
+// As sanitize, for bytes the caller gives away: well-formed text comes back as it is, no copy.
+std::string sanitizeOwned(std::string bytes);
 
 // Each byte becomes the character with that code (ISO 8859-1), as UTF-8.
 std::string latin1ToUtf8(std::string_view bytes);

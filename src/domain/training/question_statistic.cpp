@@ -1,10 +1,43 @@
 #include "training/question_statistic.h"
 
 #include "support/hash.h"
+#include "support/iso_time.h"
 #include "support/json_writing.h"
 #include "support/text_form.h"
 
 namespace trainer {
+namespace {
+
+// A field read as fromJson reads it, for the forms it takes; each declines any other.
+void readPlainValue(PlainJsonScanner& in, int& field) {
+    field = in.integer();
+}
+void readPlainValue(PlainJsonScanner& in, double& field) {
+    field = in.number();
+}
+void readPlainValue(PlainJsonScanner& in, bool& field) {
+    field = in.boolean();
+}
+void readPlainValue(PlainJsonScanner& in, std::string& field) {
+    field = in.string();
+}
+void readPlainValue(PlainJsonScanner& in, LocalDateTime& field) {
+    const auto time = parseIsoString(in.string());
+    if (!time) {
+        throw PlainJsonScanner::Declined{};
+    }
+    field = *time;
+}
+template <StoredEnum E>
+void readPlainValue(PlainJsonScanner& in, E& field) {
+    const auto value = enumFromStoredName<E>(in.string());
+    if (!value) {
+        throw PlainJsonScanner::Declined{};
+    }
+    field = *value;
+}
+
+}  // namespace
 
 QuestionStatistic QuestionStatistic::fromJson(const Json& json) {
     const JsonObjectReader in(json, "QuestionStatistic");
@@ -45,19 +78,37 @@ std::string QuestionStatistic::toString() const {
 }
 
 Json QuestionStatistic::toJson() const {
-    return Json::object({{"questionId", toJsonValue(questionId)},
-                         {"categoryId", toJsonValue(categoryId)},
-                         {"numberOfAnswers", toJsonValue(numberOfAnswers)},
-                         {"questionLengthFactor", toJsonValue(questionLengthFactor)},
-                         {"answerLengthFactor", toJsonValue(answerLengthFactor)},
-                         {"difficulty", toJsonValue(difficulty)},
-                         {"userDifficulty", toJsonValue(userDifficulty)},
-                         {"avgResponseTime", toJsonValue(avgResponseTime)},
-                         {"questionAnswerHistory", toJsonValue(questionAnswerHistory)},
-                         {"isFavorite", toJsonValue(isFavorite)},
-                         {"questionStatus", toJsonValue(questionStatus)},
-                         {"lastTrained", toJsonValue(lastTrained)},
-                         {"nextTraining", toJsonValue(nextTraining)}});
+    Json json = Json::object();
+    forEachField([&json](const char* key, const auto& value) { json[key] = toJsonValue(value); });
+    return json;
+}
+
+void QuestionStatistic::writeJson(JsonTextWriter& out) const {
+    out.beginObject();
+    forEachField([&out](const char* key, const auto& value) {
+        out.key(key);
+        out.value(value);
+    });
+    out.endObject();
+}
+
+QuestionStatistic QuestionStatistic::fromPlainJson(PlainJsonScanner& in) {
+    QuestionStatistic statistic;
+    bool first = true;
+    in.expect('{');
+    statistic.forEachField([&](std::string_view key, auto& field) {
+        if (!first) {
+            in.expect(',');
+        }
+        first = false;
+        if (in.string() != key) {
+            throw PlainJsonScanner::Declined{};
+        }
+        in.expect(':');
+        readPlainValue(in, field);
+    });
+    in.expect('}');
+    return statistic;
 }
 
 }  // namespace trainer

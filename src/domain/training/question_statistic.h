@@ -8,7 +8,9 @@
 
 #include "content/quiz_enums.h"
 #include "support/json_reading.h"
+#include "support/json_text_writer.h"
 #include "support/local_date_time.h"
+#include "support/plain_json_scanner.h"
 
 namespace trainer {
 
@@ -31,6 +33,9 @@ struct QuestionStatistic {
     // questionId, categoryId, lastTrained and nextTraining are required; an absent or null
     // optional key takes the default. Throws JsonReadError.
     static QuestionStatistic fromJson(const Json& json);
+    // The object as toJson writes it, all keys in their order, read straight from the text;
+    // throws PlainJsonScanner::Declined for any other form (fromJson reads every form).
+    static QuestionStatistic fromPlainJson(PlainJsonScanner& in);
 
     // Mastered: the last two answers were correct.
     bool isMastered() const { return questionAnswerHistory.ends_with("CC"); }
@@ -38,6 +43,37 @@ struct QuestionStatistic {
     bool operator==(const QuestionStatistic&) const = default;
     std::string toString() const;
     Json toJson() const;
+    // The object of toJson, in the same bytes, straight into the writer.
+    void writeJson(JsonTextWriter& out) const;
+
+    // Each stored field with its key, in the file's key order: the one list that writing and
+    // the plain reading follow.
+    template <typename Visit>
+    void forEachField(Visit&& visit) const {
+        fieldsOf(*this, visit);
+    }
+    template <typename Visit>
+    void forEachField(Visit&& visit) {
+        fieldsOf(*this, visit);
+    }
+
+private:
+    template <typename Self, typename Visit>
+    static void fieldsOf(Self& s, Visit& visit) {
+        visit("questionId", s.questionId);
+        visit("categoryId", s.categoryId);
+        visit("numberOfAnswers", s.numberOfAnswers);
+        visit("questionLengthFactor", s.questionLengthFactor);
+        visit("answerLengthFactor", s.answerLengthFactor);
+        visit("difficulty", s.difficulty);
+        visit("userDifficulty", s.userDifficulty);
+        visit("avgResponseTime", s.avgResponseTime);
+        visit("questionAnswerHistory", s.questionAnswerHistory);
+        visit("isFavorite", s.isFavorite);
+        visit("questionStatus", s.questionStatus);
+        visit("lastTrained", s.lastTrained);
+        visit("nextTraining", s.nextTraining);
+    }
 };
 
 }  // namespace trainer

@@ -18,6 +18,8 @@ namespace trainer {
 namespace {
 
 const std::string kSource = "QuizStatisticManager";
+// About what one statistic takes in the file, so that its buffer seldom grows.
+constexpr std::size_t kBytesPerStatistic = 420;
 
 void logLine(const std::string& message, const std::string& error = {}) {
     log::debug(kSource, message, error);
@@ -185,10 +187,13 @@ void QuizStatisticManager::saveQuestionStatistic() {
         if (m_files.ensureFolder()) {
             logLine("Created directory: " + pathToUtf8(m_files.resultsFolder()));
         }
-        Json statistics = Json::array();
+        JsonTextWriter statistics;
+        statistics.reserve(m_statistics.size() * kBytesPerStatistic);
+        statistics.beginArray();
         for (const QuestionStatistic& statistic : m_statistics) {
-            statistics.push_back(statistic.toJson());
+            statistic.writeJson(statistics);
         }
+        statistics.endArray();
         logLine("Writing " + std::to_string(m_statistics.size()) + " statistics to temp file");
         writeJsonFile(m_files.questionsFile(), statistics);
         logLine("Successfully saved statistics file: " + pathToUtf8(m_files.questionsFile()));

@@ -1,6 +1,7 @@
 #include "training/statistic_files.h"
 
 #include "support/paths.h"
+#include "support/plain_json_scanner.h"
 
 namespace trainer {
 
@@ -26,7 +27,29 @@ std::optional<std::string> StatisticFiles::readQuestionStatistics(
         }
         return true;
     };
-    const auto stored = readStoredJsonFile(questionsFile(), addAll, owner);
+    // The file as this program writes it is read straight from its text; all of it, before
+    // anything goes into `into`, so that a text declined halfway is read again the generic way.
+    const auto addAllPlain = [&into](std::string_view text) -> std::optional<bool> {
+        std::vector<QuestionStatistic> statistics;
+        try {
+            PlainJsonScanner in(text);
+            in.expect('[');
+            if (!in.take(']')) {
+                do {
+                    statistics.push_back(QuestionStatistic::fromPlainJson(in));
+                } while (in.take(','));
+                in.expect(']');
+            }
+            in.end();
+        } catch (const PlainJsonScanner::Declined&) {
+            return std::nullopt;
+        }
+        for (QuestionStatistic& statistic : statistics) {
+            into.put(std::move(statistic));
+        }
+        return true;
+    };
+    const auto stored = readStoredJsonFile(questionsFile(), addAll, owner, addAllPlain);
     if (stored.movedAsideBecause) {
         return stored.movedAsideBecause;
     }

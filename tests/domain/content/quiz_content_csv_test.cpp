@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "content/categories_csv.h"
+#include "content/content_csv.h"
 #include "content/explanations_csv.h"
 #include "content/questions_csv.h"
 #include "support/log_capture.h"
@@ -196,6 +199,62 @@ TEST(QuestionsCsv, MissingRequiredColumnsOrDataRowsYieldNoQuestions) {
     EXPECT_TRUE(readQuestionsCsv("").empty());
     EXPECT_TRUE(logs.contains("No data rows found in questions CSV."));
 }
+
+// The rows go by one at a time; what the file held that did not become questions is still noted
+// whole, the signs of rows run together first, and the log lines come in file order.
+struct UnreadRowsCase {
+    std::string name;
+    std::string text;
+    std::size_t questions;
+    std::string unread;               // the reasons as noted, in order
+    std::vector<std::string> logged;  // the log lines, in order
+};
+
+void PrintTo(const UnreadRowsCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class QuestionsCsvUnreadRows : public ::testing::TestWithParam<UnreadRowsCase> {};
+
+TEST_P(QuestionsCsvUnreadRows, NotesEveryReasonInOrder) {
+    const UnreadRowsCase& testCase = GetParam();
+    const LogCapture logs;
+    UnreadRows unread;
+    EXPECT_EQ(readQuestionsCsv(testCase.text, &unread).size(), testCase.questions);
+    EXPECT_EQ(unread.text(), testCase.unread);
+    EXPECT_EQ(logs.lines(), testCase.logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, QuestionsCsvUnreadRows,
+    ::testing::Values(
+        UnreadRowsCase{"LongRowAndAMissingColumn",
+                       "ID,CATEGORY,QUESTIONTYPE,DIFFICULTY,QUESTION,EXPLANATION,CORRECTANSWERS,"
+                       "ANSWER1,ANSWER2\r\n1,1,SINGLE_CHOICE,3,Q,0,1,A,B,C,D,E,F",
+                       0,
+                       "a row holds more cells than the header; no data row read: the header "
+                       "lacks [SCORE]",
+                       {"[QuizManager] Error: Missing required headers in questions CSV: [SCORE]"}},
+        UnreadRowsCase{"FailingRowAndAQuoteThatNeverCloses",
+                       kQuestionHeader + "\r\n1,1,SINGLE_CHOICE,3,First,0,1,0,A,B,C,D\r\n2,1"
+                                         "\r\n3,1,SINGLE_CHOICE,3,Third,0,1,0,A,B,C,D,\"open",
+                       2,
+                       "a row holds more cells than the header; a quote that never closes runs "
+                       "to the end of the file; 1 data rows did not read",
+                       {"[QuizManager] Found answer columns: [ANSWER1, ANSWER2, ANSWER3, ANSWER4]",
+                        "[QuizManager] Error parsing question row: [2, 1]: The row has no cell "
+                        "for column CORRECTANSWERS"}},
+        UnreadRowsCase{"LineFeedRowEnds",
+                       kQuestionHeader + "\n1,1,SINGLE_CHOICE,3,Q,0,1,0,A,B,C,D\n",
+                       0,
+                       "rows that end in LF alone run together",
+                       {"[QuizManager] No data rows found in questions CSV."}},
+        UnreadRowsCase{"HeaderAlone",
+                       kQuestionHeader,
+                       0,
+                       "",
+                       {"[QuizManager] No data rows found in questions CSV."}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(ContentCsv, FilesWithLineFeedRowEndsReadAsOneRow) {
     const LogCapture logs;

@@ -82,6 +82,17 @@ const ParseCase kParseCases[] = {
      "007,1.10,0x1F,\"2\"",
      kQuestionImportCsv,
      {{text("007"), text("1.10"), text("0x1F"), text("2")}}},
+    {"ContentFilesKeepAByteOrderMark",
+     "\xEF\xBB\xBFID,x",
+     kContentCsv,
+     {{text("\xEF\xBB\xBFID"), text("x")}}},
+    {"LongCellsAroundQuotesAndRowEnds",
+     "a long unquoted cell with a \" inside,\"a quoted cell, with \"\"\"\" and \r\n\"tail\r\n"
+     "last\rcell",
+     kContentCsv,
+     {{text("a long unquoted cell with a \" inside"),
+       text("a quoted cell, with \"\" and \r\ntail")},
+      {text("last\rcell")}}},
     {"MalformedUtf8BecomesReplacement",
      "a\xFF"
      "b",
@@ -95,6 +106,15 @@ class CsvParse : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(CsvParse, ReadsRowsAndCells) {
     const ParseCase& testCase = GetParam();
     EXPECT_EQ(parseCsv(testCase.input, testCase.dialect), testCase.expected);
+}
+
+TEST_P(CsvParse, HandsTheSameRowsOverOneByOne) {
+    const ParseCase& testCase = GetParam();
+    CsvTable rows;
+    const bool endsInsideQuotes = forEachCsvRow(testCase.input, testCase.dialect,
+                                                [&rows](CsvRow& row) { rows.push_back(row); });
+    EXPECT_EQ(rows, testCase.expected);
+    EXPECT_EQ(endsInsideQuotes, parseCsvChecked(testCase.input, testCase.dialect).endsInsideQuotes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvParse, ::testing::ValuesIn(kParseCases),

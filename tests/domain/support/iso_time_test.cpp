@@ -139,5 +139,30 @@ TEST_F(IsoTimeInZone, CalendarDayStepKeepsClockTimeAcrossDaylightSaving) {
               -2);
 }
 
+// The writers of large files append the text in place; it is the text toIsoString gives, with
+// printf's forms at the edges of the calendar.
+TEST(IsoTime, AppendedTextIsTheTextOfEveryTime) {
+    const std::pair<LocalDateTime, std::string> cases[] = {
+        {LocalDateTime{}, "1970-01-01T00:00:00.000"},
+        {LocalDateTime{} - microseconds(1), "1969-12-31T23:59:59.999999"},
+        {makeLocalDateTime(0, 1, 1), "0000-01-01T00:00:00.000"},
+        {makeLocalDateTime(9999, 12, 31, 23, 59, 59, 999) + microseconds(999),
+         "9999-12-31T23:59:59.999999"},
+        {makeLocalDateTime(-1, 6, 15, 7, 8, 9), "-001-06-15T07:08:09.000"},
+        {makeLocalDateTime(-12345, 1, 1), "-12345-01-01T00:00:00.000"},
+        {makeLocalDateTime(12345, 1, 1), "12345-01-01T00:00:00.000"},
+        {makeLocalDateTime(2025, 3, 14) + microseconds(1), "2025-03-14T00:00:00.000001"},
+        {makeLocalDateTime(2025, 3, 14) + microseconds(999000), "2025-03-14T00:00:00.999"},
+    };
+    for (const auto& [time, expected] : cases) {
+        SCOPED_TRACE(expected);
+        std::string appended = "before ";
+        appendIsoString(appended, time);
+        EXPECT_EQ(appended, "before " + expected);
+        EXPECT_EQ(toIsoString(time), expected);
+        EXPECT_EQ(toIsoDateString(time), expected.substr(0, expected.find('T')));
+    }
+}
+
 }  // namespace
 }  // namespace trainer

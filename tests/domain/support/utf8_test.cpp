@@ -45,6 +45,43 @@ TEST(Utf8, EachMalformedSequenceBecomesOneReplacement) {
     }
 }
 
+// ASCII is skipped eight bytes at a time: a sequence at any place within or across those words,
+// and one after a run of ASCII of any length, is still found and judged.
+TEST(Utf8, FindsSequencesAtEveryPlaceAfterRunsOfAscii) {
+    const std::pair<std::string, std::string> sequences[] = {
+        {"\x80", replacements(1)},                 // malformed
+        {"\xE2\x82", replacements(1)},             // truncated, at the very end
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // well-formed, four bytes
+        {"\xC3\xBC", "\xC3\xBC"},                  // well-formed, two bytes
+    };
+    for (const auto& [bytes, repaired] : sequences) {
+        for (std::size_t before = 0; before <= 17; ++before) {
+            for (const std::size_t after : {std::size_t{0}, std::size_t{1}, std::size_t{9}}) {
+                const std::string ascii(before, 'a');
+                const std::string tail(after, 'z');
+                const std::string text = ascii + bytes + tail;
+                SCOPED_TRACE(::testing::PrintToString(text));
+                EXPECT_EQ(utf8::isValid(text), bytes == repaired);
+                EXPECT_EQ(utf8::sanitize(text), ascii + repaired + tail);
+                EXPECT_EQ(utf8::sanitizeOwned(text), ascii + repaired + tail);
+            }
+        }
+    }
+}
+
+TEST(Utf8, OwnedRepairGivesTheSameTextAsTheCopyingOne) {
+    const std::string cases[] = {"", "plain ASCII only",
+                                 "Gr\xC3\xBC\xC3\x9F"
+                                 "e",
+                                 "a\xFF\xFE"
+                                 "b\xC3",
+                                 std::string(40, 'x') + "\xED\xA0\x80"};
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        EXPECT_EQ(utf8::sanitizeOwned(bytes), utf8::sanitize(bytes));
+    }
+}
+
 TEST(Utf8, Latin1RoundTripsEveryByte) {
     std::string bytes;
     for (int value = 0; value < 256; ++value) {
