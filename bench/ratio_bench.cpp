@@ -23,6 +23,7 @@
 #include "generated_quiz.h"
 #include "load_memory.h"
 #include "quiz_load.h"
+#include "statistics_setting.h"
 #include "support/file_reader.h"
 #include "support/log.h"
 #include "support/scratch_folder.h"
@@ -31,7 +32,6 @@
 namespace trainer::bench {
 namespace {
 
-const LocalDateTime kNow = makeLocalDateTime(2025, 3, 14, 9, 0);
 constexpr std::array kSizes{1000, 10000, 50000};
 
 double millisecondsOf(const std::function<void()>& work) {
@@ -64,26 +64,6 @@ struct Row {
     }
 };
 
-StatisticsEnvironment environment(const std::filesystem::path& documents) {
-    return {.resultsFolder = documents / "data" / "results",
-            .examSettings = {.quizzesFolder = documents / "data" / "quizzes",
-                             .assets = AssetFolder(documents / "assets"),
-                             .contentKey = {}},
-            .clock = std::make_shared<SettableWallClock>(kNow),
-            .random = std::make_shared<SeededRandomSource>(1)};
-}
-
-// Every third question answered, a third of those wrong.
-QuizResult runOver(int questionCount, int offset) {
-    QuizResult run{.id = 8, .date = kNow, .mode = QuizMode::TRAINING};
-    for (int i = 0; i < 20; ++i) {
-        const int id = 1 + (offset * 60 + i * 3) % questionCount;
-        run.questionsInSession.push_back(
-            {.questionId = id, .timeForResponse = 12.0 + i, .answeredCorrectly = i % 3 != 0});
-    }
-    return run;
-}
-
 // A new engine over the questions, initialised: the time of its creation and initialisation.
 // Copying the questions in, and destroying the engine, happen off the clock.
 double initialisation(const std::vector<Question>& questions,
@@ -91,7 +71,7 @@ double initialisation(const std::vector<Question>& questions,
     std::vector<Question> own = questions;
     std::optional<QuizStatisticManager> engine;
     return millisecondsOf([&] {
-        engine.emplace(std::move(own), 8, environment(documents));
+        engine.emplace(std::move(own), 8, statisticsEnvironment(documents));
         engine->initializeStatistics();
     });
 }
@@ -124,7 +104,8 @@ SizeResult measureSize(const std::filesystem::path& program, int size) {
     QuizLoad::forget();
     const std::vector<Question> questions = load.run().questions;
     const std::filesystem::path documents = folder.path() / "documents";
-    auto manager = std::make_unique<QuizStatisticManager>(questions, 8, environment(documents));
+    auto manager =
+        std::make_unique<QuizStatisticManager>(questions, 8, statisticsEnvironment(documents));
     manager->initializeStatistics();
     const StatisticFiles files(documents / "data" / "results", 8);
     const std::string floorContent(statisticsBytes(files), 'x');
@@ -145,8 +126,9 @@ SizeResult measureSize(const std::filesystem::path& program, int size) {
         QuizLoad::forget();
         loadRow.add(millisecondsOf([&] { built.emplace(load.run()); }),
                     millisecondsOf([&] { decodeAndDecrypt(encrypted); }));
-        saveRow.add(millisecondsOf([&] { manager->processQuizResults(runOver(size, repetition)); }),
-                    millisecondsOf(writeFloor));
+        saveRow.add(
+            millisecondsOf([&] { manager->processQuizResults(sampleRun(size, repetition)); }),
+            millisecondsOf(writeFloor));
         fromFileRow.add(initialisation(questions, documents), millisecondsOf(writeFloor));
         const std::filesystem::path emptyDocuments = folder.path() / "empty";
         std::filesystem::remove_all(emptyDocuments);

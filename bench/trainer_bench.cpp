@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "statistics_setting.h"
 #include "support/log.h"
 #include "support/scratch_folder.h"
 #include "training/quiz_statistic_manager.h"
 
 namespace trainer {
 namespace {
-
-const LocalDateTime kNow = makeLocalDateTime(2025, 3, 14, 9, 0);
 
 std::vector<Question> questions(int count) {
     std::vector<Question> list;
@@ -36,31 +35,12 @@ std::vector<Question> questions(int count) {
     return list;
 }
 
-StatisticsEnvironment environment(const std::filesystem::path& documents) {
-    return {.resultsFolder = documents / "data" / "results",
-            .examSettings = {.quizzesFolder = documents / "data" / "quizzes",
-                             .assets = AssetFolder(documents / "assets"),
-                             .contentKey = {}},
-            .clock = std::make_shared<SettableWallClock>(kNow),
-            .random = std::make_shared<SeededRandomSource>(1)};
-}
-
 std::unique_ptr<QuizStatisticManager> initialized(const std::vector<Question>& list,
                                                   const std::filesystem::path& documents) {
-    auto manager = std::make_unique<QuizStatisticManager>(list, 8, environment(documents));
+    auto manager =
+        std::make_unique<QuizStatisticManager>(list, 8, bench::statisticsEnvironment(documents));
     manager->initializeStatistics();
     return manager;
-}
-
-// Every third question answered, a third of those wrong.
-QuizResult runOver(int questionCount, int offset) {
-    QuizResult run{.id = 8, .date = kNow, .mode = QuizMode::TRAINING};
-    for (int i = 0; i < 20; ++i) {
-        const int id = 1 + (offset + i * 3) % questionCount;
-        run.questionsInSession.push_back(
-            {.questionId = id, .timeForResponse = 12, .answeredCorrectly = i % 3 != 0});
-    }
-    return run;
 }
 
 void silenceLog() {
@@ -84,7 +64,7 @@ void BM_InitialiseFromFile(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const std::vector<Question> list = questions(count);
     const ScratchFolder folder("trainer-bench-");
-    initialized(list, folder.path())->processQuizResults(runOver(count, 0));
+    initialized(list, folder.path())->processQuizResults(bench::sampleRun(count, 0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(initialized(list, folder.path()));
     }
@@ -97,7 +77,7 @@ void BM_ProcessQuizResults(benchmark::State& state) {
     const auto manager = initialized(questions(count), folder.path());
     int offset = 0;
     for (auto _ : state) {
-        manager->processQuizResults(runOver(count, offset++));
+        manager->processQuizResults(bench::sampleRun(count, offset++));
     }
 }
 
@@ -107,7 +87,7 @@ void BM_PrioritySelection(benchmark::State& state) {
     const ScratchFolder folder("trainer-bench-");
     const auto manager = initialized(questions(count), folder.path());
     for (int offset = 0; offset < 30; ++offset) {
-        manager->processQuizResults(runOver(count, offset));
+        manager->processQuizResults(bench::sampleRun(count, offset));
     }
     const std::vector<int> categories = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     const std::vector<QuestionPriority> order = {QuestionPriority::WRONG, QuestionPriority::DUE,
