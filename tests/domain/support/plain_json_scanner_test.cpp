@@ -11,6 +11,7 @@ namespace trainer {
 namespace {
 
 struct NumberCase {
+    std::string name;
     std::string text;
     std::optional<double> value;  // none: declined
 };
@@ -45,21 +46,27 @@ TEST_P(PlainJsonNumbers, ReadNumbersAsTheGenericParserOrDecline) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PlainJsonNumbers,
-    ::testing::Values(NumberCase{"0", 0.0}, NumberCase{"-0", 0.0}, NumberCase{"-0.0", -0.0},
-                      NumberCase{"85.5", 85.5}, NumberCase{" 12 ", 12.0},
-                      NumberCase{"2.5E+2", 250.0}, NumberCase{"1e-2", 0.01},
-                      NumberCase{"0.3333333333333333", 1.0 / 3},
-                      NumberCase{"784.1223011967149", 784.1223011967149},
-                      NumberCase{"4.9e-324", 4.9e-324},
-                      NumberCase{"123456789012345678", 123456789012345678.0},
-                      NumberCase{"01", std::nullopt}, NumberCase{"1.", std::nullopt},
-                      NumberCase{".5", std::nullopt}, NumberCase{"+1", std::nullopt},
-                      NumberCase{"-", std::nullopt}, NumberCase{"1e", std::nullopt},
-                      NumberCase{"1e+", std::nullopt}, NumberCase{"1e400", std::nullopt},
-                      NumberCase{"-1e400", std::nullopt}, NumberCase{"NaN", std::nullopt},
-                      NumberCase{"0x1F", std::nullopt}, NumberCase{"1 2", std::nullopt},
-                      NumberCase{"true", std::nullopt}, NumberCase{"\"1\"", std::nullopt}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    ::testing::Values(
+        NumberCase{"Zero", "0", 0.0}, NumberCase{"MinusZero", "-0", 0.0},
+        NumberCase{"MinusZeroPointZero", "-0.0", -0.0}, NumberCase{"Fraction", "85.5", 85.5},
+        NumberCase{"Blanks", " 12 ", 12.0}, NumberCase{"UpperExponent", "2.5E+2", 250.0},
+        NumberCase{"NegativeExponent", "1e-2", 0.01},
+        NumberCase{"OneThird", "0.3333333333333333", 1.0 / 3},
+        NumberCase{"SeventeenDigits", "784.1223011967149", 784.1223011967149},
+        NumberCase{"SmallestSubnormal", "4.9e-324", 4.9e-324},
+        NumberCase{"IntegerBeyondDoublePrecision", "123456789012345678", 123456789012345678.0},
+        NumberCase{"LeadingZero", "01", std::nullopt},
+        NumberCase{"PointWithoutDigits", "1.", std::nullopt},
+        NumberCase{"NoDigitBeforePoint", ".5", std::nullopt},
+        NumberCase{"PlusSign", "+1", std::nullopt}, NumberCase{"MinusAlone", "-", std::nullopt},
+        NumberCase{"ExponentWithoutDigits", "1e", std::nullopt},
+        NumberCase{"ExponentSignWithoutDigits", "1e+", std::nullopt},
+        NumberCase{"BeyondDoubleRange", "1e400", std::nullopt},
+        NumberCase{"NegativeBeyondDoubleRange", "-1e400", std::nullopt},
+        NumberCase{"NaN", "NaN", std::nullopt}, NumberCase{"Hexadecimal", "0x1F", std::nullopt},
+        NumberCase{"TwoNumbers", "1 2", std::nullopt}, NumberCase{"Boolean", "true", std::nullopt},
+        NumberCase{"QuotedNumber", "\"1\"", std::nullopt}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(PlainJsonScanner, IntegersFitIntWithoutFractionOrExponent) {
     const std::pair<std::string, std::optional<int>> cases[] = {
