@@ -16,11 +16,11 @@
 #include "authoring/new_question_id.h"
 #include "shell/app_theme.h"
 #include "shell/router.h"
+#include "shell/utf8_text.h"
 #include "state/quiz_notifier.h"
 #include "state/quiz_refresh.h"
 #include "state/quiz_statistic_provider.h"
 #include "state/state_container.h"
-#include "support/ascii_text.h"
 #include "support/log.h"
 #include "support/stored_enum.h"
 #include "widgets/icon_button.h"
@@ -231,9 +231,7 @@ void EditQuestionScreen::fillChoices(const Quiz& quiz) {
     }
     m_typeChoice->clear();
     for (QuestionType type : types) {
-        m_typeChoice->addItem(
-            text("enums.questionType." + QString::fromStdString(toLowerAscii(storedName(type)))),
-            static_cast<int>(type));
+        m_typeChoice->addItem(text("enums.questionType." + keyName(type)), static_cast<int>(type));
     }
     m_typeChoice->setCurrentIndex(
         m_form.type() ? m_typeChoice->findData(static_cast<int>(*m_form.type())) : -1);

@@ -11,6 +11,7 @@
 #include "achievements/achievement_manager.h"
 #include "config/app_config.h"
 #include "shell/app_theme.h"
+#include "shell/utf8_text.h"
 #include "support/log.h"
 #include "widgets/card.h"
 #include "widgets/confirm_dialog.h"
@@ -21,10 +22,6 @@
 
 namespace trainer {
 namespace {
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel* pointsBadge(int points, bool unlocked) {
     auto* badge = new QLabel("+" + QString::number(points));
@@ -119,9 +116,9 @@ void AchievementsScreen::showSummary() {
         } else {
             icon->setThemeColor(disabledColor);
         }
-        auto* title = new QLabel(text(fromView(row.titleKey)));
+        auto* title = new QLabel(text(utf8Text(row.titleKey)));
         title->setObjectName("achievementTitle");
-        auto* description = new QLabel(text(fromView(row.descriptionKey)));
+        auto* description = new QLabel(text(utf8Text(row.descriptionKey)));
         description->setObjectName("achievementDescription");
         description->setWordWrap(true);
         if (!unlocked) {

@@ -22,6 +22,7 @@
 #include "documents/mind_map_search.h"
 #include "documents/picture_view.h"
 #include "shell/app_theme.h"
+#include "shell/utf8_text.h"
 #include "support/log.h"
 #include "widgets/icon_button.h"
 #include "widgets/layouts.h"
@@ -271,8 +272,7 @@ void MindMapViewerScreen::loadAndParseMmFile() {
         } else {
             log::debug(kLogSource, "Error parsing structured asset " + candidate + ": " +
                                        outline.error.toStdString());
-            m_outlineError = {{"mindMap.error.parsing",
-                               QString::fromStdString(std::string(assetFileName(candidate)))}};
+            m_outlineError = {{"mindMap.error.parsing", utf8Text(assetFileName(candidate))}};
         }
     }
     if (!m_outlineError) {

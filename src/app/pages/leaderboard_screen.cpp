@@ -16,6 +16,7 @@
 #include "pages/page_colors.h"
 #include "shell/app_theme.h"
 #include "shell/router.h"
+#include "shell/utf8_text.h"
 #include "support/log.h"
 #include "training/leaderboard.h"
 #include "training/leaderboard_manager.h"
@@ -35,8 +36,7 @@ bool editionHasGlobalLeaderboard() {
 }
 
 QString periodKey(std::string_view period) {
-    return "leaderboard.period." +
-           QString::fromUtf8(period.data(), static_cast<qsizetype>(period.size()));
+    return "leaderboard.period." + utf8Text(period);
 }
 
 QLabel* rankBadge(int index) {
@@ -109,8 +109,7 @@ QWidget* LeaderboardScreen::buildLocalView() {
     selectorCard->column()->setContentsMargins(16, 8, 16, 8);
     m_periodSelector->setObjectName("periodSelector");
     for (std::string_view period : kLeaderboardPeriods) {
-        m_periodSelector->addItem(
-            QString(), QString::fromUtf8(period.data(), static_cast<qsizetype>(period.size())));
+        m_periodSelector->addItem(QString(), utf8Text(period));
     }
     connect(m_periodSelector, &QComboBox::activated, this, [this](int index) {
         selectPeriod(m_periodSelector->itemData(index).toString().toStdString());

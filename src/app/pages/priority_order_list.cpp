@@ -11,6 +11,7 @@
 
 #include "pages/training_choices.h"
 #include "shell/app_theme.h"
+#include "shell/utf8_text.h"
 #include "widgets/glyph_label.h"
 #include "widgets/layouts.h"
 
@@ -60,7 +61,7 @@ void PriorityOrderList::setRows(std::vector<Row> rows) {
 QWidget* PriorityOrderList::rowCard(const Row& row) {
     auto* card = new QFrame;
     card->setObjectName("priorityRow");
-    card->setProperty("priority", QString::fromUtf8(storedName(row.priority).data()));
+    card->setProperty("priority", utf8Text(storedName(row.priority)));
     card->setProperty("card", true);
     card->setFocusPolicy(Qt::StrongFocus);
     card->setCursor(Qt::OpenHandCursor);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/localisation.h"
+#include "shell/utf8_text.h"
 #include "widgets/status_colors.h"
 
 namespace trainer {
@@ -10,10 +11,7 @@ namespace {
 
 template <StoredEnum E>
 QString enumTextKey(const char* family, E value, const char* part) {
-    const std::string_view name = storedName(value);
-    return QString("enums.") + family + "." +
-           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower() + "." +
-           part;
+    return QString("enums.") + family + "." + keyName(value) + "." + part;
 }
 
 bool isOffered(QuestionPriority priority) {

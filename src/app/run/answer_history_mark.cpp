@@ -4,6 +4,7 @@
 
 #include "run/run_texts.h"
 #include "shell/localisation.h"
+#include "shell/utf8_text.h"
 #include "training/question_statistic.h"
 #include "widgets/icon_button.h"
 #include "widgets/status_colors.h"

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "shell/utf8_text.h"
 #include "support/text_form.h"
 
 namespace trainer {

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include "content/quiz_enums.h"
-#include "support/stored_enum.h"
 
 namespace trainer {
 
@@ -21,12 +20,6 @@ QString decimalText(double value, int decimals, const QString& language);
 // The shortest form that reads back, always with a decimal part: "70.0", "72.25" (German
 // "70,0").
 QString realText(double value, const QString& language);
-// The stored name of the value in lower case, as keys formed at run time hold it ("training").
-template <StoredEnum E>
-QString keyName(E value) {
-    const std::string_view name = storedName(value);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower();
-}
 // "enums.quizMode.training" and so on.
 QString quizModeKey(QuizMode mode);
 

@@ -2,17 +2,12 @@
 
 #include "shell/localisation.h"
 #include "shell/screen.h"
+#include "shell/utf8_text.h"
 #include "widgets/bottom_message.h"
 #include "widgets/icons.h"
 
 namespace trainer {
-namespace {
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 AchievementAnnouncement::AchievementAnnouncement(QWidget* screen, const Router& router,
                                                  const Localisation& localisation)
@@ -27,9 +22,9 @@ void AchievementAnnouncement::announceUnlock(const AchievementData& achievement)
 
 QString AchievementAnnouncement::messageText(const AchievementData& achievement,
                                              const Localisation& localisation) {
-    const QString title = localisation.tr(fromView(achievement.titleKey)).toHtmlEscaped();
+    const QString title = localisation.tr(utf8Text(achievement.titleKey)).toHtmlEscaped();
     const QString description =
-        localisation.tr(fromView(achievement.descriptionKey)).toHtmlEscaped();
+        localisation.tr(utf8Text(achievement.descriptionKey)).toHtmlEscaped();
     return QStringLiteral(
                "<table><tr><td valign=\"middle\" style=\"padding-right: 8px;\">"
                "<span style=\"font-family: '%1'; font-size: 24px; color: white;\">%2</span></td>"

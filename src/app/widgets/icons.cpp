@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "shell/utf8_text.h"
+
 namespace trainer {
 namespace {
 
@@ -56,7 +58,7 @@ QIcon makeIcon(Icon icon, const QColor& color, int pixelSize) {
 }
 
 QString glyphText(std::string_view glyphName) {
-    return QString::fromUtf8(glyphName.data(), static_cast<qsizetype>(glyphName.size()));
+    return utf8Text(glyphName);
 }
 
 QIcon makeIcon(std::string_view glyphName, const QColor& color, int pixelSize) {
