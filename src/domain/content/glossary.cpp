@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/asset_folder.h"
+#include "content/content_csv.h"
 #include "support/ascii_text.h"
 #include "support/csv.h"
 #include "support/log.h"
@@ -22,13 +23,9 @@ bool isLowerLetter(char c) {
     return c >= 'a' && c <= 'z';
 }
 
-std::string cellText(const CsvCell& cell) {
-    return std::string(trimmed(csvCellText(cell)));
-}
-
 bool isBlankRow(const CsvRow& row) {
     return std::all_of(row.begin(), row.end(),
-                       [](const CsvCell& cell) { return cellText(cell).empty(); });
+                       [](const CsvCell& cell) { return trimmedCellText(cell).empty(); });
 }
 
 // The position of the column, or -1.
@@ -47,7 +44,7 @@ struct GlossaryColumns {
 GlossaryColumns findColumns(const CsvRow& header) {
     std::vector<std::string> headers;
     for (const CsvCell& cell : header) {
-        headers.push_back(toLowerAscii(cellText(cell)));
+        headers.push_back(toLowerAscii(trimmedCellText(cell)));
     }
     logLine("CSV Headers: " + valueText(headers));
     const GlossaryColumns columns{columnOf(headers, "headline"), columnOf(headers, "description"),
@@ -68,7 +65,7 @@ std::string cellOf(const CsvRow& row, int column, std::size_t rowNumber) {
         throw GlossaryError("Row " + std::to_string(rowNumber) + " has no cell in column " +
                             std::to_string(column));
     }
-    return cellText(row[static_cast<std::size_t>(column)]);
+    return trimmedCellText(row[static_cast<std::size_t>(column)]);
 }
 
 void logCards(const std::vector<Flashcard>& cards) {
