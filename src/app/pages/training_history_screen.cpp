@@ -12,6 +12,7 @@
 #include "config/app_config.h"
 #include "content/quiz_keys.h"
 #include "dashboard/recent_activity_card.h"
+#include "run/run_routes.h"
 #include "shell/local_dates.h"
 #include "shell/router.h"
 #include "state/quiz_statistic_provider.h"
@@ -162,8 +163,7 @@ void TrainingHistoryScreen::openSession(const QuizResult& session) {
     }
     context().router.push(
         "/quiz-result",
-        std::tuple<Quiz, QuizResult, std::shared_ptr<QuizStatisticManager>, std::string>{
-            m_quiz, session, m_statisticsState.value(), "history"});
+        ResultsRouteArgument{m_quiz, session, m_statisticsState.value(), "history"});
 }
 
 void TrainingHistoryScreen::confirmReset() {

@@ -16,6 +16,7 @@
 #include "run/question_feedback_dialog.h"
 #include "run/quiz_navigation_drawer.h"
 #include "run/run_result_dialog.h"
+#include "run/run_routes.h"
 #include "run/run_texts.h"
 #include "shell/app_theme.h"
 #include "shell/router.h"
@@ -253,11 +254,11 @@ void QuizScreen::showExplanation() {
         return;
     }
     const Quiz& quiz = m_run->quiz();
-    context().router.push("/explanation",
-                          std::tuple<Explanation, std::vector<Explanation>>{
-                              explanationFor(quiz, m_run->currentQuestion().explanationId,
-                                             text("quiz.noExplanation")),
-                              quiz.explanations});
+    context().router.push(
+        "/explanation",
+        ExplanationRouteArgument{explanationFor(quiz, m_run->currentQuestion().explanationId,
+                                                text("quiz.noExplanation")),
+                                 quiz.explanations});
 }
 
 void QuizScreen::openDrawer() {
@@ -492,10 +493,8 @@ void QuizScreen::showResultDialog() {
     connect(dialog->resultsButton(), &QPushButton::clicked, this, [this, dialog] {
         dialog->accept();
         context().router.replace(
-            "/quiz-result",
-            std::tuple<Quiz, QuizResult, std::shared_ptr<QuizStatisticManager>, std::string>{
-                m_run->quiz(), m_run->session().currentSession(), m_run->statisticManager(),
-                "quiz"});
+            "/quiz-result", ResultsRouteArgument{m_run->quiz(), m_run->session().currentSession(),
+                                                 m_run->statisticManager(), "quiz"});
     });
     dialog->open();
 }

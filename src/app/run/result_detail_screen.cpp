@@ -9,6 +9,7 @@
 
 #include "content/quiz_keys.h"
 #include "run/run_colors.h"
+#include "run/run_routes.h"
 #include "shell/app_theme.h"
 #include "shell/router.h"
 #include "state/quiz_statistic_provider.h"
@@ -239,8 +240,7 @@ void ResultDetailScreen::showExplanation() {
         found != m_quiz.explanations.end()
             ? *found
             : Explanation{.id = 0, .text = text("resultDetail.noExplanation").toStdString()};
-    context().router.push("/explanation", std::tuple<Explanation, std::vector<Explanation>>{
-                                              shown, m_quiz.explanations});
+    context().router.push("/explanation", ExplanationRouteArgument{shown, m_quiz.explanations});
 }
 
 }  // namespace trainer

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "run/run_result_parts.h"
+#include "run/run_routes.h"
 #include "run/run_texts.h"
 #include "shell/app_theme.h"
 #include "shell/router.h"
@@ -180,7 +181,7 @@ void ResultsScreen::openDetail(std::size_t resultIndex) {
     const auto& results = m_result.questionsInSession;
     if (resultIndex < results.size()) {
         context().router.push("/result-detail",
-                              std::tuple<Quiz, QuestionResult>{m_quiz, results[resultIndex]});
+                              ResultDetailRouteArgument{m_quiz, results[resultIndex]});
     }
 }
 

@@ -18,11 +18,6 @@
 namespace trainer {
 namespace {
 
-using ResultsRecord =
-    std::tuple<Quiz, QuizResult, std::shared_ptr<QuizStatisticManager>, std::string>;
-using DetailRecord = std::tuple<Quiz, QuestionResult>;
-using ExplanationRecord = std::tuple<Explanation, std::vector<Explanation>>;
-
 // A required entry of the run's map; the start screen always passes all five.
 template <class T>
 T requiredEntry(const RouteRequest& request, const std::string& key) {
@@ -56,15 +51,15 @@ void addRunRoutes(ScreenContext& context) {
         return new QuizScreen(context, runSetupOf(request));
     });
     router.addRoute("/explanation", [&context](const RouteRequest& request) {
-        const auto& [explanation, explanations] = argumentAs<ExplanationRecord>(request);
+        const auto& [explanation, explanations] = argumentAs<ExplanationRouteArgument>(request);
         return new ShowExplanationScreen(context, explanation, explanations);
     });
     router.addRoute("/result-detail", [&context](const RouteRequest& request) {
-        const auto& [quiz, result] = argumentAs<DetailRecord>(request);
+        const auto& [quiz, result] = argumentAs<ResultDetailRouteArgument>(request);
         return new ResultDetailScreen(context, quiz, result);
     });
     router.addRoute("/quiz-result", [&context](const RouteRequest& request) {
-        const auto& [quiz, result, statistics, source] = argumentAs<ResultsRecord>(request);
+        const auto& [quiz, result, statistics, source] = argumentAs<ResultsRouteArgument>(request);
         return new ResultsScreen(context, quiz, result, statistics, source);
     });
 }

@@ -13,6 +13,7 @@
 #include "run/result_detail_screen.h"
 #include "run/results_screen.h"
 #include "run/run_fixture.h"
+#include "run/run_routes.h"
 #include "run/show_explanation_screen.h"
 #include "support/recorded_runs.h"
 #include "training/quiz_statistic_manager.h"
@@ -22,11 +23,6 @@
 
 namespace trainer {
 namespace {
-
-using ResultsRecord =
-    std::tuple<Quiz, QuizResult, std::shared_ptr<QuizStatisticManager>, std::string>;
-using DetailRecord = std::tuple<Quiz, QuestionResult>;
-using ExplanationRecord = std::tuple<Explanation, std::vector<Explanation>>;
 
 std::string contentOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -38,11 +34,11 @@ std::string contentOf(const std::filesystem::path& file) {
 class ResultsFixture : public testing::RunFixture {
 protected:
     void openResults(const QuizResult& result, const std::string& source = "history") {
-        router.push("/quiz-result", ResultsRecord{quiz, result, statistics, source});
+        router.push("/quiz-result", ResultsRouteArgument{quiz, result, statistics, source});
         settle();
     }
     void openDetail(const QuestionResult& result) {
-        router.push("/result-detail", DetailRecord{quiz, result});
+        router.push("/result-detail", ResultDetailRouteArgument{quiz, result});
         settle();
     }
     QString label(const char* name) const { return find<QLabel>(name)->text(); }
@@ -87,7 +83,7 @@ TEST_F(ResultsFixture, AStoredRunShowsItsFiguresScoreAndRowsAndChangesNoStatisti
     settle();
     EXPECT_EQ(router.location(), "/result-detail");
     const auto& [detailQuiz, detailResult] =
-        *std::any_cast<DetailRecord>(&router.currentArgument());
+        *std::any_cast<ResultDetailRouteArgument>(&router.currentArgument());
     EXPECT_EQ(detailResult, run.questionsInSession[1]);
     router.pop();
     settle();
@@ -214,14 +210,14 @@ TEST_F(ResultsFixture, TheDetailOpensTheExplanationOrThePlaceholder) {
     provideStatistics(quiz);
     openDetail({.questionId = 101, .givenAnswerIds = {1}});
     click(find<IconButton>("explanationButton"));
-    EXPECT_EQ(std::get<0>(*std::any_cast<ExplanationRecord>(&router.currentArgument())).name,
+    EXPECT_EQ(std::get<0>(*std::any_cast<ExplanationRouteArgument>(&router.currentArgument())).name,
               "Flag signals");
     router.pop();
     settle();
     openDetail({.questionId = 102, .givenAnswerIds = {1}});
     click(find<IconButton>("explanationButton"));
     const Explanation placeholder =
-        std::get<0>(*std::any_cast<ExplanationRecord>(&router.currentArgument()));
+        std::get<0>(*std::any_cast<ExplanationRouteArgument>(&router.currentArgument()));
     EXPECT_EQ(placeholder.id, 0);
     EXPECT_EQ(placeholder.name, "");
     EXPECT_EQ(placeholder.text, "No explanation available");
@@ -231,7 +227,7 @@ TEST_F(ResultsFixture, TheDetailOpensTheExplanationOrThePlaceholder) {
 class ExplanationPageTest : public testing::ScreenFixture {
 protected:
     ShowExplanationScreen* open(Explanation explanation) {
-        router.push("/explanation", ExplanationRecord{std::move(explanation), glossary});
+        router.push("/explanation", ExplanationRouteArgument{std::move(explanation), glossary});
         settle();
         return qobject_cast<ShowExplanationScreen*>(currentPage());
     }
@@ -259,7 +255,7 @@ protected:
 
 TEST_F(ExplanationPageTest, ExpandsTheGlossaryReferencesAndShowsThePicture) {
     // Opened from another page, as it always is.
-    router.go("/explanation", ExplanationRecord{{.id = 1, .text = "Start."}, glossary});
+    router.go("/explanation", ExplanationRouteArgument{{.id = 1, .text = "Start."}, glossary});
     ShowExplanationScreen* page = open(
         {.id = 3,
          .name = "Hubs and switches",
