@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "config/app_config.h"
-#include "content/content_cipher.h"
-#include "content/encryption_utils.h"
-#include "content/quiz_content_files.h"
-#include "support/base64.h"
-#include "support/file_reader.h"
+#include "domain/config/app_config.h"
+#include "domain/content/content_cipher.h"
+#include "domain/content/encryption_utils.h"
+#include "domain/content/quiz_content_files.h"
+#include "domain/support/base64.h"
+#include "domain/support/file_reader.h"
 
 namespace trainer::bench {
 

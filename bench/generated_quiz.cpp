@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "config/app_config.h"
-#include "content/encryption_utils.h"
-#include "content/quiz_content_files.h"
-#include "support/atomic_writer.h"
-#include "support/folders.h"
+#include "domain/config/app_config.h"
+#include "domain/content/encryption_utils.h"
+#include "domain/content/quiz_content_files.h"
+#include "domain/support/atomic_writer.h"
+#include "domain/support/folders.h"
 
 namespace trainer::bench {
 namespace {

@@ -1,7 +1,7 @@
 #include "quiz_load.h"
 
-#include "config/app_config.h"
-#include "content/quiz_manager.h"
+#include "domain/config/app_config.h"
+#include "domain/content/quiz_manager.h"
 
 namespace trainer::bench {
 

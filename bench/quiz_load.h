@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "content/quiz.h"
-#include "support/scratch_folder.h"
+#include "domain/content/quiz.h"
+#include "domain/support/scratch_folder.h"
 
 namespace trainer::bench {
 

@@ -19,15 +19,15 @@
 #include <string_view>
 #include <vector>
 
+#include "domain/support/file_reader.h"
+#include "domain/support/log.h"
+#include "domain/support/scratch_folder.h"
+#include "domain/training/quiz_statistic_manager.h"
 #include "floors.h"
 #include "generated_quiz.h"
 #include "load_memory.h"
 #include "quiz_load.h"
 #include "statistics_setting.h"
-#include "support/file_reader.h"
-#include "support/log.h"
-#include "support/scratch_folder.h"
-#include "training/quiz_statistic_manager.h"
 
 namespace trainer::bench {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "training/quiz_statistic_manager.h"
+#include "domain/training/quiz_statistic_manager.h"
 
 namespace trainer::bench {
 

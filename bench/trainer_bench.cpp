@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "domain/support/log.h"
+#include "domain/support/scratch_folder.h"
+#include "domain/training/quiz_statistic_manager.h"
 #include "statistics_setting.h"
-#include "support/log.h"
-#include "support/scratch_folder.h"
-#include "training/quiz_statistic_manager.h"
 
 namespace trainer {
 namespace {

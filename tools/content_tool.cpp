@@ -17,16 +17,16 @@
 #include <string_view>
 #include <vector>
 
-#include "config/app_config.h"
-#include "content/encryption_utils.h"
-#include "content/quiz_manager.h"
-#include "support/atomic_writer.h"
-#include "support/file_reader.h"
-#include "support/log.h"
-#include "support/paths.h"
-#include "support/scratch_folder.h"
-#include "support/text_form.h"
-#include "support/utf8.h"
+#include "domain/config/app_config.h"
+#include "domain/content/encryption_utils.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/support/atomic_writer.h"
+#include "domain/support/file_reader.h"
+#include "domain/support/log.h"
+#include "domain/support/paths.h"
+#include "domain/support/scratch_folder.h"
+#include "domain/support/text_form.h"
+#include "domain/support/utf8.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "state/csv_list_provider.h"
 
-#include "content/asset_loader.h"
+#include "domain/content/asset_loader.h"
 #include "state/state_container.h"
 
 namespace trainer {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/tabular_list.h"
+#include "domain/documents/tabular_list.h"
 #include "state/provider.h"
 
 namespace trainer {

@@ -1,8 +1,8 @@
 #include "state/dashboard_feed_providers.h"
 
-#include "config/app_config.h"
+#include "domain/config/app_config.h"
+#include "domain/training/dashboard_feeds.h"
 #include "state/state_container.h"
-#include "training/dashboard_feeds.h"
 
 namespace trainer {
 

@@ -7,9 +7,9 @@
 
 #include <vector>
 
+#include "domain/training/leaderboard_entry.h"
+#include "domain/training/quiz_result.h"
 #include "state/provider.h"
-#include "training/leaderboard_entry.h"
-#include "training/quiz_result.h"
 
 namespace trainer {
 

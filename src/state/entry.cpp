@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "support/log.h"
+#include "domain/support/log.h"
 
 namespace trainer::detail {
 

@@ -1,7 +1,7 @@
 #include "state/flashcards_provider.h"
 
-#include "content/asset_loader.h"
-#include "content/glossary.h"
+#include "domain/content/asset_loader.h"
+#include "domain/content/glossary.h"
 #include "state/state_container.h"
 
 namespace trainer {

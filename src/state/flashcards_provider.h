@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/flashcard.h"
+#include "domain/content/flashcard.h"
 #include "state/provider.h"
 
 namespace trainer {

@@ -1,6 +1,6 @@
 #include "state/navigate_to_dashboard.h"
 
-#include "content/quiz_keys.h"
+#include "domain/content/quiz_keys.h"
 #include "state/dashboard_feed_providers.h"
 #include "state/quiz_notifier.h"
 #include "state/quiz_statistic_provider.h"

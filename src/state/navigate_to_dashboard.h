@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "content/quiz.h"
+#include "domain/content/quiz.h"
 
 namespace trainer {
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "domain/support/preferences.h"
 #include "state/provider.h"
-#include "support/preferences.h"
 
 namespace trainer {
 

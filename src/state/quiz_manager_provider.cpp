@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "config/app_config.h"
+#include "domain/config/app_config.h"
 #include "state/state_container.h"
 
 namespace trainer {

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "content/asset_folder.h"
-#include "content/quiz_manager.h"
+#include "domain/content/asset_folder.h"
+#include "domain/content/quiz_manager.h"
 #include "state/provider.h"
 
 namespace trainer {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "achievements/achievement_manager.h"
+#include "domain/achievements/achievement_manager.h"
+#include "domain/support/log.h"
 #include "state/quiz_manager_provider.h"
 #include "state/quiz_statistic_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
 
 namespace trainer {
 namespace {

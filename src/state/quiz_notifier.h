@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "content/quiz_list_item.h"
-#include "content/quiz_manager.h"
+#include "domain/content/quiz_list_item.h"
+#include "domain/content/quiz_manager.h"
 #include "state/notifier.h"
 #include "state/notifier_provider.h"
 

@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "config/app_config.h"
+#include "domain/config/app_config.h"
+#include "domain/support/iso_time.h"
+#include "domain/support/log.h"
+#include "domain/support/text_form.h"
 #include "state/state_container.h"
-#include "support/iso_time.h"
-#include "support/log.h"
-#include "support/text_form.h"
 
 namespace trainer {
 

@@ -9,12 +9,12 @@
 #include <optional>
 #include <string>
 
+#include "domain/support/local_date_time.h"
+#include "domain/training/quiz_parameters.h"
+#include "domain/training/quiz_parameters_manager.h"
 #include "state/notifier.h"
 #include "state/notifier_provider.h"
 #include "state/provider.h"
-#include "support/local_date_time.h"
-#include "training/quiz_parameters.h"
-#include "training/quiz_parameters_manager.h"
 
 namespace trainer {
 

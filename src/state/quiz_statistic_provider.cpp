@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "config/app_config.h"
-#include "config/data_folders.h"
-#include "content/quiz_manager.h"
+#include "domain/config/app_config.h"
+#include "domain/config/data_folders.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/support/log.h"
 #include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
 
 namespace trainer {
 namespace {

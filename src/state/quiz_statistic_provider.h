@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "content/quiz_list_item.h"
+#include "domain/content/quiz_list_item.h"
+#include "domain/training/quiz_statistic_manager.h"
+#include "domain/training/statistics_environment.h"
 #include "state/provider.h"
-#include "training/quiz_statistic_manager.h"
-#include "training/statistics_environment.h"
 
 namespace trainer {
 

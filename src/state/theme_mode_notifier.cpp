@@ -1,8 +1,8 @@
 #include "state/theme_mode_notifier.h"
 
+#include "domain/support/log.h"
 #include "state/preferences_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
 
 namespace trainer {
 namespace {

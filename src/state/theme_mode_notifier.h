@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "domain/support/preferences.h"
 #include "state/notifier.h"
 #include "state/notifier_provider.h"
-#include "support/preferences.h"
 
 namespace trainer {
 

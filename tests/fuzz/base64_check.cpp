@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "fuzz_checks.h"
-#include "property.h"
-#include "support/base64.h"
+#include "domain/support/base64.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "tests/fuzz/property.h"
 
 namespace trainer::fuzz {
 

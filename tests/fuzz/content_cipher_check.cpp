@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "config/app_config.h"
-#include "content/content_cipher.h"
-#include "content/encryption_utils.h"
-#include "fuzz_checks.h"
-#include "property.h"
-#include "support/base64.h"
-#include "support/utf8.h"
+#include "domain/config/app_config.h"
+#include "domain/content/content_cipher.h"
+#include "domain/content/encryption_utils.h"
+#include "domain/support/base64.h"
+#include "domain/support/utf8.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "tests/fuzz/property.h"
 
 namespace trainer::fuzz {
 namespace {

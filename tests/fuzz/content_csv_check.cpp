@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "content/categories_csv.h"
-#include "content/content_csv.h"
-#include "content/explanations_csv.h"
-#include "content/glossary.h"
-#include "content/questions_csv.h"
-#include "content/user_content_csv.h"
-#include "fuzz_checks.h"
-#include "property.h"
+#include "domain/content/categories_csv.h"
+#include "domain/content/content_csv.h"
+#include "domain/content/explanations_csv.h"
+#include "domain/content/glossary.h"
+#include "domain/content/questions_csv.h"
+#include "domain/content/user_content_csv.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "tests/fuzz/property.h"
 
 namespace trainer::fuzz {
 namespace {

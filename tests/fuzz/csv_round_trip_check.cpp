@@ -4,10 +4,10 @@
 #include <string>
 #include <variant>
 
-#include "fuzz_checks.h"
-#include "property.h"
-#include "support/csv.h"
-#include "support/utf8.h"
+#include "domain/support/csv.h"
+#include "domain/support/utf8.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "tests/fuzz/property.h"
 
 namespace trainer::fuzz {
 namespace {

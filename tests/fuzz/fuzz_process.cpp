@@ -1,4 +1,4 @@
-#include "fuzz_process.h"
+#include "tests/fuzz/fuzz_process.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "support/log.h"
+#include "domain/support/log.h"
 
 namespace trainer::fuzz {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "fuzz_checks.h"
-#include "fuzz_process.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "tests/fuzz/fuzz_process.h"
 
 #ifndef TRAINER_FUZZ_CHECK
 #error "TRAINER_FUZZ_CHECK must name the check of the target"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "fuzz_checks.h"
-#include "property.h"
-#include "support/iso_time.h"
+#include "domain/support/iso_time.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "tests/fuzz/property.h"
 
 namespace trainer::fuzz {
 namespace {

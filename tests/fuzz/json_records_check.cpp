@@ -7,22 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "content/quiz_list_file.h"
-#include "content/quiz_list_item.h"
-#include "content/supporting_document_detail.h"
-#include "fuzz_checks.h"
-#include "property.h"
-#include "support/atomic_writer.h"
-#include "support/clock.h"
-#include "support/file_reader.h"
-#include "support/folders.h"
-#include "support/json_file.h"
-#include "support/json_writing.h"
-#include "support/scratch_folder.h"
-#include "training/leaderboard.h"
-#include "training/quiz_parameters.h"
-#include "training/quiz_result.h"
-#include "training/statistic_files.h"
+#include "domain/content/quiz_list_file.h"
+#include "domain/content/quiz_list_item.h"
+#include "domain/content/supporting_document_detail.h"
+#include "domain/support/atomic_writer.h"
+#include "domain/support/clock.h"
+#include "domain/support/file_reader.h"
+#include "domain/support/folders.h"
+#include "domain/support/json_file.h"
+#include "domain/support/json_writing.h"
+#include "domain/support/scratch_folder.h"
+#include "domain/training/leaderboard.h"
+#include "domain/training/quiz_parameters.h"
+#include "domain/training/quiz_result.h"
+#include "domain/training/statistic_files.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "tests/fuzz/property.h"
 
 namespace trainer::fuzz {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "fuzz_checks.h"
-#include "fuzz_process.h"
-#include "support/file_reader.h"
+#include "domain/support/file_reader.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "tests/fuzz/fuzz_process.h"
 
 namespace trainer::fuzz {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "fuzz_checks.h"
-#include "mail/mail_message.h"
-#include "property.h"
-#include "support/base64.h"
-#include "support/utf8.h"
+#include "domain/mail/mail_message.h"
+#include "domain/support/base64.h"
+#include "domain/support/utf8.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "tests/fuzz/property.h"
 
 namespace trainer::fuzz {
 namespace {

@@ -1,4 +1,4 @@
-#include "property.h"
+#include "tests/fuzz/property.h"
 
 #include <cstdio>
 #include <string>

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "authoring/question_import_service.h"
-#include "content/categories_csv.h"
-#include "content/explanations_csv.h"
-#include "content/questions_csv.h"
-#include "content/user_content.h"
-#include "content/user_content_csv.h"
-#include "fuzz_checks.h"
-#include "property.h"
-#include "support/utf8.h"
+#include "domain/authoring/question_import_service.h"
+#include "domain/content/categories_csv.h"
+#include "domain/content/explanations_csv.h"
+#include "domain/content/questions_csv.h"
+#include "domain/content/user_content.h"
+#include "domain/content/user_content_csv.h"
+#include "domain/support/utf8.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "tests/fuzz/property.h"
 
 namespace trainer::fuzz {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "fuzz_checks.h"
-#include "property.h"
-#include "support/utf8.h"
+#include "domain/support/utf8.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "tests/fuzz/property.h"
 
 namespace trainer::fuzz {
 namespace {

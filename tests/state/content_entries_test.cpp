@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "config/app_config.h"
-#include "content/asset_loader.h"
+#include "domain/config/app_config.h"
+#include "domain/content/asset_loader.h"
 #include "state/dashboard_feed_providers.h"
 #include "state/flashcards_provider.h"
 #include "state/state_container.h"
-#include "support/temporary_documents.h"
+#include "tests/support/temporary_documents.h"
 
 namespace trainer {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "state/state_container.h"
-#include "support/log_capture.h"
-#include "support/temporary_folder.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "achievements/achievement_manager.h"
-#include "content/quiz_keys.h"
-#include "content/quiz_list_manager.h"
+#include "domain/achievements/achievement_manager.h"
+#include "domain/content/quiz_keys.h"
+#include "domain/content/quiz_list_manager.h"
 #include "state/dashboard_feed_providers.h"
 #include "state/navigate_to_dashboard.h"
 #include "state/quiz_manager_provider.h"
 #include "state/quiz_refresh.h"
 #include "state/quiz_statistic_provider.h"
 #include "state/state_container.h"
-#include "support/log_capture.h"
-#include "support/quiz_test_files.h"
-#include "support/temporary_documents.h"
-#include "support/training_builders.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/quiz_test_files.h"
+#include "tests/support/temporary_documents.h"
+#include "tests/support/training_builders.h"
 
 namespace trainer {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
-#include "support/log_capture.h"
-#include "support/temporary_folder.h"
-#include "support/training_builders.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/training_builders.h"
 
 namespace trainer {
 namespace {

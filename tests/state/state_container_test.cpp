@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace trainer {
 namespace {

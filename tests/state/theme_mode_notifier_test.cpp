@@ -8,8 +8,8 @@
 
 #include "state/preferences_provider.h"
 #include "state/state_container.h"
-#include "support/log_capture.h"
-#include "support/memory_preferences.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/memory_preferences.h"
 
 namespace trainer {
 namespace {

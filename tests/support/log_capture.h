@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/log.h"
+#include "domain/support/log.h"
 
 namespace trainer::testing {
 

@@ -1,4 +1,4 @@
-#include "support/memory_preferences.h"
+#include "tests/support/memory_preferences.h"
 
 namespace trainer::testing {
 namespace {

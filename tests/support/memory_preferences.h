@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "support/preferences.h"
+#include "domain/support/preferences.h"
 
 namespace trainer::testing {
 

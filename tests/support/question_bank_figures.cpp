@@ -1,17 +1,17 @@
-#include "support/question_bank_figures.h"
+#include "tests/support/question_bank_figures.h"
 
 #include <algorithm>
 #include <functional>
 #include <set>
 
-#include "content/categories_csv.h"
-#include "content/content_csv.h"
-#include "content/explanations_csv.h"
-#include "content/questions_csv.h"
-#include "support/ascii_text.h"
-#include "support/csv.h"
-#include "support/log_capture.h"
-#include "support/utf8.h"
+#include "domain/content/categories_csv.h"
+#include "domain/content/content_csv.h"
+#include "domain/content/explanations_csv.h"
+#include "domain/content/questions_csv.h"
+#include "domain/support/ascii_text.h"
+#include "domain/support/csv.h"
+#include "domain/support/utf8.h"
+#include "tests/support/log_capture.h"
 
 namespace trainer::testing {
 namespace {

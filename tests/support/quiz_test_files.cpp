@@ -1,4 +1,4 @@
-#include "support/quiz_test_files.h"
+#include "tests/support/quiz_test_files.h"
 
 namespace trainer::testing {
 

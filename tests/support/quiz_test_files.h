@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "content/encryption_utils.h"
-#include "content/quiz.h"
-#include "content/quiz_list_item.h"
+#include "domain/content/encryption_utils.h"
+#include "domain/content/quiz.h"
+#include "domain/content/quiz_list_item.h"
 
 namespace trainer::testing {
 

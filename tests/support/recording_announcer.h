@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "achievements/achievement_announcer.h"
-#include "achievements/achievement_data.h"
+#include "domain/achievements/achievement_announcer.h"
+#include "domain/achievements/achievement_data.h"
 
 namespace trainer::testing {
 

@@ -1,4 +1,4 @@
-#include "support/smtp_test_server.h"
+#include "tests/support/smtp_test_server.h"
 
 #include <fcntl.h>
 #include <signal.h>

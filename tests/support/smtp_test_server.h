@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "mail/smtp_relay_settings.h"
-#include "support/temporary_folder.h"
+#include "domain/mail/smtp_relay_settings.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer::testing {
 

@@ -1,8 +1,8 @@
-#include "support/temporary_documents.h"
+#include "tests/support/temporary_documents.h"
 
 #include <memory>
 
-#include "config/app_config.h"
+#include "domain/config/app_config.h"
 
 namespace trainer::testing {
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "support/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer::testing {
 

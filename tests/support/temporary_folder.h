@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/scratch_folder.h"
+#include "domain/support/scratch_folder.h"
 
 namespace trainer::testing {
 

@@ -1,4 +1,4 @@
-#include "support/training_builders.h"
+#include "tests/support/training_builders.h"
 
 namespace trainer::testing {
 std::string words(int count) {

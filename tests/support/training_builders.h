@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "content/question.h"
-#include "support/clock.h"
-#include "support/random_source.h"
-#include "training/question_statistic.h"
-#include "training/quiz_result.h"
-#include "training/statistic_map.h"
-#include "training/statistics_environment.h"
+#include "domain/content/question.h"
+#include "domain/support/clock.h"
+#include "domain/support/random_source.h"
+#include "domain/training/question_statistic.h"
+#include "domain/training/quiz_result.h"
+#include "domain/training/statistic_map.h"
+#include "domain/training/statistics_environment.h"
 
 namespace trainer::testing {
 

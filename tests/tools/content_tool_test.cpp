@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <regex>
 
-#include "config/app_config.h"
-#include "content/encryption_utils.h"
-#include "support/temporary_folder.h"
+#include "domain/config/app_config.h"
+#include "domain/content/encryption_utils.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

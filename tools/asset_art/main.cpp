@@ -17,9 +17,9 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/documents/mind_map_outline.h"
 #include "card_pictures.h"
 #include "cheat_sheet.h"
-#include "documents/mind_map_outline.h"
 #include "mind_map_picture.h"
 #include "welcome_picture.h"
 

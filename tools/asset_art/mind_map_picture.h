@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "documents/mind_map_outline.h"
+#include "app/documents/mind_map_outline.h"
 
 namespace trainer::art {
 

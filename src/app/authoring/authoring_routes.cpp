@@ -1,20 +1,20 @@
-#include "authoring/authoring_routes.h"
+#include "app/authoring/authoring_routes.h"
 
 #include <charconv>
 #include <memory>
 #include <stdexcept>
 
-#include "authoring/edit_question_screen.h"
-#include "authoring/edit_questions_screen.h"
-#include "authoring/edit_quiz_screen.h"
-#include "authoring/import_questions_screen.h"
-#include "authoring/quiz_selection_screen.h"
-#include "config/app_config.h"
-#include "content/quiz_manager.h"
-#include "shell/app_router.h"
-#include "shell/route_arguments.h"
-#include "shell/router.h"
-#include "shell/screen_context.h"
+#include "app/authoring/edit_question_screen.h"
+#include "app/authoring/edit_questions_screen.h"
+#include "app/authoring/edit_quiz_screen.h"
+#include "app/authoring/import_questions_screen.h"
+#include "app/authoring/quiz_selection_screen.h"
+#include "app/shell/app_router.h"
+#include "app/shell/route_arguments.h"
+#include "app/shell/router.h"
+#include "app/shell/screen_context.h"
+#include "domain/config/app_config.h"
+#include "domain/content/quiz_manager.h"
 #include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
 

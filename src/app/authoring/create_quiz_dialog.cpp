@@ -1,4 +1,4 @@
-#include "authoring/create_quiz_dialog.h"
+#include "app/authoring/create_quiz_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/app_theme.h"
-#include "shell/localisation.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/localisation.h"
 
 namespace trainer {
 

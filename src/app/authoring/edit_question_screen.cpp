@@ -1,4 +1,4 @@
-#include "authoring/edit_question_screen.h"
+#include "app/authoring/edit_question_screen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,21 +12,21 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "authoring/explanation_edit.h"
-#include "authoring/new_question_id.h"
-#include "shell/app_theme.h"
-#include "shell/router.h"
-#include "shell/utf8_text.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/router.h"
+#include "app/shell/utf8_text.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "app/widgets/primary_button.h"
+#include "domain/authoring/explanation_edit.h"
+#include "domain/authoring/new_question_id.h"
+#include "domain/support/log.h"
+#include "domain/support/stored_enum.h"
 #include "state/quiz_notifier.h"
 #include "state/quiz_refresh.h"
 #include "state/quiz_statistic_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
-#include "support/stored_enum.h"
-#include "widgets/icon_button.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
-#include "widgets/primary_button.h"
 
 namespace trainer {
 namespace {

@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "authoring/question_form.h"
-#include "content/quiz_list_item.h"
-#include "content/quiz_manager.h"
-#include "shell/screen.h"
+#include "app/authoring/question_form.h"
+#include "app/shell/screen.h"
+#include "domain/content/quiz_list_item.h"
+#include "domain/content/quiz_manager.h"
 #include "state/async_value.h"
 #include "state/subscription.h"
 

@@ -1,4 +1,4 @@
-#include "authoring/edit_questions_screen.h"
+#include "app/authoring/edit_questions_screen.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -7,20 +7,20 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "config/app_config.h"
-#include "shell/app_theme.h"
-#include "shell/route_arguments.h"
-#include "shell/router.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/route_arguments.h"
+#include "app/shell/router.h"
+#include "app/widgets/card.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/floating_action_button.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "domain/config/app_config.h"
+#include "domain/support/log.h"
 #include "state/quiz_manager_provider.h"
 #include "state/quiz_notifier.h"
 #include "state/state_container.h"
-#include "support/log.h"
-#include "widgets/card.h"
-#include "widgets/confirm_dialog.h"
-#include "widgets/floating_action_button.h"
-#include "widgets/icon_button.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
 
 namespace trainer {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "content/quiz_list_item.h"
-#include "content/quiz_manager.h"
-#include "shell/screen.h"
+#include "app/shell/screen.h"
+#include "domain/content/quiz_list_item.h"
+#include "domain/content/quiz_manager.h"
 #include "state/async_value.h"
 #include "state/subscription.h"
 

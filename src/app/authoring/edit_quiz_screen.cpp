@@ -1,4 +1,4 @@
-#include "authoring/edit_quiz_screen.h"
+#include "app/authoring/edit_quiz_screen.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -12,21 +12,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "authoring/question_count_dialog.h"
-#include "content/quiz_list_manager.h"
-#include "content/quiz_manager.h"
-#include "shell/app_theme.h"
-#include "shell/route_arguments.h"
-#include "shell/router.h"
+#include "app/authoring/question_count_dialog.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/route_arguments.h"
+#include "app/shell/router.h"
+#include "app/widgets/card.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "app/widgets/minute_stepper.h"
+#include "app/widgets/primary_button.h"
+#include "domain/content/quiz_list_manager.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/support/log.h"
 #include "state/quiz_refresh.h"
-#include "support/log.h"
-#include "widgets/card.h"
-#include "widgets/confirm_dialog.h"
-#include "widgets/icon_button.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
-#include "widgets/minute_stepper.h"
-#include "widgets/primary_button.h"
 
 namespace trainer {
 namespace {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "content/quiz.h"
-#include "content/quiz_list_item.h"
-#include "shell/screen.h"
+#include "app/shell/screen.h"
+#include "domain/content/quiz.h"
+#include "domain/content/quiz_list_item.h"
 
 class QButtonGroup;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "authoring/file_picker.h"
+#include "app/authoring/file_picker.h"
 
 #include <QFile>
 #include <QFileDialog>

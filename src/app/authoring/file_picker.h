@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "authoring/picked_file.h"
+#include "domain/authoring/picked_file.h"
 #include "state/provider.h"
 
 class QWidget;

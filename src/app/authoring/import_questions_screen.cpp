@@ -1,4 +1,4 @@
-#include "authoring/import_questions_screen.h"
+#include "app/authoring/import_questions_screen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,22 +7,22 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "authoring/file_picker.h"
-#include "authoring/import_report_card.h"
-#include "authoring/question_import_service.h"
-#include "content/quiz_keys.h"
-#include "shell/app_theme.h"
-#include "shell/router.h"
+#include "app/authoring/file_picker.h"
+#include "app/authoring/import_report_card.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/router.h"
+#include "app/widgets/card.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/primary_button.h"
+#include "domain/authoring/question_import_service.h"
+#include "domain/content/quiz_keys.h"
+#include "domain/support/ascii_text.h"
+#include "domain/support/log.h"
 #include "state/quiz_refresh.h"
 #include "state/quiz_statistic_provider.h"
 #include "state/state_container.h"
-#include "support/ascii_text.h"
-#include "support/log.h"
-#include "widgets/card.h"
-#include "widgets/glyph_label.h"
-#include "widgets/icon_button.h"
-#include "widgets/layouts.h"
-#include "widgets/primary_button.h"
 
 namespace trainer {
 namespace {

@@ -8,12 +8,12 @@
 #include <memory>
 #include <optional>
 
-#include "authoring/picked_file.h"
-#include "content/import_result.h"
-#include "content/quiz_import_format.h"
-#include "content/quiz_manager.h"
-#include "shell/localisation.h"
-#include "shell/screen.h"
+#include "app/shell/localisation.h"
+#include "app/shell/screen.h"
+#include "domain/authoring/picked_file.h"
+#include "domain/content/import_result.h"
+#include "domain/content/quiz_import_format.h"
+#include "domain/content/quiz_manager.h"
 
 class QLabel;
 class QPushButton;

@@ -1,13 +1,13 @@
-#include "authoring/import_report_card.h"
+#include "app/authoring/import_report_card.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "shell/app_theme.h"
-#include "shell/localisation.h"
-#include "widgets/divider.h"
-#include "widgets/glyph_label.h"
-#include "widgets/status_colors.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/localisation.h"
+#include "app/widgets/divider.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/status_colors.h"
 
 namespace trainer {
 namespace {

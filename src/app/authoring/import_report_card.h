@@ -3,8 +3,8 @@
 // The report of one question import: a check mark or an error symbol with the outcome, the
 // summary lines, and the rejected rows under their heading in the error colour.
 
-#include "content/import_result.h"
-#include "widgets/card.h"
+#include "app/widgets/card.h"
+#include "domain/content/import_result.h"
 
 namespace trainer {
 

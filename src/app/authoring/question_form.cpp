@@ -1,10 +1,10 @@
-#include "authoring/question_form.h"
+#include "app/authoring/question_form.h"
 
 #include <algorithm>
 
-#include "support/log.h"
-#include "support/stored_enum.h"
-#include "support/utf8.h"
+#include "domain/support/log.h"
+#include "domain/support/stored_enum.h"
+#include "domain/support/utf8.h"
 
 namespace trainer {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "content/question.h"
-#include "content/quiz.h"
+#include "domain/content/question.h"
+#include "domain/content/quiz.h"
 
 namespace trainer {
 

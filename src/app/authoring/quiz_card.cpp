@@ -1,13 +1,13 @@
-#include "authoring/quiz_card.h"
+#include "app/authoring/quiz_card.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "shell/app_theme.h"
-#include "shell/localisation.h"
-#include "widgets/icon_button.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/localisation.h"
+#include "app/widgets/icon_button.h"
 
 namespace trainer {
 

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "content/quiz_list_item.h"
-#include "widgets/card.h"
+#include "app/widgets/card.h"
+#include "domain/content/quiz_list_item.h"
 
 class QLabel;
 

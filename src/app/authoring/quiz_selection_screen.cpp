@@ -1,24 +1,24 @@
-#include "authoring/quiz_selection_screen.h"
+#include "app/authoring/quiz_selection_screen.h"
 
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "authoring/create_quiz_dialog.h"
-#include "authoring/quiz_card.h"
-#include "authoring/user_question_count.h"
-#include "config/app_config.h"
-#include "config/data_folders.h"
-#include "content/quiz_list_manager.h"
-#include "content/quiz_manager.h"
-#include "shell/router.h"
+#include "app/authoring/create_quiz_dialog.h"
+#include "app/authoring/quiz_card.h"
+#include "app/shell/router.h"
+#include "app/widgets/floating_action_button.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "domain/authoring/user_question_count.h"
+#include "domain/config/app_config.h"
+#include "domain/config/data_folders.h"
+#include "domain/content/quiz_list_manager.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/support/log.h"
 #include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
-#include "widgets/floating_action_button.h"
-#include "widgets/icon_button.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
 
 namespace trainer {
 namespace {

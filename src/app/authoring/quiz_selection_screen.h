@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "content/quiz_list_item.h"
-#include "shell/screen.h"
+#include "app/shell/screen.h"
+#include "domain/content/quiz_list_item.h"
 
 class QVBoxLayout;
 

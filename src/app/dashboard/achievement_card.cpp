@@ -1,16 +1,16 @@
-#include "dashboard/achievement_card.h"
+#include "app/dashboard/achievement_card.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "shell/app_theme.h"
-#include "shell/localisation.h"
-#include "shell/router.h"
-#include "shell/screen_context.h"
-#include "widgets/glyph_label.h"
-#include "widgets/loading_stack.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/localisation.h"
+#include "app/shell/router.h"
+#include "app/shell/screen_context.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/loading_stack.h"
 
 namespace trainer {
 

@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "content/quiz.h"
-#include "dashboard/achievement_summary.h"
-#include "widgets/card.h"
+#include "app/dashboard/achievement_summary.h"
+#include "app/widgets/card.h"
+#include "domain/content/quiz.h"
 
 class QLabel;
 

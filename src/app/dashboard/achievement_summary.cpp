@@ -1,9 +1,9 @@
-#include "dashboard/achievement_summary.h"
+#include "app/dashboard/achievement_summary.h"
 
 #include <algorithm>
 
-#include "achievements/achievement_manager.h"
-#include "config/app_config.h"
+#include "domain/achievements/achievement_manager.h"
+#include "domain/config/app_config.h"
 
 namespace trainer {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "achievements/achievement_type.h"
+#include "domain/achievements/achievement_type.h"
 
 namespace trainer {
 

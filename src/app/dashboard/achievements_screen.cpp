@@ -1,4 +1,4 @@
-#include "dashboard/achievements_screen.h"
+#include "app/dashboard/achievements_screen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,18 +7,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "achievements/achievement_data.h"
-#include "achievements/achievement_manager.h"
-#include "config/app_config.h"
-#include "shell/app_theme.h"
-#include "shell/utf8_text.h"
-#include "support/log.h"
-#include "widgets/card.h"
-#include "widgets/confirm_dialog.h"
-#include "widgets/glyph_label.h"
-#include "widgets/icon_button.h"
-#include "widgets/layouts.h"
-#include "widgets/progress_spinner.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/utf8_text.h"
+#include "app/widgets/card.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/progress_spinner.h"
+#include "domain/achievements/achievement_data.h"
+#include "domain/achievements/achievement_manager.h"
+#include "domain/config/app_config.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "content/quiz.h"
-#include "dashboard/achievement_summary.h"
-#include "shell/screen.h"
+#include "app/dashboard/achievement_summary.h"
+#include "app/shell/screen.h"
+#include "domain/content/quiz.h"
 
 class QLabel;
 class QStackedWidget;

@@ -1,13 +1,13 @@
-#include "dashboard/dashboard_routes.h"
+#include "app/dashboard/dashboard_routes.h"
 
-#include "config/app_config.h"
-#include "dashboard/achievements_screen.h"
-#include "dashboard/dashboard_screen.h"
-#include "dashboard/start_page.h"
-#include "dashboard/welcome_screen.h"
-#include "shell/route_arguments.h"
-#include "shell/router.h"
-#include "shell/screen_context.h"
+#include "app/dashboard/achievements_screen.h"
+#include "app/dashboard/dashboard_screen.h"
+#include "app/dashboard/start_page.h"
+#include "app/dashboard/welcome_screen.h"
+#include "app/shell/route_arguments.h"
+#include "app/shell/router.h"
+#include "app/shell/screen_context.h"
+#include "domain/config/app_config.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "dashboard/dashboard_screen.h"
+#include "app/dashboard/dashboard_screen.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -6,29 +6,29 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "config/app_config.h"
-#include "content/quiz_keys.h"
-#include "dashboard/achievement_card.h"
-#include "dashboard/edition_links.h"
-#include "dashboard/personal_best_card.h"
-#include "dashboard/questions_card.h"
-#include "dashboard/quick_stats_card.h"
-#include "dashboard/recent_activity_card.h"
-#include "dashboard/supporting_documents_card.h"
-#include "shell/link_opener.h"
-#include "shell/route_arguments.h"
-#include "shell/router.h"
+#include "app/dashboard/achievement_card.h"
+#include "app/dashboard/edition_links.h"
+#include "app/dashboard/personal_best_card.h"
+#include "app/dashboard/questions_card.h"
+#include "app/dashboard/quick_stats_card.h"
+#include "app/dashboard/recent_activity_card.h"
+#include "app/dashboard/supporting_documents_card.h"
+#include "app/shell/link_opener.h"
+#include "app/shell/route_arguments.h"
+#include "app/shell/router.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/floating_action_button.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "app/widgets/side_menu.h"
+#include "domain/config/app_config.h"
+#include "domain/content/quiz_keys.h"
+#include "domain/support/log.h"
 #include "state/dashboard_feed_providers.h"
 #include "state/quiz_notifier.h"
 #include "state/quiz_statistic_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
-#include "widgets/confirm_dialog.h"
-#include "widgets/floating_action_button.h"
-#include "widgets/icon_button.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
-#include "widgets/side_menu.h"
 
 namespace trainer {
 namespace {

@@ -8,14 +8,14 @@
 #include <optional>
 #include <vector>
 
-#include "content/quiz.h"
-#include "content/quiz_list_item.h"
-#include "content/quiz_manager.h"
-#include "shell/screen.h"
+#include "app/shell/screen.h"
+#include "domain/content/quiz.h"
+#include "domain/content/quiz_list_item.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/training/leaderboard_entry.h"
+#include "domain/training/quiz_result.h"
 #include "state/async_value.h"
 #include "state/subscription.h"
-#include "training/leaderboard_entry.h"
-#include "training/quiz_result.h"
 
 class QScrollArea;
 

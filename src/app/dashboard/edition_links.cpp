@@ -1,6 +1,6 @@
-#include "dashboard/edition_links.h"
+#include "app/dashboard/edition_links.h"
 
-#include "support/ascii_text.h"
+#include "domain/support/ascii_text.h"
 
 namespace trainer {
 namespace {

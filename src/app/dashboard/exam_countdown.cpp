@@ -1,4 +1,4 @@
-#include "dashboard/exam_countdown.h"
+#include "app/dashboard/exam_countdown.h"
 
 #include <chrono>
 

@@ -4,8 +4,8 @@
 // than a day is left, then hours, minutes and seconds, down to seconds alone; overdue once the
 // exam time has passed.
 
-#include "shell/localisation.h"
-#include "support/local_date_time.h"
+#include "app/shell/localisation.h"
+#include "domain/support/local_date_time.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "dashboard/exam_date_picker.h"
+#include "app/dashboard/exam_date_picker.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "dashboard/exam_date_widget.h"
+#include "app/dashboard/exam_date_widget.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -8,15 +8,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "dashboard/exam_countdown.h"
-#include "dashboard/exam_date_picker.h"
-#include "shell/local_dates.h"
-#include "shell/screen_context.h"
+#include "app/dashboard/exam_countdown.h"
+#include "app/dashboard/exam_date_picker.h"
+#include "app/shell/local_dates.h"
+#include "app/shell/screen_context.h"
+#include "app/widgets/bottom_message.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/loading_stack.h"
 #include "state/quiz_parameters_provider.h"
 #include "state/state_container.h"
-#include "widgets/bottom_message.h"
-#include "widgets/icon_button.h"
-#include "widgets/loading_stack.h"
 
 namespace trainer {
 namespace {

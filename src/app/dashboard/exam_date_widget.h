@@ -6,10 +6,10 @@
 
 #include <QWidget>
 
-#include "shell/localisation.h"
+#include "app/shell/localisation.h"
+#include "domain/support/local_date_time.h"
+#include "domain/training/quiz_parameters.h"
 #include "state/subscription.h"
-#include "support/local_date_time.h"
-#include "training/quiz_parameters.h"
 
 class QLabel;
 class QPushButton;

@@ -1,19 +1,19 @@
-#include "dashboard/fixed_quiz_hand_over.h"
+#include "app/dashboard/fixed_quiz_hand_over.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "config/app_config.h"
-#include "content/quiz_list_manager.h"
-#include "content/quiz_manager.h"
-#include "shell/localisation.h"
-#include "shell/screen.h"
-#include "shell/screen_context.h"
+#include "app/shell/localisation.h"
+#include "app/shell/screen.h"
+#include "app/shell/screen_context.h"
+#include "app/widgets/loading_stack.h"
+#include "domain/config/app_config.h"
+#include "domain/content/quiz_list_manager.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/support/log.h"
 #include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
-#include "widgets/loading_stack.h"
 
 namespace trainer {
 

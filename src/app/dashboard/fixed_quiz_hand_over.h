@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "content/quiz.h"
-#include "content/quiz_list_item.h"
+#include "domain/content/quiz.h"
+#include "domain/content/quiz_list_item.h"
 
 namespace trainer {
 

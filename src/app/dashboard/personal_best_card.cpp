@@ -1,16 +1,16 @@
-#include "dashboard/personal_best_card.h"
+#include "app/dashboard/personal_best_card.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "shell/app_theme.h"
-#include "shell/localisation.h"
-#include "shell/screen_context.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/localisation.h"
+#include "app/shell/screen_context.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "app/widgets/score_parts_row.h"
 #include "state/dashboard_feed_providers.h"
 #include "state/state_container.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
-#include "widgets/score_parts_row.h"
 
 namespace trainer {
 PersonalBestCard::PersonalBestCard(ScreenContext& context, int quizId, QWidget* parent)

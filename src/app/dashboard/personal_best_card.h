@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "app/widgets/card.h"
+#include "domain/training/leaderboard_entry.h"
 #include "state/subscription.h"
-#include "training/leaderboard_entry.h"
-#include "widgets/card.h"
 
 class QLabel;
 

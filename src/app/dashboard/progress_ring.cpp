@@ -1,4 +1,4 @@
-#include "dashboard/progress_ring.h"
+#include "app/dashboard/progress_ring.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "dashboard/questions_card.h"
+#include "app/dashboard/questions_card.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -6,13 +6,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "content/quiz.h"
-#include "dashboard/exam_date_widget.h"
-#include "shell/app_theme.h"
-#include "shell/localisation.h"
-#include "shell/screen_context.h"
-#include "widgets/divider.h"
-#include "widgets/icon_button.h"
+#include "app/dashboard/exam_date_widget.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/localisation.h"
+#include "app/shell/screen_context.h"
+#include "app/widgets/divider.h"
+#include "app/widgets/icon_button.h"
+#include "domain/content/quiz.h"
 
 namespace trainer {
 namespace {

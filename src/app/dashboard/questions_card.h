@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "widgets/card.h"
+#include "app/widgets/card.h"
 
 class QLabel;
 

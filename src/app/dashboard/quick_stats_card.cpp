@@ -1,17 +1,17 @@
-#include "dashboard/quick_stats_card.h"
+#include "app/dashboard/quick_stats_card.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "dashboard/progress_ring.h"
-#include "shell/app_theme.h"
-#include "shell/localisation.h"
-#include "shell/screen_context.h"
+#include "app/dashboard/progress_ring.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/localisation.h"
+#include "app/shell/screen_context.h"
+#include "app/widgets/loading_stack.h"
+#include "domain/support/log.h"
 #include "state/quiz_statistic_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
-#include "widgets/loading_stack.h"
 
 namespace trainer {
 namespace {

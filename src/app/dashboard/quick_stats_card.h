@@ -6,9 +6,9 @@
 #include <array>
 #include <memory>
 
-#include "content/quiz_list_item.h"
+#include "app/widgets/card.h"
+#include "domain/content/quiz_list_item.h"
 #include "state/subscription.h"
-#include "widgets/card.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "dashboard/recent_activity_card.h"
+#include "app/dashboard/recent_activity_card.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -6,16 +6,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dashboard/time_ago.h"
-#include "shell/app_theme.h"
-#include "shell/screen_context.h"
+#include "app/dashboard/time_ago.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/screen_context.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "app/widgets/status_colors.h"
+#include "domain/support/clock.h"
 #include "state/dashboard_feed_providers.h"
 #include "state/state_container.h"
-#include "support/clock.h"
-#include "widgets/glyph_label.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
-#include "widgets/status_colors.h"
 
 namespace trainer {
 namespace {

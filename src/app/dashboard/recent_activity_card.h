@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "shell/localisation.h"
+#include "app/shell/localisation.h"
+#include "app/widgets/card.h"
+#include "domain/training/quiz_result.h"
 #include "state/subscription.h"
-#include "training/quiz_result.h"
-#include "widgets/card.h"
 
 class QLabel;
 

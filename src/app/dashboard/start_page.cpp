@@ -1,10 +1,10 @@
-#include "dashboard/start_page.h"
+#include "app/dashboard/start_page.h"
 
 #include <QVBoxLayout>
 
-#include "dashboard/dashboard_screen.h"
-#include "dashboard/fixed_quiz_hand_over.h"
-#include "shell/app_router.h"
+#include "app/dashboard/dashboard_screen.h"
+#include "app/dashboard/fixed_quiz_hand_over.h"
+#include "app/shell/app_router.h"
 
 namespace trainer {
 

@@ -3,7 +3,7 @@
 // The page of "/start" in a single-quiz edition: a spinner while the fixed quiz is found and
 // built, then that quiz's dashboard in its place.
 
-#include "shell/screen.h"
+#include "app/shell/screen.h"
 
 namespace trainer {
 

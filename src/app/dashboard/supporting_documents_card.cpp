@@ -1,13 +1,13 @@
-#include "dashboard/supporting_documents_card.h"
+#include "app/dashboard/supporting_documents_card.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "content/quiz.h"
-#include "shell/app_theme.h"
-#include "shell/localisation.h"
-#include "widgets/glyph_label.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/localisation.h"
+#include "app/widgets/glyph_label.h"
+#include "domain/content/quiz.h"
 
 namespace trainer {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "widgets/card.h"
+#include "app/widgets/card.h"
 
 class QLabel;
 

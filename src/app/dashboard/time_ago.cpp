@@ -1,4 +1,4 @@
-#include "dashboard/time_ago.h"
+#include "app/dashboard/time_ago.h"
 
 #include <chrono>
 

@@ -3,8 +3,8 @@
 // How long ago a session was, as the dashboard words it: just now, then whole minutes, hours or
 // days, each cut (not rounded). A time in the future reads as just now.
 
-#include "shell/localisation.h"
-#include "support/local_date_time.h"
+#include "app/shell/localisation.h"
+#include "domain/support/local_date_time.h"
 
 namespace trainer {
 

@@ -1,20 +1,20 @@
-#include "dashboard/welcome_screen.h"
+#include "app/dashboard/welcome_screen.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "config/app_config.h"
-#include "content/asset_folder.h"
-#include "dashboard/fixed_quiz_hand_over.h"
-#include "shell/app_router.h"
-#include "shell/router.h"
+#include "app/dashboard/fixed_quiz_hand_over.h"
+#include "app/shell/app_router.h"
+#include "app/shell/router.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/loading_stack.h"
+#include "domain/config/app_config.h"
+#include "domain/content/asset_folder.h"
+#include "domain/support/log.h"
 #include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
-#include "widgets/glyph_label.h"
-#include "widgets/loading_stack.h"
 
 namespace trainer {
 namespace {

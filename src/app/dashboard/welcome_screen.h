@@ -4,7 +4,7 @@
 // it replaces itself with the fixed quiz's dashboard, or in an edition of several quizzes with
 // the quiz selection.
 
-#include "shell/screen.h"
+#include "app/shell/screen.h"
 
 class QLabel;
 

@@ -1,10 +1,10 @@
-#include "documents/bonus_questions_screen.h"
+#include "app/documents/bonus_questions_screen.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "shell/app_theme.h"
-#include "shell/router.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/router.h"
 
 namespace trainer {
 

@@ -3,7 +3,7 @@
 // The bonus-questions page: it holds the place of questions that are not part of the program yet
 // and shows only a placeholder text.
 
-#include "shell/screen.h"
+#include "app/shell/screen.h"
 
 class QLabel;
 

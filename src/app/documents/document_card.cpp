@@ -1,14 +1,14 @@
-#include "documents/document_card.h"
+#include "app/documents/document_card.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "content/asset_loader.h"
-#include "shell/app_theme.h"
-#include "support/ascii_text.h"
-#include "widgets/glyph_label.h"
+#include "app/shell/app_theme.h"
+#include "app/widgets/glyph_label.h"
+#include "domain/content/asset_loader.h"
+#include "domain/support/ascii_text.h"
 
 namespace trainer {
 namespace {

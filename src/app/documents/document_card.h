@@ -7,9 +7,9 @@
 #include <QPixmap>
 #include <string>
 
-#include "content/quiz_enums.h"
-#include "widgets/card.h"
-#include "widgets/icons.h"
+#include "app/widgets/card.h"
+#include "app/widgets/icons.h"
+#include "domain/content/quiz_enums.h"
 
 class QLabel;
 

@@ -1,16 +1,16 @@
-#include "documents/dynamic_list_screen.h"
+#include "app/documents/dynamic_list_screen.h"
 
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/widgets/card.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "app/widgets/search_field.h"
+#include "domain/support/log.h"
 #include "state/csv_list_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
-#include "widgets/card.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
-#include "widgets/search_field.h"
 
 namespace trainer {
 namespace {

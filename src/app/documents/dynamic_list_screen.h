@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "documents/tabular_list.h"
-#include "shell/screen.h"
+#include "app/shell/screen.h"
+#include "domain/documents/tabular_list.h"
 #include "state/async_value.h"
 #include "state/subscription.h"
 

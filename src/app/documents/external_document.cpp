@@ -1,15 +1,15 @@
-#include "documents/external_document.h"
+#include "app/documents/external_document.h"
 
 #include <exception>
 
-#include "content/asset_folder.h"
-#include "content/asset_loader.h"
-#include "shell/link_opener.h"
-#include "support/atomic_writer.h"
-#include "support/log.h"
-#include "support/paths.h"
-#include "support/safe_file_name.h"
-#include "support/scratch_folder.h"
+#include "app/shell/link_opener.h"
+#include "domain/content/asset_folder.h"
+#include "domain/content/asset_loader.h"
+#include "domain/support/atomic_writer.h"
+#include "domain/support/log.h"
+#include "domain/support/paths.h"
+#include "domain/support/safe_file_name.h"
+#include "domain/support/scratch_folder.h"
 
 namespace trainer {
 namespace {

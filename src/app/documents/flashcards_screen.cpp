@@ -1,4 +1,4 @@
-#include "documents/flashcards_screen.h"
+#include "app/documents/flashcards_screen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,16 +6,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "documents/flip_card.h"
+#include "app/documents/flip_card.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "app/widgets/search_field.h"
+#include "domain/support/log.h"
+#include "domain/support/random_source.h"
+#include "domain/support/text_form.h"
 #include "state/flashcards_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
-#include "support/random_source.h"
-#include "support/text_form.h"
-#include "widgets/icon_button.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
-#include "widgets/search_field.h"
 
 namespace trainer {
 namespace {

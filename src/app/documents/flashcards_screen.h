@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "content/flashcard.h"
-#include "shell/screen.h"
+#include "app/shell/screen.h"
+#include "domain/content/flashcard.h"
 #include "state/async_value.h"
 #include "state/subscription.h"
 

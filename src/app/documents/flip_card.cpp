@@ -1,4 +1,4 @@
-#include "documents/flip_card.h"
+#include "app/documents/flip_card.h"
 
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/app_theme.h"
+#include "app/shell/app_theme.h"
 
 namespace trainer {
 namespace {

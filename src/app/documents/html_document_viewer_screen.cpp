@@ -1,4 +1,4 @@
-#include "documents/html_document_viewer_screen.h"
+#include "app/documents/html_document_viewer_screen.h"
 
 #include <QEvent>
 #include <QTextBrowser>
@@ -6,14 +6,14 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "content/asset_folder.h"
-#include "content/asset_loader.h"
-#include "pages/help_browser.h"
-#include "shell/app_theme.h"
-#include "shell/link_opener.h"
-#include "support/log.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
+#include "app/pages/help_browser.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/link_opener.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "domain/content/asset_folder.h"
+#include "domain/content/asset_loader.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/screen.h"
+#include "app/shell/screen.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "documents/mind_map_node_tile.h"
+#include "app/documents/mind_map_node_tile.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -9,12 +9,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "documents/mind_map_search.h"
-#include "shell/app_theme.h"
-#include "shell/localisation.h"
-#include "widgets/glyph_label.h"
-#include "widgets/icons.h"
-#include "widgets/layouts.h"
+#include "app/documents/mind_map_search.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/localisation.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/icons.h"
+#include "app/widgets/layouts.h"
 
 namespace trainer {
 namespace {

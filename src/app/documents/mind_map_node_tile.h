@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "documents/mind_map_outline.h"
+#include "app/documents/mind_map_outline.h"
 
 class QLabel;
 class QToolButton;

@@ -1,4 +1,4 @@
-#include "documents/mind_map_outline.h"
+#include "app/documents/mind_map_outline.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "documents/mind_map_search.h"
+#include "app/documents/mind_map_search.h"
 
 #include <algorithm>
 

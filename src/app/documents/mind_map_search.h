@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "documents/mind_map_outline.h"
+#include "app/documents/mind_map_outline.h"
 
 namespace trainer {
 

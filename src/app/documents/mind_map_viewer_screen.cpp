@@ -1,4 +1,4 @@
-#include "documents/mind_map_viewer_screen.h"
+#include "app/documents/mind_map_viewer_screen.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -14,20 +14,20 @@
 #include <cmath>
 #include <exception>
 
-#include "content/asset_folder.h"
-#include "content/asset_loader.h"
-#include "documents/document_paths.h"
-#include "documents/mind_map_assets.h"
-#include "documents/mind_map_node_tile.h"
-#include "documents/mind_map_search.h"
-#include "documents/picture_view.h"
-#include "shell/app_theme.h"
-#include "shell/utf8_text.h"
-#include "support/log.h"
-#include "widgets/icon_button.h"
-#include "widgets/layouts.h"
-#include "widgets/progress_spinner.h"
-#include "widgets/search_field.h"
+#include "app/documents/mind_map_node_tile.h"
+#include "app/documents/mind_map_search.h"
+#include "app/documents/picture_view.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/utf8_text.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/progress_spinner.h"
+#include "app/widgets/search_field.h"
+#include "domain/content/asset_folder.h"
+#include "domain/content/asset_loader.h"
+#include "domain/documents/document_paths.h"
+#include "domain/documents/mind_map_assets.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 namespace {

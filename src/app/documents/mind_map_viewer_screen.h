@@ -10,9 +10,9 @@
 #include <memory>
 #include <optional>
 
-#include "content/quiz.h"
-#include "documents/mind_map_outline.h"
-#include "shell/screen.h"
+#include "app/documents/mind_map_outline.h"
+#include "app/shell/screen.h"
+#include "domain/content/quiz.h"
 
 class QBuffer;
 class QLabel;

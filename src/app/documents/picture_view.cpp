@@ -1,4 +1,4 @@
-#include "documents/picture_view.h"
+#include "app/documents/picture_view.h"
 
 #include <QBuffer>
 #include <QGraphicsPixmapItem>

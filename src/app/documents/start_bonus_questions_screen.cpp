@@ -1,11 +1,11 @@
-#include "documents/start_bonus_questions_screen.h"
+#include "app/documents/start_bonus_questions_screen.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "documents/bonus_questions_screen.h"
-#include "shell/router.h"
+#include "app/documents/bonus_questions_screen.h"
+#include "app/shell/router.h"
 
 namespace trainer {
 

@@ -3,8 +3,8 @@
 // The start page of a quiz's bonus questions: a title, a description and a button that opens the
 // bonus-questions page. It reads and writes nothing.
 
-#include "content/quiz.h"
-#include "shell/screen.h"
+#include "app/shell/screen.h"
+#include "domain/content/quiz.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "documents/start_flashcards_screen.h"
+#include "app/documents/start_flashcards_screen.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -9,17 +9,17 @@
 #include <exception>
 #include <map>
 
-#include "documents/document_paths.h"
-#include "shell/app_theme.h"
-#include "shell/route_arguments.h"
-#include "shell/router.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/route_arguments.h"
+#include "app/shell/router.h"
+#include "app/widgets/card.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "app/widgets/primary_button.h"
+#include "domain/documents/document_paths.h"
+#include "domain/support/log.h"
 #include "state/flashcards_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
-#include "widgets/card.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
-#include "widgets/primary_button.h"
 
 namespace trainer {
 namespace {

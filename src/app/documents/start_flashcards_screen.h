@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "content/flashcard.h"
-#include "content/quiz.h"
-#include "shell/screen.h"
+#include "app/shell/screen.h"
+#include "domain/content/flashcard.h"
+#include "domain/content/quiz.h"
 #include "state/async_value.h"
 #include "state/subscription.h"
 

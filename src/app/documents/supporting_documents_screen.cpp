@@ -1,4 +1,4 @@
-#include "documents/supporting_documents_screen.h"
+#include "app/documents/supporting_documents_screen.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -6,15 +6,15 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "content/asset_loader.h"
-#include "documents/document_card.h"
-#include "documents/external_document.h"
-#include "shell/route_arguments.h"
-#include "shell/router.h"
-#include "support/ascii_text.h"
-#include "support/log.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
+#include "app/documents/document_card.h"
+#include "app/documents/external_document.h"
+#include "app/shell/route_arguments.h"
+#include "app/shell/router.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "domain/content/asset_loader.h"
+#include "domain/support/ascii_text.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "content/quiz.h"
-#include "documents/document_lookup.h"
-#include "shell/screen.h"
+#include "app/shell/screen.h"
+#include "domain/content/quiz.h"
+#include "domain/documents/document_lookup.h"
 
 class QVBoxLayout;
 

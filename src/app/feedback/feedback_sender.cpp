@@ -1,4 +1,4 @@
-#include "feedback/feedback_sender.h"
+#include "app/feedback/feedback_sender.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "mail/feedback_service.h"
+#include "domain/mail/feedback_service.h"
 
 namespace trainer {
 

@@ -1,7 +1,7 @@
-#include "feedback/relay_settings_store.h"
+#include "app/feedback/relay_settings_store.h"
 
-#include "config/app_config.h"
-#include "shell/platform_paths.h"
+#include "app/shell/platform_paths.h"
+#include "domain/config/app_config.h"
 
 namespace trainer {
 namespace {

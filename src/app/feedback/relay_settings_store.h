@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <optional>
 
-#include "mail/smtp_relay_settings.h"
+#include "domain/mail/smtp_relay_settings.h"
 
 namespace trainer {
 

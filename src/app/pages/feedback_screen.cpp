@@ -1,4 +1,4 @@
-#include "pages/feedback_screen.h"
+#include "app/pages/feedback_screen.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -11,15 +11,15 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "config/app_config.h"
-#include "feedback/feedback_sender.h"
-#include "shell/app_theme.h"
-#include "shell/router.h"
-#include "support/log.h"
-#include "widgets/confirm_dialog.h"
-#include "widgets/flow_layout.h"
-#include "widgets/layouts.h"
-#include "widgets/primary_button.h"
+#include "app/feedback/feedback_sender.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/router.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/flow_layout.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/primary_button.h"
+#include "domain/config/app_config.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 namespace {

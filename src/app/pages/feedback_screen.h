@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "shell/screen.h"
+#include "app/shell/screen.h"
 
 class QButtonGroup;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "pages/help_browser.h"
+#include "app/pages/help_browser.h"
 
 namespace trainer {
 

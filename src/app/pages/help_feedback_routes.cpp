@@ -1,10 +1,10 @@
-#include "pages/help_feedback_routes.h"
+#include "app/pages/help_feedback_routes.h"
 
-#include "pages/feedback_screen.h"
-#include "pages/help_screen.h"
-#include "shell/route_arguments.h"
-#include "shell/router.h"
-#include "shell/screen_context.h"
+#include "app/pages/feedback_screen.h"
+#include "app/pages/help_screen.h"
+#include "app/shell/route_arguments.h"
+#include "app/shell/router.h"
+#include "app/shell/screen_context.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "pages/help_screen.h"
+#include "app/pages/help_screen.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -7,18 +7,18 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "documents/help_text.h"
-#include "pages/help_browser.h"
-#include "shell/app_theme.h"
-#include "shell/link_opener.h"
-#include "shell/router.h"
+#include "app/pages/help_browser.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/link_opener.h"
+#include "app/shell/router.h"
+#include "app/widgets/card.h"
+#include "app/widgets/icons.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "domain/documents/help_text.h"
+#include "domain/support/log.h"
 #include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
-#include "widgets/card.h"
-#include "widgets/icons.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
 
 namespace trainer {
 namespace {

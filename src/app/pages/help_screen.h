@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/screen.h"
+#include "app/shell/screen.h"
 
 class QLabel;
 class QPushButton;

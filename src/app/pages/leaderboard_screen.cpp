@@ -1,4 +1,4 @@
-#include "pages/leaderboard_screen.h"
+#include "app/pages/leaderboard_screen.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -12,21 +12,21 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "config/app_config.h"
-#include "pages/page_colors.h"
-#include "shell/app_theme.h"
-#include "shell/router.h"
-#include "shell/utf8_text.h"
-#include "support/log.h"
-#include "training/leaderboard.h"
-#include "training/leaderboard_manager.h"
-#include "widgets/card.h"
-#include "widgets/confirm_dialog.h"
-#include "widgets/glyph_label.h"
-#include "widgets/icon_button.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
-#include "widgets/score_parts_row.h"
+#include "app/pages/page_colors.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/router.h"
+#include "app/shell/utf8_text.h"
+#include "app/widgets/card.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "app/widgets/score_parts_row.h"
+#include "domain/config/app_config.h"
+#include "domain/support/log.h"
+#include "domain/training/leaderboard.h"
+#include "domain/training/leaderboard_manager.h"
 
 namespace trainer {
 namespace {

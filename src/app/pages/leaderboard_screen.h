@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "content/quiz.h"
-#include "shell/screen.h"
-#include "training/leaderboard_entry.h"
+#include "app/shell/screen.h"
+#include "domain/content/quiz.h"
+#include "domain/training/leaderboard_entry.h"
 
 class QComboBox;
 class QStackedWidget;

@@ -1,4 +1,4 @@
-#include "pages/priority_order_list.h"
+#include "app/pages/priority_order_list.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -9,11 +9,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "pages/training_choices.h"
-#include "shell/app_theme.h"
-#include "shell/utf8_text.h"
-#include "widgets/glyph_label.h"
-#include "widgets/layouts.h"
+#include "app/pages/training_choices.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/utf8_text.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/layouts.h"
 
 namespace trainer {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "content/quiz_enums.h"
+#include "domain/content/quiz_enums.h"
 
 class QFrame;
 class QKeyEvent;

@@ -1,20 +1,20 @@
-#include "pages/quiz_pages_routes.h"
+#include "app/pages/quiz_pages_routes.h"
 
 #include <memory>
 #include <optional>
 #include <tuple>
 
-#include "pages/leaderboard_screen.h"
-#include "pages/settings_screen.h"
-#include "pages/statistics_screen.h"
-#include "pages/training_history_screen.h"
-#include "pages/training_settings_screen.h"
-#include "shell/route_arguments.h"
-#include "shell/route_errors.h"
-#include "shell/router.h"
-#include "shell/screen_context.h"
-#include "support/log.h"
-#include "training/quiz_statistic_manager.h"
+#include "app/pages/leaderboard_screen.h"
+#include "app/pages/settings_screen.h"
+#include "app/pages/statistics_screen.h"
+#include "app/pages/training_history_screen.h"
+#include "app/pages/training_settings_screen.h"
+#include "app/shell/route_arguments.h"
+#include "app/shell/route_errors.h"
+#include "app/shell/router.h"
+#include "app/shell/screen_context.h"
+#include "domain/support/log.h"
+#include "domain/training/quiz_statistic_manager.h"
 
 namespace trainer {
 namespace {

@@ -1,10 +1,10 @@
-#include "pages/settings_row.h"
+#include "app/pages/settings_row.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "widgets/glyph_label.h"
+#include "app/widgets/glyph_label.h"
 
 namespace trainer {
 

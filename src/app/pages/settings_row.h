@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "widgets/card.h"
-#include "widgets/icons.h"
+#include "app/widgets/card.h"
+#include "app/widgets/icons.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "pages/settings_screen.h"
+#include "app/pages/settings_screen.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -7,19 +7,19 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "config/app_config.h"
-#include "content/quiz_list_manager.h"
-#include "pages/settings_row.h"
-#include "pages/statistics_recovery.h"
-#include "shell/app_theme.h"
+#include "app/pages/settings_row.h"
+#include "app/pages/statistics_recovery.h"
+#include "app/shell/app_theme.h"
+#include "app/widgets/bottom_message.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/divider.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/progress_spinner.h"
+#include "domain/config/app_config.h"
+#include "domain/content/quiz_list_manager.h"
+#include "domain/support/log.h"
 #include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
-#include "widgets/bottom_message.h"
-#include "widgets/confirm_dialog.h"
-#include "widgets/divider.h"
-#include "widgets/layouts.h"
-#include "widgets/progress_spinner.h"
 
 namespace trainer {
 namespace {

@@ -4,7 +4,7 @@
 // single-quiz edition the rebuild of the fixed quiz's statistics from its stored sessions. Every
 // change takes effect at once.
 
-#include "shell/screen.h"
+#include "app/shell/screen.h"
 #include "state/async_value.h"
 #include "state/subscription.h"
 #include "state/theme_mode_notifier.h"

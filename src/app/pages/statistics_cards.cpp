@@ -9,18 +9,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pages/page_colors.h"
-#include "pages/statistics_charts.h"
-#include "pages/statistics_screen.h"
-#include "shell/app_theme.h"
-#include "shell/local_dates.h"
-#include "support/clock.h"
-#include "training/quiz_statistic_manager.h"
-#include "widgets/card.h"
-#include "widgets/category_progress_bar.h"
-#include "widgets/flow_layout.h"
-#include "widgets/glyph_label.h"
-#include "widgets/status_colors.h"
+#include "app/pages/page_colors.h"
+#include "app/pages/statistics_charts.h"
+#include "app/pages/statistics_screen.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/local_dates.h"
+#include "app/widgets/card.h"
+#include "app/widgets/category_progress_bar.h"
+#include "app/widgets/flow_layout.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/status_colors.h"
+#include "domain/support/clock.h"
+#include "domain/training/quiz_statistic_manager.h"
 
 namespace trainer {
 namespace {

@@ -1,4 +1,4 @@
-#include "pages/statistics_charts.h"
+#include "app/pages/statistics_charts.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pages/page_colors.h"
-#include "widgets/status_colors.h"
+#include "app/pages/page_colors.h"
+#include "app/widgets/status_colors.h"
 
 namespace trainer {
 namespace {

@@ -10,7 +10,7 @@
 #include <array>
 #include <vector>
 
-#include "training/status_distribution.h"
+#include "domain/training/status_distribution.h"
 
 class QChartView;
 

@@ -1,14 +1,14 @@
-#include "pages/statistics_insights.h"
+#include "app/pages/statistics_insights.h"
 
 #include <QDate>
 #include <algorithm>
 #include <cmath>
 
-#include "pages/page_colors.h"
-#include "pages/statistics_time_texts.h"
-#include "shell/local_dates.h"
-#include "support/iso_time.h"
-#include "training/quiz_statistic_manager.h"
+#include "app/pages/page_colors.h"
+#include "app/pages/statistics_time_texts.h"
+#include "app/shell/local_dates.h"
+#include "domain/support/iso_time.h"
+#include "domain/training/quiz_statistic_manager.h"
 
 namespace trainer {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "content/question_category.h"
-#include "shell/localisation.h"
-#include "training/training_insights.h"
-#include "widgets/icons.h"
+#include "app/shell/localisation.h"
+#include "app/widgets/icons.h"
+#include "domain/content/question_category.h"
+#include "domain/training/training_insights.h"
 
 namespace trainer {
 

@@ -1,13 +1,13 @@
-#include "pages/statistics_recovery.h"
+#include "app/pages/statistics_recovery.h"
 
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
 
+#include "domain/support/log.h"
 #include "state/quiz_notifier.h"
 #include "state/quiz_statistic_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
 
 namespace trainer {
 namespace {

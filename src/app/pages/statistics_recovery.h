@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "content/quiz_list_item.h"
-#include "content/quiz_list_manager.h"
+#include "domain/content/quiz_list_item.h"
+#include "domain/content/quiz_list_manager.h"
 #include "state/subscription.h"
 
 namespace trainer {

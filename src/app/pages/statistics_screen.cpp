@@ -1,21 +1,21 @@
-#include "pages/statistics_screen.h"
+#include "app/pages/statistics_screen.h"
 
 #include <QLabel>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "content/quiz_keys.h"
-#include "shell/app_theme.h"
-#include "shell/router.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/router.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "domain/content/quiz_keys.h"
+#include "domain/support/log.h"
+#include "domain/training/quiz_statistic_manager.h"
 #include "state/quiz_statistic_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
-#include "training/quiz_statistic_manager.h"
-#include "widgets/confirm_dialog.h"
-#include "widgets/icon_button.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
 
 namespace trainer {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "content/quiz.h"
-#include "content/quiz_list_item.h"
-#include "pages/statistics_insights.h"
-#include "shell/screen.h"
+#include "app/pages/statistics_insights.h"
+#include "app/shell/screen.h"
+#include "domain/content/quiz.h"
+#include "domain/content/quiz_list_item.h"
 #include "state/async_value.h"
 #include "state/subscription.h"
 

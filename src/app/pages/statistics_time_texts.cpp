@@ -1,4 +1,4 @@
-#include "pages/statistics_time_texts.h"
+#include "app/pages/statistics_time_texts.h"
 
 #include <cmath>
 

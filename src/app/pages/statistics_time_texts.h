@@ -5,7 +5,7 @@
 
 #include <QLocale>
 
-#include "shell/localisation.h"
+#include "app/shell/localisation.h"
 
 namespace trainer {
 

@@ -1,10 +1,10 @@
-#include "pages/training_choices.h"
+#include "app/pages/training_choices.h"
 
 #include <algorithm>
 
-#include "shell/localisation.h"
-#include "shell/utf8_text.h"
-#include "widgets/status_colors.h"
+#include "app/shell/localisation.h"
+#include "app/shell/utf8_text.h"
+#include "app/widgets/status_colors.h"
 
 namespace trainer {
 namespace {

@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "content/quiz_enums.h"
+#include "domain/content/quiz_enums.h"
 
 namespace trainer {
 

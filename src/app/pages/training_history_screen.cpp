@@ -1,4 +1,4 @@
-#include "pages/training_history_screen.h"
+#include "app/pages/training_history_screen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,23 +9,23 @@
 #include <algorithm>
 #include <tuple>
 
-#include "config/app_config.h"
-#include "content/quiz_keys.h"
-#include "dashboard/recent_activity_card.h"
-#include "run/run_routes.h"
-#include "shell/local_dates.h"
-#include "shell/router.h"
+#include "app/dashboard/recent_activity_card.h"
+#include "app/run/run_routes.h"
+#include "app/shell/local_dates.h"
+#include "app/shell/router.h"
+#include "app/widgets/card.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "app/widgets/status_colors.h"
+#include "domain/config/app_config.h"
+#include "domain/content/quiz_keys.h"
+#include "domain/support/log.h"
+#include "domain/training/session_manager.h"
 #include "state/quiz_statistic_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
-#include "training/session_manager.h"
-#include "widgets/card.h"
-#include "widgets/confirm_dialog.h"
-#include "widgets/glyph_label.h"
-#include "widgets/icon_button.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
-#include "widgets/status_colors.h"
 
 namespace trainer {
 namespace {

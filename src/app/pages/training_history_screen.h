@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "content/quiz.h"
-#include "content/quiz_list_item.h"
-#include "shell/screen.h"
+#include "app/shell/screen.h"
+#include "domain/content/quiz.h"
+#include "domain/content/quiz_list_item.h"
+#include "domain/training/quiz_result.h"
 #include "state/async_value.h"
 #include "state/subscription.h"
-#include "training/quiz_result.h"
 
 class QVBoxLayout;
 

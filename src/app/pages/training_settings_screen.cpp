@@ -1,4 +1,4 @@
-#include "pages/training_settings_screen.h"
+#include "app/pages/training_settings_screen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,20 +13,20 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "pages/training_choices.h"
-#include "shell/app_theme.h"
-#include "shell/parameter_updates.h"
+#include "app/pages/training_choices.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/parameter_updates.h"
+#include "app/widgets/card.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "app/widgets/minute_stepper.h"
+#include "domain/support/log.h"
+#include "domain/support/text_form.h"
+#include "domain/training/quiz_statistic_manager.h"
 #include "state/quiz_parameters_provider.h"
 #include "state/quiz_statistic_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
-#include "support/text_form.h"
-#include "training/quiz_statistic_manager.h"
-#include "widgets/card.h"
-#include "widgets/icon_button.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
-#include "widgets/minute_stepper.h"
 
 namespace trainer {
 namespace {

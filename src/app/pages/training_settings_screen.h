@@ -7,13 +7,13 @@
 #include <map>
 #include <memory>
 
-#include "content/quiz_list_item.h"
-#include "pages/priority_order_list.h"
-#include "shell/screen.h"
+#include "app/pages/priority_order_list.h"
+#include "app/shell/screen.h"
+#include "domain/content/quiz_list_item.h"
+#include "domain/training/question_priorities.h"
+#include "domain/training/quiz_parameters.h"
 #include "state/async_value.h"
 #include "state/subscription.h"
-#include "training/question_priorities.h"
-#include "training/quiz_parameters.h"
 
 class QCheckBox;
 class QComboBox;

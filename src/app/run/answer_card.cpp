@@ -1,10 +1,10 @@
-#include "run/answer_card.h"
+#include "app/run/answer_card.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "shell/app_theme.h"
+#include "app/shell/app_theme.h"
 
 namespace trainer {
 

@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include "content/answer.h"
-#include "run/answer_look.h"
-#include "widgets/card.h"
+#include "app/run/answer_look.h"
+#include "app/widgets/card.h"
+#include "domain/content/answer.h"
 
 class QLabel;
 

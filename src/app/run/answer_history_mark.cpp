@@ -1,13 +1,13 @@
-#include "run/answer_history_mark.h"
+#include "app/run/answer_history_mark.h"
 
 #include <QHBoxLayout>
 
-#include "run/run_texts.h"
-#include "shell/localisation.h"
-#include "shell/utf8_text.h"
-#include "training/question_statistic.h"
-#include "widgets/icon_button.h"
-#include "widgets/status_colors.h"
+#include "app/run/run_texts.h"
+#include "app/shell/localisation.h"
+#include "app/shell/utf8_text.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/status_colors.h"
+#include "domain/training/question_statistic.h"
 
 namespace trainer {
 namespace {

@@ -1,10 +1,10 @@
-#include "run/answer_look.h"
+#include "app/run/answer_look.h"
 
 #include <QTextLayout>
 #include <algorithm>
 
-#include "run/run_colors.h"
-#include "shell/app_theme.h"
+#include "app/run/run_colors.h"
+#include "app/shell/app_theme.h"
 
 namespace trainer {
 namespace {

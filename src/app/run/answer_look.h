@@ -8,7 +8,7 @@
 #include <QFont>
 #include <QString>
 
-#include "content/question.h"
+#include "domain/content/question.h"
 
 namespace trainer {
 

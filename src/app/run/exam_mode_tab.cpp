@@ -1,18 +1,18 @@
-#include "run/exam_mode_tab.h"
+#include "app/run/exam_mode_tab.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "run/run_layout.h"
-#include "run/run_texts.h"
-#include "shell/app_theme.h"
-#include "shell/localisation.h"
-#include "widgets/card.h"
-#include "widgets/divider.h"
-#include "widgets/glyph_label.h"
-#include "widgets/layouts.h"
-#include "widgets/primary_button.h"
+#include "app/run/run_layout.h"
+#include "app/run/run_texts.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/localisation.h"
+#include "app/widgets/card.h"
+#include "app/widgets/divider.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/primary_button.h"
 
 namespace trainer {
 namespace {

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "content/quiz.h"
+#include "domain/content/quiz.h"
 
 class QLabel;
 

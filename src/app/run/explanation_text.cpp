@@ -1,10 +1,10 @@
-#include "run/explanation_text.h"
+#include "app/run/explanation_text.h"
 
 #include <algorithm>
 #include <regex>
 
-#include "support/log.h"
-#include "support/utf8.h"
+#include "domain/support/log.h"
+#include "domain/support/utf8.h"
 
 namespace trainer {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/explanation.h"
+#include "domain/content/explanation.h"
 
 namespace trainer {
 

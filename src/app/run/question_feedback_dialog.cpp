@@ -1,4 +1,4 @@
-#include "run/question_feedback_dialog.h"
+#include "app/run/question_feedback_dialog.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -10,14 +10,14 @@
 #include <algorithm>
 #include <exception>
 
-#include "feedback/feedback_sender.h"
-#include "shell/app_theme.h"
-#include "shell/localisation.h"
-#include "shell/screen_context.h"
-#include "support/log.h"
-#include "widgets/bottom_message.h"
-#include "widgets/icon_button.h"
-#include "widgets/progress_spinner.h"
+#include "app/feedback/feedback_sender.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/localisation.h"
+#include "app/shell/screen_context.h"
+#include "app/widgets/bottom_message.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/progress_spinner.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 namespace {

@@ -1,4 +1,4 @@
-#include "run/quiz_navigation_drawer.h"
+#include "app/run/quiz_navigation_drawer.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -6,13 +6,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "run/quiz_run.h"
-#include "run/run_colors.h"
-#include "shell/app_theme.h"
-#include "widgets/divider.h"
-#include "widgets/layouts.h"
-#include "widgets/status_colors.h"
-#include "widgets/theme_follower.h"
+#include "app/run/quiz_run.h"
+#include "app/run/run_colors.h"
+#include "app/shell/app_theme.h"
+#include "app/widgets/divider.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/status_colors.h"
+#include "app/widgets/theme_follower.h"
 
 namespace trainer {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "widgets/overlay_panel.h"
+#include "app/widgets/overlay_panel.h"
 
 class QGridLayout;
 class QLabel;

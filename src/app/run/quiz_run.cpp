@@ -1,13 +1,13 @@
-#include "run/quiz_run.h"
+#include "app/run/quiz_run.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
 
-#include "support/log.h"
-#include "support/text_form.h"
-#include "training/quiz_statistic_manager.h"
+#include "domain/support/log.h"
+#include "domain/support/text_form.h"
+#include "domain/training/quiz_statistic_manager.h"
 
 namespace trainer {
 namespace {

@@ -13,10 +13,10 @@
 #include <optional>
 #include <vector>
 
-#include "content/quiz.h"
-#include "support/clock.h"
-#include "training/quiz_parameters.h"
-#include "training/session_manager.h"
+#include "domain/content/quiz.h"
+#include "domain/support/clock.h"
+#include "domain/training/quiz_parameters.h"
+#include "domain/training/session_manager.h"
 
 namespace trainer {
 

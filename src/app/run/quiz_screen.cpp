@@ -1,4 +1,4 @@
-#include "run/quiz_screen.h"
+#include "app/run/quiz_screen.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -10,24 +10,24 @@
 #include <exception>
 #include <tuple>
 
-#include "config/app_config.h"
-#include "run/answer_card.h"
-#include "run/answer_history_mark.h"
-#include "run/question_feedback_dialog.h"
-#include "run/quiz_navigation_drawer.h"
-#include "run/run_result_dialog.h"
-#include "run/run_routes.h"
-#include "run/run_texts.h"
-#include "shell/app_theme.h"
-#include "shell/router.h"
-#include "support/log.h"
-#include "support/random_source.h"
-#include "training/quiz_statistic_manager.h"
-#include "widgets/achievement_announcement.h"
-#include "widgets/confirm_dialog.h"
-#include "widgets/icon_button.h"
-#include "widgets/layouts.h"
-#include "widgets/status_colors.h"
+#include "app/run/answer_card.h"
+#include "app/run/answer_history_mark.h"
+#include "app/run/question_feedback_dialog.h"
+#include "app/run/quiz_navigation_drawer.h"
+#include "app/run/run_result_dialog.h"
+#include "app/run/run_routes.h"
+#include "app/run/run_texts.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/router.h"
+#include "app/widgets/achievement_announcement.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/status_colors.h"
+#include "domain/config/app_config.h"
+#include "domain/support/log.h"
+#include "domain/support/random_source.h"
+#include "domain/training/quiz_statistic_manager.h"
 
 namespace trainer {
 namespace {

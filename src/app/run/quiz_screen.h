@@ -12,9 +12,9 @@
 #include <optional>
 #include <vector>
 
-#include "run/quiz_run.h"
-#include "shell/screen.h"
-#include "support/clock.h"
+#include "app/run/quiz_run.h"
+#include "app/shell/screen.h"
+#include "domain/support/clock.h"
 
 class QLabel;
 class QPushButton;

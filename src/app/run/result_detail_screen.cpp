@@ -1,4 +1,4 @@
-#include "run/result_detail_screen.h"
+#include "app/run/result_detail_screen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,21 +7,21 @@
 #include <exception>
 #include <tuple>
 
-#include "content/quiz_keys.h"
-#include "run/run_colors.h"
-#include "run/run_routes.h"
-#include "shell/app_theme.h"
-#include "shell/router.h"
+#include "app/run/run_colors.h"
+#include "app/run/run_routes.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/router.h"
+#include "app/widgets/card.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/status_colors.h"
+#include "app/widgets/theme_follower.h"
+#include "domain/content/quiz_keys.h"
+#include "domain/support/log.h"
+#include "domain/training/quiz_statistic_manager.h"
 #include "state/quiz_statistic_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
-#include "training/quiz_statistic_manager.h"
-#include "widgets/card.h"
-#include "widgets/glyph_label.h"
-#include "widgets/icon_button.h"
-#include "widgets/layouts.h"
-#include "widgets/status_colors.h"
-#include "widgets/theme_follower.h"
 
 namespace trainer {
 namespace {

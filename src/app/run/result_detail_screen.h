@@ -8,12 +8,12 @@
 #include <memory>
 #include <optional>
 
-#include "content/quiz.h"
-#include "content/quiz_list_item.h"
-#include "shell/screen.h"
+#include "app/shell/screen.h"
+#include "domain/content/quiz.h"
+#include "domain/content/quiz_list_item.h"
+#include "domain/training/question_result.h"
 #include "state/async_value.h"
 #include "state/subscription.h"
-#include "training/question_result.h"
 
 namespace trainer {
 

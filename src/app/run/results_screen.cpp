@@ -1,4 +1,4 @@
-#include "run/results_screen.h"
+#include "app/run/results_screen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,18 +7,18 @@
 #include <cmath>
 #include <tuple>
 
-#include "run/run_result_parts.h"
-#include "run/run_routes.h"
-#include "run/run_texts.h"
-#include "shell/app_theme.h"
-#include "shell/router.h"
-#include "widgets/card.h"
-#include "widgets/divider.h"
-#include "widgets/glyph_label.h"
-#include "widgets/icon_button.h"
-#include "widgets/layouts.h"
-#include "widgets/status_colors.h"
-#include "widgets/theme_follower.h"
+#include "app/run/run_result_parts.h"
+#include "app/run/run_routes.h"
+#include "app/run/run_texts.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/router.h"
+#include "app/widgets/card.h"
+#include "app/widgets/divider.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/status_colors.h"
+#include "app/widgets/theme_follower.h"
 
 namespace trainer {
 namespace {

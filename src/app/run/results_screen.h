@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "content/quiz.h"
-#include "shell/screen.h"
-#include "training/quiz_result.h"
+#include "app/shell/screen.h"
+#include "domain/content/quiz.h"
+#include "domain/training/quiz_result.h"
 
 class QVBoxLayout;
 

@@ -1,6 +1,6 @@
-#include "run/run_colors.h"
+#include "app/run/run_colors.h"
 
-#include "shell/app_theme.h"
+#include "app/shell/app_theme.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "run/run_layout.h"
+#include "app/run/run_layout.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QVBoxLayout>

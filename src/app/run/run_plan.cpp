@@ -1,4 +1,4 @@
-#include "run/run_plan.h"
+#include "app/run/run_plan.h"
 
 #include <algorithm>
 

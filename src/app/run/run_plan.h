@@ -7,9 +7,9 @@
 #include <set>
 #include <vector>
 
-#include "content/quiz.h"
-#include "shell/localisation.h"
-#include "training/quiz_parameters.h"
+#include "app/shell/localisation.h"
+#include "domain/content/quiz.h"
+#include "domain/training/quiz_parameters.h"
 
 namespace trainer {
 

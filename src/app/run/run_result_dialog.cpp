@@ -1,16 +1,16 @@
-#include "run/run_result_dialog.h"
+#include "app/run/run_result_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "run/run_result_parts.h"
-#include "run/run_texts.h"
-#include "shell/app_theme.h"
-#include "shell/localisation.h"
-#include "widgets/divider.h"
-#include "widgets/status_colors.h"
+#include "app/run/run_result_parts.h"
+#include "app/run/run_texts.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/localisation.h"
+#include "app/widgets/divider.h"
+#include "app/widgets/status_colors.h"
 
 namespace trainer {
 

@@ -6,8 +6,8 @@
 
 #include <QDialog>
 
-#include "run/quiz_run.h"
-#include "training/quiz_result.h"
+#include "app/run/quiz_run.h"
+#include "domain/training/quiz_result.h"
 
 class QPushButton;
 

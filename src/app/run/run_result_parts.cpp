@@ -1,14 +1,14 @@
-#include "run/run_result_parts.h"
+#include "app/run/run_result_parts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QWidget>
 
-#include "run/run_colors.h"
-#include "run/run_texts.h"
-#include "shell/app_theme.h"
-#include "widgets/glyph_label.h"
-#include "widgets/status_colors.h"
+#include "app/run/run_colors.h"
+#include "app/run/run_texts.h"
+#include "app/shell/app_theme.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/status_colors.h"
 
 namespace trainer {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-#include "training/quiz_score.h"
+#include "domain/training/quiz_score.h"
 
 class QWidget;
 

@@ -1,19 +1,19 @@
-#include "run/run_routes.h"
+#include "app/run/run_routes.h"
 
 #include <memory>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
 
-#include "run/quiz_screen.h"
-#include "run/result_detail_screen.h"
-#include "run/results_screen.h"
-#include "run/show_explanation_screen.h"
-#include "run/start_quiz_screen.h"
-#include "shell/route_arguments.h"
-#include "shell/router.h"
-#include "shell/screen_context.h"
-#include "training/quiz_statistic_manager.h"
+#include "app/run/quiz_screen.h"
+#include "app/run/result_detail_screen.h"
+#include "app/run/results_screen.h"
+#include "app/run/show_explanation_screen.h"
+#include "app/run/start_quiz_screen.h"
+#include "app/shell/route_arguments.h"
+#include "app/shell/router.h"
+#include "app/shell/screen_context.h"
+#include "domain/training/quiz_statistic_manager.h"
 
 namespace trainer {
 namespace {

@@ -9,9 +9,9 @@
 #include <tuple>
 #include <vector>
 
-#include "content/explanation.h"
-#include "content/quiz.h"
-#include "training/quiz_result.h"
+#include "domain/content/explanation.h"
+#include "domain/content/quiz.h"
+#include "domain/training/quiz_result.h"
 
 namespace trainer {
 

@@ -1,10 +1,10 @@
-#include "run/run_texts.h"
+#include "app/run/run_texts.h"
 
 #include <QLocale>
 #include <algorithm>
 
-#include "shell/utf8_text.h"
-#include "support/text_form.h"
+#include "app/shell/utf8_text.h"
+#include "domain/support/text_form.h"
 
 namespace trainer {
 namespace {

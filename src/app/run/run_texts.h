@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "content/quiz_enums.h"
+#include "domain/content/quiz_enums.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "run/show_explanation_screen.h"
+#include "app/run/show_explanation_screen.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -6,14 +6,14 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "content/asset_loader.h"
-#include "run/explanation_text.h"
-#include "shell/app_theme.h"
-#include "shell/link_opener.h"
-#include "support/log.h"
-#include "support/safe_file_name.h"
-#include "widgets/glyph_label.h"
-#include "widgets/layouts.h"
+#include "app/run/explanation_text.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/link_opener.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/layouts.h"
+#include "domain/content/asset_loader.h"
+#include "domain/support/log.h"
+#include "domain/support/safe_file_name.h"
 
 namespace trainer {
 namespace {

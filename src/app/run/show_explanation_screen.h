@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "content/explanation.h"
-#include "shell/screen.h"
+#include "app/shell/screen.h"
+#include "domain/content/explanation.h"
 
 class QTextBrowser;
 

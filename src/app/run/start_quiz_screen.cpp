@@ -1,4 +1,4 @@
-#include "run/start_quiz_screen.h"
+#include "app/run/start_quiz_screen.h"
 
 #include <QStackedWidget>
 #include <QTabBar>
@@ -7,26 +7,26 @@
 #include <exception>
 #include <string>
 
-#include "achievements/achievement_manager.h"
-#include "config/app_config.h"
-#include "content/quiz_keys.h"
-#include "run/exam_mode_tab.h"
-#include "run/run_plan.h"
-#include "run/training_mode_tab.h"
-#include "shell/parameter_updates.h"
-#include "shell/route_arguments.h"
-#include "shell/router.h"
+#include "app/run/exam_mode_tab.h"
+#include "app/run/run_plan.h"
+#include "app/run/training_mode_tab.h"
+#include "app/shell/parameter_updates.h"
+#include "app/shell/route_arguments.h"
+#include "app/shell/router.h"
+#include "app/widgets/achievement_announcement.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/loading_stack.h"
+#include "domain/achievements/achievement_manager.h"
+#include "domain/config/app_config.h"
+#include "domain/content/quiz_keys.h"
+#include "domain/support/log.h"
+#include "domain/support/text_form.h"
+#include "domain/training/quiz_statistic_manager.h"
 #include "state/quiz_parameters_provider.h"
 #include "state/quiz_statistic_provider.h"
 #include "state/state_container.h"
-#include "support/log.h"
-#include "support/text_form.h"
-#include "training/quiz_statistic_manager.h"
-#include "widgets/achievement_announcement.h"
-#include "widgets/confirm_dialog.h"
-#include "widgets/icon_button.h"
-#include "widgets/layouts.h"
-#include "widgets/loading_stack.h"
 
 namespace trainer {
 namespace {

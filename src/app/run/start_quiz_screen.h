@@ -11,12 +11,12 @@
 #include <optional>
 #include <set>
 
-#include "content/quiz.h"
-#include "content/quiz_list_item.h"
-#include "shell/screen.h"
+#include "app/shell/screen.h"
+#include "domain/content/quiz.h"
+#include "domain/content/quiz_list_item.h"
+#include "domain/training/quiz_parameters.h"
 #include "state/async_value.h"
 #include "state/subscription.h"
-#include "training/quiz_parameters.h"
 
 class QStackedWidget;
 class QTabBar;

@@ -1,4 +1,4 @@
-#include "run/training_mode_tab.h"
+#include "app/run/training_mode_tab.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -11,16 +11,16 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "run/run_layout.h"
-#include "run/run_plan.h"
-#include "shell/app_theme.h"
-#include "shell/localisation.h"
-#include "widgets/card.h"
-#include "widgets/category_progress_bar.h"
-#include "widgets/divider.h"
-#include "widgets/icons.h"
-#include "widgets/layouts.h"
-#include "widgets/primary_button.h"
+#include "app/run/run_layout.h"
+#include "app/run/run_plan.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/localisation.h"
+#include "app/widgets/card.h"
+#include "app/widgets/category_progress_bar.h"
+#include "app/widgets/divider.h"
+#include "app/widgets/icons.h"
+#include "app/widgets/layouts.h"
+#include "app/widgets/primary_button.h"
 
 namespace trainer {
 namespace {

@@ -10,8 +10,8 @@
 #include <set>
 #include <vector>
 
-#include "content/quiz.h"
-#include "training/category_performance.h"
+#include "domain/content/quiz.h"
+#include "domain/training/category_performance.h"
 
 class QCheckBox;
 class QLabel;

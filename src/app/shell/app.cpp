@@ -1,10 +1,10 @@
-#include "shell/app.h"
+#include "app/shell/app.h"
 
 #include <QApplication>
 
-#include "shell/app_theme.h"
-#include "shell/app_window.h"
-#include "shell/theme_transition.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/app_window.h"
+#include "app/shell/theme_transition.h"
 #include "state/state_container.h"
 
 namespace trainer {

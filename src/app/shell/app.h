@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "shell/system_theme.h"
+#include "app/shell/system_theme.h"
 #include "state/subscription.h"
 #include "state/theme_mode_notifier.h"
 

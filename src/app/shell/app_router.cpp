@@ -1,17 +1,17 @@
-#include "shell/app_router.h"
+#include "app/shell/app_router.h"
 
 #include <stdexcept>
 
-#include "authoring/authoring_routes.h"
-#include "config/app_config.h"
-#include "content/quiz_list_manager.h"
-#include "dashboard/dashboard_routes.h"
-#include "documents/documents_routes.h"
-#include "pages/help_feedback_routes.h"
-#include "pages/quiz_pages_routes.h"
-#include "run/run_routes.h"
-#include "shell/router.h"
-#include "shell/screen_context.h"
+#include "app/authoring/authoring_routes.h"
+#include "app/dashboard/dashboard_routes.h"
+#include "app/documents/documents_routes.h"
+#include "app/pages/help_feedback_routes.h"
+#include "app/pages/quiz_pages_routes.h"
+#include "app/run/run_routes.h"
+#include "app/shell/router.h"
+#include "app/shell/screen_context.h"
+#include "domain/config/app_config.h"
+#include "domain/content/quiz_list_manager.h"
 #include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
 

@@ -1,4 +1,4 @@
-#include "shell/app_theme.h"
+#include "app/shell/app_theme.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,8 +1,8 @@
-#include "shell/app_window.h"
+#include "app/shell/app_window.h"
 
 #include <QStackedWidget>
 
-#include "config/app_config.h"
+#include "domain/config/app_config.h"
 
 namespace trainer {
 

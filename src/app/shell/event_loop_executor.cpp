@@ -1,4 +1,4 @@
-#include "shell/event_loop_executor.h"
+#include "app/shell/event_loop_executor.h"
 
 #include <QMetaObject>
 

@@ -1,9 +1,9 @@
-#include "shell/link_opener.h"
+#include "app/shell/link_opener.h"
 
 #include <QDesktopServices>
 
-#include "shell/platform_paths.h"
-#include "support/log.h"
+#include "app/shell/platform_paths.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "shell/local_dates.h"
+#include "app/shell/local_dates.h"
 
 #include <QDateTime>
 #include <QTime>

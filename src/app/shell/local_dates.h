@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QString>
 
-#include "support/local_date_time.h"
+#include "domain/support/local_date_time.h"
 
 namespace trainer {
 

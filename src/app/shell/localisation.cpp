@@ -1,14 +1,14 @@
-#include "shell/localisation.h"
+#include "app/shell/localisation.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 
-#include "shell/platform_paths.h"
-#include "support/log.h"
-#include "support/paths.h"
-#include "support/safe_file_name.h"
+#include "app/shell/platform_paths.h"
+#include "domain/support/log.h"
+#include "domain/support/paths.h"
+#include "domain/support/safe_file_name.h"
 
 namespace trainer {
 namespace {

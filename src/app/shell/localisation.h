@@ -19,7 +19,7 @@
 #include <string>
 #include <type_traits>
 
-#include "support/preferences.h"
+#include "domain/support/preferences.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "shell/parameter_updates.h"
+#include "app/shell/parameter_updates.h"
 
 #include "state/quiz_parameters_provider.h"
 #include "state/state_container.h"

@@ -10,8 +10,8 @@
 #include <chrono>
 #include <optional>
 
+#include "domain/training/quiz_parameters.h"
 #include "state/async_value.h"
-#include "training/quiz_parameters.h"
 
 namespace trainer {
 

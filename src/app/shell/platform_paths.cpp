@@ -1,4 +1,4 @@
-#include "shell/platform_paths.h"
+#include "app/shell/platform_paths.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

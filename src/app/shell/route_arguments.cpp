@@ -1,4 +1,4 @@
-#include "shell/route_arguments.h"
+#include "app/shell/route_arguments.h"
 
 namespace trainer {
 

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "shell/router.h"
-#include "shell/type_names.h"
+#include "app/shell/router.h"
+#include "app/shell/type_names.h"
 
 namespace trainer {
 

@@ -1,8 +1,8 @@
-#include "shell/route_errors.h"
+#include "app/shell/route_errors.h"
 
-#include "shell/router_pages.h"
-#include "shell/type_names.h"
-#include "support/log.h"
+#include "app/shell/router_pages.h"
+#include "app/shell/type_names.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 namespace {

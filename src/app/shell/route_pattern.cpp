@@ -1,4 +1,4 @@
-#include "shell/route_pattern.h"
+#include "app/shell/route_pattern.h"
 
 #include <vector>
 

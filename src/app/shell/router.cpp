@@ -1,10 +1,10 @@
-#include "shell/router.h"
+#include "app/shell/router.h"
 
 #include <QStackedWidget>
 #include <QWidget>
 
-#include "shell/router_pages.h"
-#include "support/log.h"
+#include "app/shell/router_pages.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 

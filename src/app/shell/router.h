@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/route_pattern.h"
+#include "app/shell/route_pattern.h"
 
 class QStackedWidget;
 class QWidget;

@@ -1,9 +1,9 @@
-#include "shell/router_pages.h"
+#include "app/shell/router_pages.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "widgets/custom_app_bar.h"
+#include "app/widgets/custom_app_bar.h"
 
 namespace trainer {
 

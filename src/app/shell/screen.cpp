@@ -1,12 +1,12 @@
-#include "shell/screen.h"
+#include "app/shell/screen.h"
 
 #include <exception>
 
-#include "content/quiz.h"
-#include "shell/router.h"
-#include "support/log.h"
-#include "widgets/bottom_message.h"
-#include "widgets/icon_button.h"
+#include "app/shell/router.h"
+#include "app/widgets/bottom_message.h"
+#include "app/widgets/icon_button.h"
+#include "domain/content/quiz.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 

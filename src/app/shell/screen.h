@@ -9,11 +9,11 @@
 #include <functional>
 #include <string>
 
-#include "shell/localisation.h"
-#include "shell/screen_context.h"
+#include "app/shell/localisation.h"
+#include "app/shell/screen_context.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/custom_app_bar.h"
 #include "state/navigate_to_dashboard.h"
-#include "widgets/confirm_dialog.h"
-#include "widgets/custom_app_bar.h"
 
 namespace trainer {
 

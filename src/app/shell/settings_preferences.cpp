@@ -1,4 +1,4 @@
-#include "shell/settings_preferences.h"
+#include "app/shell/settings_preferences.h"
 
 namespace trainer {
 namespace {

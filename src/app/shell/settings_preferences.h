@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <QString>
 
-#include "support/preferences.h"
+#include "domain/support/preferences.h"
 
 namespace trainer {
 

@@ -1,8 +1,8 @@
-#include "shell/single_instance.h"
+#include "app/shell/single_instance.h"
 
 #include <QMessageBox>
 
-#include "shell/platform_paths.h"
+#include "app/shell/platform_paths.h"
 
 namespace trainer {
 

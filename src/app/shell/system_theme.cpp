@@ -1,4 +1,4 @@
-#include "shell/system_theme.h"
+#include "app/shell/system_theme.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "shell/theme_transition.h"
+#include "app/shell/theme_transition.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "shell/trainer_application.h"
+#include "app/shell/trainer_application.h"
 
-#include "shell/app_router.h"
-#include "shell/router.h"
-#include "support/log.h"
+#include "app/shell/app_router.h"
+#include "app/shell/router.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/type_names.h"
+#include "app/shell/type_names.h"
 
 #include <cxxabi.h>
 

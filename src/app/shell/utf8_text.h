@@ -6,7 +6,7 @@
 #include <QString>
 #include <string_view>
 
-#include "support/stored_enum.h"
+#include "domain/support/stored_enum.h"
 
 namespace trainer {
 

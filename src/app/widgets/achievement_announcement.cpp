@@ -1,10 +1,10 @@
-#include "widgets/achievement_announcement.h"
+#include "app/widgets/achievement_announcement.h"
 
-#include "shell/localisation.h"
-#include "shell/screen.h"
-#include "shell/utf8_text.h"
-#include "widgets/bottom_message.h"
-#include "widgets/icons.h"
+#include "app/shell/localisation.h"
+#include "app/shell/screen.h"
+#include "app/shell/utf8_text.h"
+#include "app/widgets/bottom_message.h"
+#include "app/widgets/icons.h"
 
 namespace trainer {
 namespace {}  // namespace

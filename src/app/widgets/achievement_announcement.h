@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "achievements/achievement_announcer.h"
+#include "domain/achievements/achievement_announcer.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "widgets/bottom_message.h"
+#include "app/widgets/bottom_message.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,10 +1,10 @@
-#include "widgets/card.h"
+#include "app/widgets/card.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "widgets/glyph_label.h"
+#include "app/widgets/glyph_label.h"
 
 namespace trainer {
 namespace {

@@ -1,10 +1,10 @@
-#include "widgets/category_progress_bar.h"
+#include "app/widgets/category_progress_bar.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
-#include "widgets/status_colors.h"
+#include "app/widgets/status_colors.h"
 
 namespace trainer {
 namespace {

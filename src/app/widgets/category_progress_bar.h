@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "training/category_performance.h"
+#include "domain/training/category_performance.h"
 
 namespace trainer {
 

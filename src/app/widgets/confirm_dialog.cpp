@@ -1,11 +1,11 @@
-#include "widgets/confirm_dialog.h"
+#include "app/widgets/confirm_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/app_theme.h"
+#include "app/shell/app_theme.h"
 
 namespace trainer {
 

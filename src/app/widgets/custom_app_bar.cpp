@@ -1,4 +1,4 @@
-#include "widgets/custom_app_bar.h"
+#include "app/widgets/custom_app_bar.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -7,10 +7,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "shell/app_router.h"
-#include "shell/router.h"
-#include "widgets/icons.h"
-#include "widgets/layouts.h"
+#include "app/shell/app_router.h"
+#include "app/shell/router.h"
+#include "app/widgets/icons.h"
+#include "app/widgets/layouts.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "widgets/divider.h"
+#include "app/widgets/divider.h"
 
 #include <QFrame>
 

@@ -1,8 +1,8 @@
-#include "widgets/floating_action_button.h"
+#include "app/widgets/floating_action_button.h"
 
 #include <QEvent>
 
-#include "shell/app_theme.h"
+#include "app/shell/app_theme.h"
 
 namespace trainer {
 

@@ -6,7 +6,7 @@
 
 #include <QToolButton>
 
-#include "widgets/icons.h"
+#include "app/widgets/icons.h"
 
 namespace trainer {
 

@@ -1,8 +1,8 @@
-#include "widgets/glyph_label.h"
+#include "app/widgets/glyph_label.h"
 
 #include <QEvent>
 
-#include "shell/app_theme.h"
+#include "app/shell/app_theme.h"
 
 namespace trainer {
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <string_view>
 
-#include "widgets/icons.h"
+#include "app/widgets/icons.h"
 
 namespace trainer {
 

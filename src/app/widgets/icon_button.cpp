@@ -1,4 +1,4 @@
-#include "widgets/icon_button.h"
+#include "app/widgets/icon_button.h"
 
 #include <QEvent>
 

@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <optional>
 
-#include "widgets/icons.h"
+#include "app/widgets/icons.h"
 
 namespace trainer {
 

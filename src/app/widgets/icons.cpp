@@ -1,10 +1,10 @@
-#include "widgets/icons.h"
+#include "app/widgets/icons.h"
 
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPixmap>
 
-#include "shell/utf8_text.h"
+#include "app/shell/utf8_text.h"
 
 namespace trainer {
 namespace {

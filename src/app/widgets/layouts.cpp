@@ -1,4 +1,4 @@
-#include "widgets/layouts.h"
+#include "app/widgets/layouts.h"
 
 #include <QLayout>
 #include <QScrollArea>

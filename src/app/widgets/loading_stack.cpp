@@ -1,11 +1,11 @@
-#include "widgets/loading_stack.h"
+#include "app/widgets/loading_stack.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/app_theme.h"
-#include "widgets/progress_spinner.h"
+#include "app/shell/app_theme.h"
+#include "app/widgets/progress_spinner.h"
 
 namespace trainer {
 namespace {

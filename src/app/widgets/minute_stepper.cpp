@@ -1,12 +1,12 @@
-#include "widgets/minute_stepper.h"
+#include "app/widgets/minute_stepper.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <cstdlib>
 
-#include "shell/localisation.h"
-#include "widgets/icon_button.h"
+#include "app/shell/localisation.h"
+#include "app/widgets/icon_button.h"
 
 namespace trainer {
 

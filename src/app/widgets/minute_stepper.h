@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "widgets/icons.h"
+#include "app/widgets/icons.h"
 
 class QAbstractButton;
 class QLabel;

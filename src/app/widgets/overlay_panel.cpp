@@ -1,4 +1,4 @@
-#include "widgets/overlay_panel.h"
+#include "app/widgets/overlay_panel.h"
 
 #include <QEvent>
 #include <QKeyEvent>

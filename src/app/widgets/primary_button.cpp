@@ -1,9 +1,9 @@
-#include "widgets/primary_button.h"
+#include "app/widgets/primary_button.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "widgets/progress_spinner.h"
+#include "app/widgets/progress_spinner.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "widgets/progress_spinner.h"
+#include "app/widgets/progress_spinner.h"
 
 #include <QPainter>
 #include <QTimer>

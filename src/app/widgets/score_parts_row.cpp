@@ -1,9 +1,9 @@
-#include "widgets/score_parts_row.h"
+#include "app/widgets/score_parts_row.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "widgets/glyph_label.h"
+#include "app/widgets/glyph_label.h"
 
 namespace trainer {
 namespace {

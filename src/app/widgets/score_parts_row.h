@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "training/leaderboard_entry.h"
+#include "domain/training/leaderboard_entry.h"
 
 namespace trainer {
 

@@ -1,9 +1,9 @@
-#include "widgets/search_field.h"
+#include "app/widgets/search_field.h"
 
 #include <QAction>
 #include <QEvent>
 
-#include "widgets/icons.h"
+#include "app/widgets/icons.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "widgets/side_menu.h"
+#include "app/widgets/side_menu.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "shell/app_theme.h"
+#include "app/shell/app_theme.h"
 
 namespace trainer {
 

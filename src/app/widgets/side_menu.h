@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "widgets/icons.h"
-#include "widgets/overlay_panel.h"
+#include "app/widgets/icons.h"
+#include "app/widgets/overlay_panel.h"
 
 class QLabel;
 class QPushButton;

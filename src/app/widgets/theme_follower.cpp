@@ -1,4 +1,4 @@
-#include "widgets/theme_follower.h"
+#include "app/widgets/theme_follower.h"
 
 #include <QEvent>
 #include <QObject>

@@ -3,7 +3,7 @@
 // Where a newly unlocked achievement is shown. The screen that starts an unlock implements it and
 // shows the message only while it is still on screen; the domain knows no screens.
 
-#include "achievements/achievement_data.h"
+#include "domain/achievements/achievement_data.h"
 
 namespace trainer {
 

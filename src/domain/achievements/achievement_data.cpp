@@ -1,4 +1,4 @@
-#include "achievements/achievement_data.h"
+#include "domain/achievements/achievement_data.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "achievements/achievement_type.h"
+#include "domain/achievements/achievement_type.h"
 
 namespace trainer {
 

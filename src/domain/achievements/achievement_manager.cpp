@@ -1,14 +1,14 @@
-#include "achievements/achievement_manager.h"
+#include "domain/achievements/achievement_manager.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
 
-#include "achievements/achievement_announcer.h"
-#include "achievements/achievement_data.h"
-#include "support/clock.h"
-#include "support/json_file.h"
-#include "support/log.h"
+#include "domain/achievements/achievement_announcer.h"
+#include "domain/achievements/achievement_data.h"
+#include "domain/support/clock.h"
+#include "domain/support/json_file.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 namespace {

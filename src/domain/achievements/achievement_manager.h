@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "achievements/achievement_type.h"
+#include "domain/achievements/achievement_type.h"
 
 namespace trainer {
 

@@ -1,10 +1,10 @@
-#include "authoring/explanation_edit.h"
+#include "domain/authoring/explanation_edit.h"
 
 #include <algorithm>
 #include <string>
 
-#include "authoring/id_counter.h"
-#include "support/utf8.h"
+#include "domain/authoring/id_counter.h"
+#include "domain/support/utf8.h"
 
 namespace trainer {
 

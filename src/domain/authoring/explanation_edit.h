@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "content/explanation.h"
-#include "content/quiz.h"
+#include "domain/content/explanation.h"
+#include "domain/content/quiz.h"
 
 namespace trainer {
 

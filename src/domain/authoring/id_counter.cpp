@@ -1,4 +1,4 @@
-#include "authoring/id_counter.h"
+#include "domain/authoring/id_counter.h"
 
 #include <algorithm>
 #include <limits>

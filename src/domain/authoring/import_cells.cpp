@@ -1,10 +1,10 @@
-#include "authoring/import_cells.h"
+#include "domain/authoring/import_cells.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "support/number_text.h"
-#include "support/utf8.h"
+#include "domain/support/number_text.h"
+#include "domain/support/utf8.h"
 
 namespace trainer {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "content/content_csv.h"
-#include "support/csv.h"
+#include "domain/content/content_csv.h"
+#include "domain/support/csv.h"
 
 namespace trainer {
 

@@ -1,10 +1,10 @@
-#include "authoring/import_row_reader.h"
+#include "domain/authoring/import_row_reader.h"
 
 #include <string>
 
-#include "authoring/import_cells.h"
-#include "authoring/question_type_forms.h"
-#include "support/utf8.h"
+#include "domain/authoring/import_cells.h"
+#include "domain/authoring/question_type_forms.h"
+#include "domain/support/utf8.h"
 
 namespace trainer {
 namespace {

@@ -7,13 +7,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "authoring/id_counter.h"
-#include "content/content_csv.h"
-#include "content/explanation.h"
-#include "content/question.h"
-#include "content/question_category.h"
-#include "content/quiz.h"
-#include "support/csv.h"
+#include "domain/authoring/id_counter.h"
+#include "domain/content/content_csv.h"
+#include "domain/content/explanation.h"
+#include "domain/content/question.h"
+#include "domain/content/question_category.h"
+#include "domain/content/quiz.h"
+#include "domain/support/csv.h"
 
 namespace trainer {
 

@@ -1,15 +1,15 @@
-#include "authoring/new_question_id.h"
+#include "domain/authoring/new_question_id.h"
 
 #include <algorithm>
 #include <exception>
 #include <limits>
 #include <stdexcept>
 
-#include "authoring/id_counter.h"
-#include "support/json_file.h"
-#include "support/log.h"
-#include "support/paths.h"
-#include "training/statistic_files.h"
+#include "domain/authoring/id_counter.h"
+#include "domain/support/json_file.h"
+#include "domain/support/log.h"
+#include "domain/support/paths.h"
+#include "domain/training/statistic_files.h"
 
 namespace trainer {
 namespace {

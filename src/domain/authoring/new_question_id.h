@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "content/quiz.h"
+#include "domain/content/quiz.h"
 
 namespace trainer {
 

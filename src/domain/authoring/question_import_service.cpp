@@ -1,9 +1,9 @@
-#include "authoring/question_import_service.h"
+#include "domain/authoring/question_import_service.h"
 
 #include <exception>
 #include <string>
 
-#include "authoring/simple_format_import.h"
+#include "domain/authoring/simple_format_import.h"
 
 namespace trainer {
 

@@ -4,10 +4,10 @@
 // explanations they need, and reports the outcome. Reads and writes no file: the caller shows
 // the report and hands the result to QuizManager::saveQuiz once the user confirms.
 
-#include "authoring/picked_file.h"
-#include "content/import_result.h"
-#include "content/quiz.h"
-#include "content/quiz_import_format.h"
+#include "domain/authoring/picked_file.h"
+#include "domain/content/import_result.h"
+#include "domain/content/quiz.h"
+#include "domain/content/quiz_import_format.h"
 
 namespace trainer {
 

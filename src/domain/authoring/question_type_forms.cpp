@@ -1,10 +1,10 @@
-#include "authoring/question_type_forms.h"
+#include "domain/authoring/question_type_forms.h"
 
 #include <array>
 #include <string>
 #include <utility>
 
-#include "support/ascii_text.h"
+#include "domain/support/ascii_text.h"
 
 namespace trainer {
 namespace {

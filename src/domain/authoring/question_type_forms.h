@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "content/quiz_enums.h"
+#include "domain/content/quiz_enums.h"
 
 namespace trainer {
 

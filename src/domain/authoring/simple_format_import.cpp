@@ -1,15 +1,15 @@
-#include "authoring/simple_format_import.h"
+#include "domain/authoring/simple_format_import.h"
 
 #include <algorithm>
 #include <set>
 #include <unordered_set>
 #include <vector>
 
-#include "authoring/id_counter.h"
-#include "authoring/import_cells.h"
-#include "authoring/import_row_reader.h"
-#include "content/content_csv.h"
-#include "support/csv.h"
+#include "domain/authoring/id_counter.h"
+#include "domain/authoring/import_cells.h"
+#include "domain/authoring/import_row_reader.h"
+#include "domain/content/content_csv.h"
+#include "domain/support/csv.h"
 
 namespace trainer {
 namespace {

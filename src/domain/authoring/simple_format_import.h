@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "content/import_result.h"
-#include "content/quiz.h"
+#include "domain/content/import_result.h"
+#include "domain/content/quiz.h"
 
 namespace trainer {
 

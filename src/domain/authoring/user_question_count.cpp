@@ -1,15 +1,15 @@
-#include "authoring/user_question_count.h"
+#include "domain/authoring/user_question_count.h"
 
 #include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "content/quiz_content_files.h"
-#include "content/quiz_manager.h"
-#include "support/csv.h"
-#include "support/file_reader.h"
-#include "support/log.h"
+#include "domain/content/quiz_content_files.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/support/csv.h"
+#include "domain/support/file_reader.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 namespace {

@@ -1,10 +1,10 @@
-#include "config/app_config.h"
+#include "domain/config/app_config.h"
 
 #include <stdexcept>
 
-#include "config/data_folders.h"
-#include "config/edition_table.h"
-#include "support/number_text.h"
+#include "domain/config/data_folders.h"
+#include "domain/config/edition_table.h"
+#include "domain/support/number_text.h"
 
 #ifndef TRAINER_EDITION_NAME
 #error "TRAINER_EDITION_NAME must be set by the build"

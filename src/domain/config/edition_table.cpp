@@ -1,9 +1,9 @@
-#include "config/edition_table.h"
+#include "domain/config/edition_table.h"
 
 #include <array>
 #include <string>
 
-#include "support/ascii_text.h"
+#include "domain/support/ascii_text.h"
 
 namespace trainer {
 namespace {

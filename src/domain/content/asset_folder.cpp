@@ -1,9 +1,9 @@
-#include "content/asset_folder.h"
+#include "domain/content/asset_folder.h"
 
-#include "support/file_reader.h"
-#include "support/paths.h"
-#include "support/safe_file_name.h"
-#include "support/utf8.h"
+#include "domain/support/file_reader.h"
+#include "domain/support/paths.h"
+#include "domain/support/safe_file_name.h"
+#include "domain/support/utf8.h"
 
 namespace trainer {
 namespace {

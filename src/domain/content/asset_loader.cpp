@@ -1,12 +1,12 @@
-#include "content/asset_loader.h"
+#include "domain/content/asset_loader.h"
 
 #include <functional>
 #include <stdexcept>
 
-#include "config/app_config.h"
-#include "content/encrypted_asset.h"
-#include "content/encrypted_copy.h"
-#include "support/log.h"
+#include "domain/config/app_config.h"
+#include "domain/content/encrypted_asset.h"
+#include "domain/content/encrypted_copy.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 namespace {

@@ -1,6 +1,6 @@
-#include "content/categories_csv.h"
+#include "domain/content/categories_csv.h"
 
-#include "content/content_csv.h"
+#include "domain/content/content_csv.h"
 
 namespace trainer {
 

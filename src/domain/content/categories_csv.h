@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/question_category.h"
+#include "domain/content/question_category.h"
 
 namespace trainer {
 

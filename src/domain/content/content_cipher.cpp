@@ -1,4 +1,4 @@
-#include "content/content_cipher.h"
+#include "domain/content/content_cipher.h"
 
 #include <openssl/evp.h>
 

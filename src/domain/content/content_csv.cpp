@@ -1,11 +1,11 @@
-#include "content/content_csv.h"
+#include "domain/content/content_csv.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "support/ascii_text.h"
-#include "support/number_text.h"
-#include "support/text_form.h"
+#include "domain/support/ascii_text.h"
+#include "domain/support/number_text.h"
+#include "domain/support/text_form.h"
 
 namespace trainer {
 

@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "content/quiz_content_log.h"
-#include "support/csv.h"
+#include "domain/content/quiz_content_log.h"
+#include "domain/support/csv.h"
 
 namespace trainer {
 

@@ -1,12 +1,12 @@
-#include "content/correct_answers.h"
+#include "domain/content/correct_answers.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
-#include "content/quiz_content_log.h"
-#include "support/ascii_text.h"
-#include "support/number_text.h"
+#include "domain/content/quiz_content_log.h"
+#include "domain/support/ascii_text.h"
+#include "domain/support/number_text.h"
 
 namespace trainer {
 namespace {

@@ -1,6 +1,6 @@
-#include "content/encrypted_asset.h"
+#include "domain/content/encrypted_asset.h"
 
-#include "support/utf8.h"
+#include "domain/support/utf8.h"
 
 namespace trainer {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "content/asset_folder.h"
-#include "content/encryption_utils.h"
+#include "domain/content/asset_folder.h"
+#include "domain/content/encryption_utils.h"
 
 namespace trainer {
 

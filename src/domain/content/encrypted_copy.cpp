@@ -1,11 +1,11 @@
-#include "content/encrypted_copy.h"
+#include "domain/content/encrypted_copy.h"
 
 #include <string>
 
-#include "config/data_folders.h"
-#include "support/atomic_writer.h"
-#include "support/folders.h"
-#include "support/safe_file_name.h"
+#include "domain/config/data_folders.h"
+#include "domain/support/atomic_writer.h"
+#include "domain/support/folders.h"
+#include "domain/support/safe_file_name.h"
 
 namespace trainer {
 

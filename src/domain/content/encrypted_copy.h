@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "content/encryption_utils.h"
+#include "domain/content/encryption_utils.h"
 
 namespace trainer {
 

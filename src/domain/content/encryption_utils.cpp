@@ -1,8 +1,8 @@
-#include "content/encryption_utils.h"
+#include "domain/content/encryption_utils.h"
 
-#include "config/app_config.h"
-#include "support/base64.h"
-#include "support/utf8.h"
+#include "domain/config/app_config.h"
+#include "domain/support/base64.h"
+#include "domain/support/utf8.h"
 
 // The fixed text of the key derivation is a build setting; it is kept out of every header and
 // log line.

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/content_cipher.h"
+#include "domain/content/content_cipher.h"
 
 namespace trainer {
 

@@ -1,9 +1,9 @@
-#include "content/exam_settings_file.h"
+#include "domain/content/exam_settings_file.h"
 
 #include <string>
 
-#include "support/json_file.h"
-#include "support/json_reading.h"
+#include "domain/support/json_file.h"
+#include "domain/support/json_reading.h"
 
 namespace trainer {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "training/exam_settings.h"
+#include "domain/training/exam_settings.h"
 
 namespace trainer {
 

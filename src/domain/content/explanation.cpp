@@ -1,9 +1,9 @@
-#include "content/explanation.h"
+#include "domain/content/explanation.h"
 
-#include "content/user_content.h"
-#include "support/hash.h"
-#include "support/json_writing.h"
-#include "support/text_form.h"
+#include "domain/content/user_content.h"
+#include "domain/support/hash.h"
+#include "domain/support/json_writing.h"
+#include "domain/support/text_form.h"
 
 namespace trainer {
 

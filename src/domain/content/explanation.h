@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "support/json_reading.h"
+#include "domain/support/json_reading.h"
 
 namespace trainer {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/explanation.h"
+#include "domain/content/explanation.h"
 
 namespace trainer {
 

@@ -1,7 +1,7 @@
-#include "content/flashcard.h"
+#include "domain/content/flashcard.h"
 
-#include "support/json_writing.h"
-#include "support/text_form.h"
+#include "domain/support/json_writing.h"
+#include "domain/support/text_form.h"
 
 namespace trainer {
 

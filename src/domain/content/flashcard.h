@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "support/json_reading.h"
+#include "domain/support/json_reading.h"
 
 namespace trainer {
 

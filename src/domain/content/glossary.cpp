@@ -1,14 +1,14 @@
-#include "content/glossary.h"
+#include "domain/content/glossary.h"
 
 #include <algorithm>
 
-#include "content/asset_folder.h"
-#include "content/content_csv.h"
-#include "support/ascii_text.h"
-#include "support/csv.h"
-#include "support/log.h"
-#include "support/text_form.h"
-#include "support/utf8.h"
+#include "domain/content/asset_folder.h"
+#include "domain/content/content_csv.h"
+#include "domain/support/ascii_text.h"
+#include "domain/support/csv.h"
+#include "domain/support/log.h"
+#include "domain/support/text_form.h"
+#include "domain/support/utf8.h"
 
 namespace trainer {
 namespace {

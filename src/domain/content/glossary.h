@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/asset_loader.h"
-#include "content/flashcard.h"
+#include "domain/content/asset_loader.h"
+#include "domain/content/flashcard.h"
 
 namespace trainer {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "content/explanation.h"
-#include "content/question.h"
-#include "content/question_category.h"
+#include "domain/content/explanation.h"
+#include "domain/content/question.h"
+#include "domain/content/question_category.h"
 
 namespace trainer {
 

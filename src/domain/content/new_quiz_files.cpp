@@ -1,11 +1,11 @@
-#include "content/new_quiz_files.h"
+#include "domain/content/new_quiz_files.h"
 
 #include <stdexcept>
 
-#include "content/quiz_content_files.h"
-#include "content/user_content_csv.h"
-#include "support/atomic_writer.h"
-#include "support/json_file.h"
+#include "domain/content/quiz_content_files.h"
+#include "domain/content/user_content_csv.h"
+#include "domain/support/atomic_writer.h"
+#include "domain/support/json_file.h"
 
 namespace trainer {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "content/quiz_list_item.h"
+#include "domain/content/quiz_list_item.h"
 
 namespace trainer {
 

@@ -1,8 +1,8 @@
-#include "content/question.h"
+#include "domain/content/question.h"
 
-#include "support/hash.h"
-#include "support/json_writing.h"
-#include "support/text_form.h"
+#include "domain/support/hash.h"
+#include "domain/support/json_writing.h"
+#include "domain/support/text_form.h"
 
 namespace trainer {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "content/answer.h"
-#include "content/quiz_enums.h"
-#include "support/json_reading.h"
+#include "domain/content/answer.h"
+#include "domain/content/quiz_enums.h"
+#include "domain/support/json_reading.h"
 
 namespace trainer {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "support/json_reading.h"
+#include "domain/support/json_reading.h"
 
 namespace trainer {
 

@@ -1,13 +1,13 @@
-#include "content/questions_csv.h"
+#include "domain/content/questions_csv.h"
 
 #include <algorithm>
 #include <array>
 
-#include "content/content_csv.h"
-#include "content/correct_answers.h"
-#include "support/ascii_text.h"
-#include "support/number_text.h"
-#include "support/text_form.h"
+#include "domain/content/content_csv.h"
+#include "domain/content/correct_answers.h"
+#include "domain/support/ascii_text.h"
+#include "domain/support/number_text.h"
+#include "domain/support/text_form.h"
 
 namespace trainer {
 namespace {

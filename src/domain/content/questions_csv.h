@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/question.h"
+#include "domain/content/question.h"
 
 namespace trainer {
 

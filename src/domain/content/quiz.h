@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "content/explanation.h"
-#include "content/question.h"
-#include "content/question_category.h"
-#include "content/quiz_enums.h"
-#include "content/supporting_document_map.h"
-#include "support/json_reading.h"
+#include "domain/content/explanation.h"
+#include "domain/content/question.h"
+#include "domain/content/question_category.h"
+#include "domain/content/quiz_enums.h"
+#include "domain/content/supporting_document_map.h"
+#include "domain/support/json_reading.h"
 
 namespace trainer {
 

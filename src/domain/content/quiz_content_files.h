@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "support/safe_file_name.h"
+#include "domain/support/safe_file_name.h"
 
 namespace trainer {
 

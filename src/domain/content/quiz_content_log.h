@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/log.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 

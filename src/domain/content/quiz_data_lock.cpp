@@ -1,4 +1,4 @@
-#include "content/quiz_data_lock.h"
+#include "domain/content/quiz_data_lock.h"
 
 namespace trainer {
 

@@ -1,8 +1,8 @@
-#include "content/quiz_import_format.h"
+#include "domain/content/quiz_import_format.h"
 
 #include <string>
 
-#include "support/ascii_text.h"
+#include "domain/support/ascii_text.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "content/quiz_keys.h"
+#include "domain/content/quiz_keys.h"
 
 #include <algorithm>
 

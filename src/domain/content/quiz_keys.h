@@ -3,8 +3,8 @@
 // The quiz list entries that screens holding only a quiz build as the key of its per-quiz state,
 // so that every screen names the same state in the same way.
 
-#include "content/quiz.h"
-#include "content/quiz_list_item.h"
+#include "domain/content/quiz.h"
+#include "domain/content/quiz_list_item.h"
 
 namespace trainer {
 

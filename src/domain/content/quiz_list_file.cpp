@@ -1,14 +1,14 @@
-#include "content/quiz_list_file.h"
+#include "domain/content/quiz_list_file.h"
 
-#include "support/ascii_text.h"
-#include "support/atomic_writer.h"
-#include "support/file_reader.h"
-#include "support/iso_time.h"
-#include "support/json_file.h"
-#include "support/json_writing.h"
-#include "support/logging_service.h"
-#include "support/paths.h"
-#include "support/unreadable_file.h"
+#include "domain/support/ascii_text.h"
+#include "domain/support/atomic_writer.h"
+#include "domain/support/file_reader.h"
+#include "domain/support/iso_time.h"
+#include "domain/support/json_file.h"
+#include "domain/support/json_writing.h"
+#include "domain/support/logging_service.h"
+#include "domain/support/paths.h"
+#include "domain/support/unreadable_file.h"
 
 namespace trainer {
 namespace {

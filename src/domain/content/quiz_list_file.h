@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/quiz_list_item.h"
-#include "support/clock.h"
+#include "domain/content/quiz_list_item.h"
+#include "domain/support/clock.h"
 
 namespace trainer {
 

@@ -1,8 +1,8 @@
-#include "content/quiz_list_item.h"
+#include "domain/content/quiz_list_item.h"
 
-#include "support/hash.h"
-#include "support/json_writing.h"
-#include "support/text_form.h"
+#include "domain/support/hash.h"
+#include "domain/support/json_writing.h"
+#include "domain/support/text_form.h"
 
 namespace trainer {
 

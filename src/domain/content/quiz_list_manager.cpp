@@ -1,23 +1,23 @@
-#include "content/quiz_list_manager.h"
+#include "domain/content/quiz_list_manager.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <stdexcept>
 
-#include "config/data_folders.h"
-#include "content/new_quiz_files.h"
-#include "content/quiz_content_files.h"
-#include "content/quiz_data_lock.h"
-#include "content/quiz_manager.h"
-#include "content/recorded_quiz_ids.h"
-#include "support/ascii_text.h"
-#include "support/folders.h"
-#include "support/iso_time.h"
-#include "support/json_file.h"
-#include "support/logging_service.h"
-#include "support/safe_file_name.h"
-#include "support/unreadable_file.h"
+#include "domain/config/data_folders.h"
+#include "domain/content/new_quiz_files.h"
+#include "domain/content/quiz_content_files.h"
+#include "domain/content/quiz_data_lock.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/content/recorded_quiz_ids.h"
+#include "domain/support/ascii_text.h"
+#include "domain/support/folders.h"
+#include "domain/support/iso_time.h"
+#include "domain/support/json_file.h"
+#include "domain/support/logging_service.h"
+#include "domain/support/safe_file_name.h"
+#include "domain/support/unreadable_file.h"
 
 namespace trainer {
 namespace {

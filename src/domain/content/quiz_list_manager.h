@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "content/asset_folder.h"
-#include "content/quiz_list_file.h"
-#include "content/quiz_list_item.h"
-#include "support/clock.h"
+#include "domain/content/asset_folder.h"
+#include "domain/content/quiz_list_file.h"
+#include "domain/content/quiz_list_item.h"
+#include "domain/support/clock.h"
 
 namespace trainer {
 

@@ -1,17 +1,17 @@
-#include "content/quiz_manager.h"
+#include "domain/content/quiz_manager.h"
 
 #include <algorithm>
 
-#include "config/app_config.h"
-#include "config/data_folders.h"
-#include "content/encrypted_copy.h"
-#include "content/exam_settings_file.h"
-#include "content/quiz_content_log.h"
-#include "content/quiz_merge.h"
-#include "content/quiz_metadata.h"
-#include "content/shipped_quiz_cache.h"
-#include "content/user_content_selection.h"
-#include "content/user_quiz_reader.h"
+#include "domain/config/app_config.h"
+#include "domain/config/data_folders.h"
+#include "domain/content/encrypted_copy.h"
+#include "domain/content/exam_settings_file.h"
+#include "domain/content/quiz_content_log.h"
+#include "domain/content/quiz_merge.h"
+#include "domain/content/quiz_metadata.h"
+#include "domain/content/shipped_quiz_cache.h"
+#include "domain/content/user_content_selection.h"
+#include "domain/content/user_quiz_reader.h"
 
 namespace trainer {
 namespace {

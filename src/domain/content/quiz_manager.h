@@ -12,14 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "content/encryption_utils.h"
-#include "content/import_result.h"
-#include "content/quiz.h"
-#include "content/quiz_list_item.h"
-#include "content/quiz_list_manager.h"
-#include "content/quiz_metadata.h"
-#include "content/shipped_quiz_reader.h"
-#include "support/clock.h"
+#include "domain/content/encryption_utils.h"
+#include "domain/content/import_result.h"
+#include "domain/content/quiz.h"
+#include "domain/content/quiz_list_item.h"
+#include "domain/content/quiz_list_manager.h"
+#include "domain/content/quiz_metadata.h"
+#include "domain/content/shipped_quiz_reader.h"
+#include "domain/support/clock.h"
 
 namespace trainer {
 

@@ -1,11 +1,11 @@
-#include "content/quiz_manager.h"
+#include "domain/content/quiz_manager.h"
 
 #include <algorithm>
 
-#include "content/quiz_content_log.h"
-#include "content/quiz_data_lock.h"
-#include "content/user_quiz_reader.h"
-#include "training/quiz_statistic_manager.h"
+#include "domain/content/quiz_content_log.h"
+#include "domain/content/quiz_data_lock.h"
+#include "domain/content/user_quiz_reader.h"
+#include "domain/training/quiz_statistic_manager.h"
 
 namespace trainer {
 

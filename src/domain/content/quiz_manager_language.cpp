@@ -5,14 +5,14 @@
 #include <system_error>
 #include <utility>
 
-#include "content/quiz_content_files.h"
-#include "content/quiz_content_log.h"
-#include "content/quiz_data_lock.h"
-#include "content/quiz_manager.h"
-#include "content/shipped_quiz_cache.h"
-#include "support/ascii_text.h"
-#include "support/file_error.h"
-#include "support/json_file.h"
+#include "domain/content/quiz_content_files.h"
+#include "domain/content/quiz_content_log.h"
+#include "domain/content/quiz_data_lock.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/content/shipped_quiz_cache.h"
+#include "domain/support/ascii_text.h"
+#include "domain/support/file_error.h"
+#include "domain/support/json_file.h"
 
 namespace trainer {
 namespace {

@@ -1,20 +1,20 @@
-#include "content/quiz_manager.h"
+#include "domain/content/quiz_manager.h"
 
 #include <filesystem>
 
-#include "content/exam_settings_file.h"
-#include "content/quiz_content_files.h"
-#include "content/quiz_content_log.h"
-#include "content/quiz_data_lock.h"
-#include "content/user_content_csv.h"
-#include "content/user_content_selection.h"
-#include "content/user_metadata_json.h"
-#include "content/user_quiz_reader.h"
-#include "support/atomic_writer.h"
-#include "support/folders.h"
-#include "support/iso_time.h"
-#include "support/json_file.h"
-#include "support/unreadable_file.h"
+#include "domain/content/exam_settings_file.h"
+#include "domain/content/quiz_content_files.h"
+#include "domain/content/quiz_content_log.h"
+#include "domain/content/quiz_data_lock.h"
+#include "domain/content/user_content_csv.h"
+#include "domain/content/user_content_selection.h"
+#include "domain/content/user_metadata_json.h"
+#include "domain/content/user_quiz_reader.h"
+#include "domain/support/atomic_writer.h"
+#include "domain/support/folders.h"
+#include "domain/support/iso_time.h"
+#include "domain/support/json_file.h"
+#include "domain/support/unreadable_file.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "content/quiz_merge.h"
+#include "domain/content/quiz_merge.h"
 
 #include <unordered_map>
 #include <unordered_set>

@@ -2,7 +2,7 @@
 
 // Merges the user's own content of a quiz into its shipped content.
 
-#include "content/quiz.h"
+#include "domain/content/quiz.h"
 
 namespace trainer {
 

@@ -1,12 +1,12 @@
-#include "content/quiz_metadata.h"
+#include "domain/content/quiz_metadata.h"
 
 #include <algorithm>
 #include <limits>
 #include <numeric>
 
-#include "content/quiz_content_log.h"
-#include "support/ascii_text.h"
-#include "support/text_form.h"
+#include "domain/content/quiz_content_log.h"
+#include "domain/support/ascii_text.h"
+#include "domain/support/text_form.h"
 
 namespace trainer {
 namespace {

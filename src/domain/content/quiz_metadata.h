@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/quiz.h"
-#include "content/quiz_list_item.h"
+#include "domain/content/quiz.h"
+#include "domain/content/quiz_list_item.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "content/recorded_quiz_ids.h"
+#include "domain/content/recorded_quiz_ids.h"
 
 #include <algorithm>
 #include <limits>
@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "support/file_error.h"
-#include "support/number_text.h"
-#include "support/paths.h"
+#include "domain/support/file_error.h"
+#include "domain/support/number_text.h"
+#include "domain/support/paths.h"
 
 namespace trainer {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/shipped_quiz_cache.h"
+#include "domain/content/shipped_quiz_cache.h"
 
 #include <mutex>
 #include <unordered_map>

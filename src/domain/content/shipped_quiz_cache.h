@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "content/quiz.h"
+#include "domain/content/quiz.h"
 
 namespace trainer::shipped_quiz_cache {
 

@@ -1,13 +1,13 @@
-#include "content/shipped_quiz_reader.h"
+#include "domain/content/shipped_quiz_reader.h"
 
-#include "content/categories_csv.h"
-#include "content/encrypted_asset.h"
-#include "content/encrypted_copy.h"
-#include "content/explanations_csv.h"
-#include "content/questions_csv.h"
-#include "content/quiz_content_files.h"
-#include "content/quiz_content_log.h"
-#include "content/quiz_metadata.h"
+#include "domain/content/categories_csv.h"
+#include "domain/content/encrypted_asset.h"
+#include "domain/content/encrypted_copy.h"
+#include "domain/content/explanations_csv.h"
+#include "domain/content/questions_csv.h"
+#include "domain/content/quiz_content_files.h"
+#include "domain/content/quiz_content_log.h"
+#include "domain/content/quiz_metadata.h"
 
 namespace trainer {
 namespace {

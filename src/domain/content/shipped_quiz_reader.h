@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "content/asset_folder.h"
-#include "content/encryption_utils.h"
-#include "content/quiz.h"
+#include "domain/content/asset_folder.h"
+#include "domain/content/encryption_utils.h"
+#include "domain/content/quiz.h"
 
 namespace trainer {
 

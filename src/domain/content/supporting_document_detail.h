@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "content/quiz_enums.h"
-#include "support/json_reading.h"
+#include "domain/content/quiz_enums.h"
+#include "domain/support/json_reading.h"
 
 namespace trainer {
 

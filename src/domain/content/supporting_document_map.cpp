@@ -1,8 +1,8 @@
-#include "content/supporting_document_map.h"
+#include "domain/content/supporting_document_map.h"
 
 #include <algorithm>
 
-#include "support/hash.h"
+#include "domain/support/hash.h"
 
 namespace trainer {
 

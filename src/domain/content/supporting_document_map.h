@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "content/supporting_document_detail.h"
-#include "support/json_reading.h"
+#include "domain/content/supporting_document_detail.h"
+#include "domain/support/json_reading.h"
 
 namespace trainer {
 

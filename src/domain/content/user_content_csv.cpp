@@ -1,12 +1,12 @@
-#include "content/user_content_csv.h"
+#include "domain/content/user_content_csv.h"
 
 #include <set>
 
-#include "content/quiz_content_log.h"
-#include "support/csv.h"
-#include "support/number_text.h"
-#include "support/stored_enum.h"
-#include "support/text_form.h"
+#include "domain/content/quiz_content_log.h"
+#include "domain/support/csv.h"
+#include "domain/support/number_text.h"
+#include "domain/support/stored_enum.h"
+#include "domain/support/text_form.h"
 
 namespace trainer {
 namespace {

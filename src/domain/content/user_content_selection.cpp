@@ -1,8 +1,8 @@
-#include "content/user_content_selection.h"
+#include "domain/content/user_content_selection.h"
 
 #include <algorithm>
 
-#include "content/user_content.h"
+#include "domain/content/user_content.h"
 
 namespace trainer {
 namespace {

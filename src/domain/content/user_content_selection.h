@@ -4,9 +4,9 @@
 // whose parameters mark them as the user's, and the categories and explanations with ids from
 // 10000 up.
 
-#include "content/import_result.h"
-#include "content/quiz.h"
-#include "content/quiz_metadata.h"
+#include "domain/content/import_result.h"
+#include "domain/content/quiz.h"
+#include "domain/content/quiz_metadata.h"
 
 namespace trainer {
 

@@ -1,7 +1,7 @@
-#include "content/user_metadata_json.h"
+#include "domain/content/user_metadata_json.h"
 
-#include "support/ascii_text.h"
-#include "support/stored_enum.h"
+#include "domain/support/ascii_text.h"
+#include "domain/support/stored_enum.h"
 
 namespace trainer {
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "content/quiz.h"
-#include "support/json_reading.h"
+#include "domain/content/quiz.h"
+#include "domain/support/json_reading.h"
 
 namespace trainer {
 

@@ -1,12 +1,12 @@
-#include "content/user_quiz_reader.h"
+#include "domain/content/user_quiz_reader.h"
 
-#include "content/categories_csv.h"
-#include "content/content_csv.h"
-#include "content/explanations_csv.h"
-#include "content/questions_csv.h"
-#include "content/quiz_content_files.h"
-#include "content/quiz_metadata.h"
-#include "support/file_reader.h"
+#include "domain/content/categories_csv.h"
+#include "domain/content/content_csv.h"
+#include "domain/content/explanations_csv.h"
+#include "domain/content/questions_csv.h"
+#include "domain/content/quiz_content_files.h"
+#include "domain/content/quiz_metadata.h"
+#include "domain/support/file_reader.h"
 
 namespace trainer {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/quiz.h"
+#include "domain/content/quiz.h"
 
 namespace trainer {
 

@@ -1,8 +1,8 @@
-#include "documents/document_lookup.h"
+#include "domain/documents/document_lookup.h"
 
-#include "documents/document_paths.h"
-#include "support/ascii_text.h"
-#include "support/log.h"
+#include "domain/documents/document_paths.h"
+#include "domain/support/ascii_text.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 namespace {

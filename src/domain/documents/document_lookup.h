@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/quiz.h"
-#include "content/supporting_document_detail.h"
+#include "domain/content/quiz.h"
+#include "domain/content/supporting_document_detail.h"
 
 namespace trainer {
 

@@ -1,8 +1,8 @@
-#include "documents/document_paths.h"
+#include "domain/documents/document_paths.h"
 
-#include "content/quiz_manager.h"
-#include "support/log.h"
-#include "support/safe_file_name.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/support/log.h"
+#include "domain/support/safe_file_name.h"
 
 namespace trainer {
 namespace {

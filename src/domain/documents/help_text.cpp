@@ -1,8 +1,8 @@
-#include "documents/help_text.h"
+#include "domain/documents/help_text.h"
 
 #include <algorithm>
 
-#include "support/safe_file_name.h"
+#include "domain/support/safe_file_name.h"
 
 namespace trainer {
 namespace {

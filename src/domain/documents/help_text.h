@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/asset_folder.h"
+#include "domain/content/asset_folder.h"
 
 namespace trainer {
 

@@ -1,12 +1,12 @@
-#include "documents/mind_map_assets.h"
+#include "domain/documents/mind_map_assets.h"
 
 #include <exception>
 
-#include "content/asset_folder.h"
-#include "content/asset_loader.h"
-#include "support/base64.h"
-#include "support/log.h"
-#include "support/paths.h"
+#include "domain/content/asset_folder.h"
+#include "domain/content/asset_loader.h"
+#include "domain/support/base64.h"
+#include "domain/support/log.h"
+#include "domain/support/paths.h"
 
 namespace trainer {
 namespace {

@@ -1,14 +1,14 @@
-#include "documents/tabular_list.h"
+#include "domain/documents/tabular_list.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "content/asset_folder.h"
-#include "content/asset_loader.h"
-#include "support/ascii_text.h"
-#include "support/csv.h"
-#include "support/log.h"
-#include "support/text_form.h"
+#include "domain/content/asset_folder.h"
+#include "domain/content/asset_loader.h"
+#include "domain/support/ascii_text.h"
+#include "domain/support/csv.h"
+#include "domain/support/log.h"
+#include "domain/support/text_form.h"
 
 namespace trainer {
 namespace {

@@ -1,12 +1,12 @@
-#include "mail/feedback_service.h"
+#include "domain/mail/feedback_service.h"
 
 #include <mutex>
 #include <stdexcept>
 
-#include "config/app_config.h"
-#include "mail/mail_message.h"
-#include "mail/smtp_client.h"
-#include "support/log.h"
+#include "domain/config/app_config.h"
+#include "domain/mail/mail_message.h"
+#include "domain/mail/smtp_client.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 namespace {

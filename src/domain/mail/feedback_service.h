@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "mail/smtp_relay_settings.h"
+#include "domain/mail/smtp_relay_settings.h"
 
 namespace trainer {
 

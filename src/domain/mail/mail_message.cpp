@@ -1,9 +1,9 @@
-#include "mail/mail_message.h"
+#include "domain/mail/mail_message.h"
 
 #include <cstdio>
 #include <random>
 
-#include "mail/mime_encoding.h"
+#include "domain/mail/mime_encoding.h"
 
 namespace trainer {
 namespace {

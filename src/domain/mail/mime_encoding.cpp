@@ -1,7 +1,7 @@
-#include "mail/mime_encoding.h"
+#include "domain/mail/mime_encoding.h"
 
-#include "support/base64.h"
-#include "support/utf8.h"
+#include "domain/support/base64.h"
+#include "domain/support/utf8.h"
 
 namespace trainer::mime {
 namespace {

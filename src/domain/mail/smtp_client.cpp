@@ -1,4 +1,4 @@
-#include "mail/smtp_client.h"
+#include "domain/mail/smtp_client.h"
 
 #include <curl/curl.h>
 
@@ -8,8 +8,8 @@
 #include <mutex>
 #include <string_view>
 
-#include "mail/smtp_reply_watch.h"
-#include "support/paths.h"
+#include "domain/mail/smtp_reply_watch.h"
+#include "domain/support/paths.h"
 
 namespace trainer {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "mail/smtp_relay_settings.h"
+#include "domain/mail/smtp_relay_settings.h"
 
 namespace trainer {
 

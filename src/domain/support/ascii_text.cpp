@@ -1,4 +1,4 @@
-#include "support/ascii_text.h"
+#include "domain/support/ascii_text.h"
 
 namespace trainer {
 namespace {

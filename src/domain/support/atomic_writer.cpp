@@ -1,4 +1,4 @@
-#include "support/atomic_writer.h"
+#include "domain/support/atomic_writer.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "support/file_error.h"
-#include "support/paths.h"
+#include "domain/support/file_error.h"
+#include "domain/support/paths.h"
 
 namespace trainer {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/base64.h"
+#include "domain/support/base64.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "support/clock.h"
+#include "domain/support/clock.h"
 
 namespace trainer {
 

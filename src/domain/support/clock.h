@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "support/local_date_time.h"
+#include "domain/support/local_date_time.h"
 
 namespace trainer {
 

@@ -1,10 +1,10 @@
-#include "support/csv.h"
+#include "domain/support/csv.h"
 
 #include <algorithm>
 #include <array>
 
-#include "support/number_text.h"
-#include "support/utf8.h"
+#include "domain/support/number_text.h"
+#include "domain/support/utf8.h"
 
 namespace trainer {
 namespace {

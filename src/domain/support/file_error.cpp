@@ -1,9 +1,9 @@
-#include "support/file_error.h"
+#include "domain/support/file_error.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "support/paths.h"
+#include "domain/support/paths.h"
 
 namespace trainer {
 

@@ -1,9 +1,9 @@
-#include "support/file_reader.h"
+#include "domain/support/file_reader.h"
 
 #include <fstream>
 #include <iterator>
 
-#include "support/file_error.h"
+#include "domain/support/file_error.h"
 
 namespace trainer {
 

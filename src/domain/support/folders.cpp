@@ -1,6 +1,6 @@
-#include "support/folders.h"
+#include "domain/support/folders.h"
 
-#include "support/file_error.h"
+#include "domain/support/file_error.h"
 
 namespace trainer {
 

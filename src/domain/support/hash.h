@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/local_date_time.h"
+#include "domain/support/local_date_time.h"
 
 namespace trainer {
 

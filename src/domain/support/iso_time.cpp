@@ -1,4 +1,4 @@
-#include "support/iso_time.h"
+#include "domain/support/iso_time.h"
 
 #include <charconv>
 #include <iterator>

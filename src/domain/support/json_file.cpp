@@ -1,12 +1,12 @@
-#include "support/json_file.h"
+#include "domain/support/json_file.h"
 
-#include "support/atomic_writer.h"
-#include "support/file_error.h"
-#include "support/file_reader.h"
-#include "support/folders.h"
-#include "support/iso_time.h"
-#include "support/paths.h"
-#include "support/unreadable_file.h"
+#include "domain/support/atomic_writer.h"
+#include "domain/support/file_error.h"
+#include "domain/support/file_reader.h"
+#include "domain/support/folders.h"
+#include "domain/support/iso_time.h"
+#include "domain/support/paths.h"
+#include "domain/support/unreadable_file.h"
 
 namespace trainer {
 

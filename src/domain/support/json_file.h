@@ -11,9 +11,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "support/clock.h"
-#include "support/json_reading.h"
-#include "support/json_text_writer.h"
+#include "domain/support/clock.h"
+#include "domain/support/json_reading.h"
+#include "domain/support/json_text_writer.h"
 
 namespace trainer {
 

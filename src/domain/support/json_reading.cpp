@@ -1,10 +1,10 @@
-#include "support/json_reading.h"
+#include "domain/support/json_reading.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "support/iso_time.h"
+#include "domain/support/iso_time.h"
 
 namespace trainer {
 

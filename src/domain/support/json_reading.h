@@ -13,8 +13,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "support/local_date_time.h"
-#include "support/stored_enum.h"
+#include "domain/support/local_date_time.h"
+#include "domain/support/stored_enum.h"
 
 namespace trainer {
 

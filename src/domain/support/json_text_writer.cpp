@@ -1,11 +1,11 @@
-#include "support/json_text_writer.h"
+#include "domain/support/json_text_writer.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 
-#include "support/iso_time.h"
-#include "support/json_reading.h"
+#include "domain/support/iso_time.h"
+#include "domain/support/json_reading.h"
 
 namespace trainer {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "support/iso_time.h"
-#include "support/json_reading.h"
-#include "support/stored_enum.h"
+#include "domain/support/iso_time.h"
+#include "domain/support/json_reading.h"
+#include "domain/support/stored_enum.h"
 
 namespace trainer {
 

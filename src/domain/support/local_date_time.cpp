@@ -1,4 +1,4 @@
-#include "support/local_date_time.h"
+#include "domain/support/local_date_time.h"
 
 #include <ctime>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "support/log.h"
+#include "domain/support/log.h"
 
 #include <iostream>
 #include <mutex>

@@ -1,6 +1,6 @@
-#include "support/logging_service.h"
+#include "domain/support/logging_service.h"
 
-#include "support/log.h"
+#include "domain/support/log.h"
 
 namespace trainer {
 

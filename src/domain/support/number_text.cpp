@@ -1,4 +1,4 @@
-#include "support/number_text.h"
+#include "domain/support/number_text.h"
 
 #include <charconv>
 #include <cmath>

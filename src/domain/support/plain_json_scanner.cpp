@@ -1,4 +1,4 @@
-#include "support/plain_json_scanner.h"
+#include "domain/support/plain_json_scanner.h"
 
 #include <charconv>
 #include <cmath>

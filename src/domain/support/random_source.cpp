@@ -1,4 +1,4 @@
-#include "support/random_source.h"
+#include "domain/support/random_source.h"
 
 #include <limits>
 

@@ -1,9 +1,9 @@
-#include "support/safe_file_name.h"
+#include "domain/support/safe_file_name.h"
 
 #include <string>
 
-#include "support/paths.h"
-#include "support/utf8.h"
+#include "domain/support/paths.h"
+#include "domain/support/utf8.h"
 
 namespace trainer {
 namespace {

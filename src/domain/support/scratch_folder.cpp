@@ -1,4 +1,4 @@
-#include "support/scratch_folder.h"
+#include "domain/support/scratch_folder.h"
 
 #include <random>
 #include <stdexcept>

@@ -1,9 +1,9 @@
-#include "support/text_form.h"
+#include "domain/support/text_form.h"
 
 #include <cmath>
 
-#include "support/iso_time.h"
-#include "support/number_text.h"
+#include "domain/support/iso_time.h"
+#include "domain/support/number_text.h"
 
 namespace trainer {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "support/local_date_time.h"
-#include "support/stored_enum.h"
+#include "domain/support/local_date_time.h"
+#include "domain/support/stored_enum.h"
 
 namespace trainer {
 

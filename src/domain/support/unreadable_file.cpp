@@ -1,8 +1,8 @@
-#include "support/unreadable_file.h"
+#include "domain/support/unreadable_file.h"
 
-#include "support/file_error.h"
-#include "support/log.h"
-#include "support/paths.h"
+#include "domain/support/file_error.h"
+#include "domain/support/log.h"
+#include "domain/support/paths.h"
 
 namespace trainer {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/utf8.h"
+#include "domain/support/utf8.h"
 
 #include <algorithm>
 #include <cstdint>

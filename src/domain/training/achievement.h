@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "support/json_reading.h"
-#include "support/local_date_time.h"
-#include "support/stored_enum.h"
+#include "domain/support/json_reading.h"
+#include "domain/support/local_date_time.h"
+#include "domain/support/stored_enum.h"
 
 namespace trainer {
 

@@ -1,6 +1,6 @@
-#include "training/answer_update.h"
+#include "domain/training/answer_update.h"
 
-#include "training/learned_difficulty.h"
+#include "domain/training/learned_difficulty.h"
 
 namespace trainer {
 

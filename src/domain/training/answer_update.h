@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "support/local_date_time.h"
-#include "training/question_result.h"
-#include "training/question_statistic.h"
+#include "domain/support/local_date_time.h"
+#include "domain/training/question_result.h"
+#include "domain/training/question_statistic.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "training/category_statistics.h"
+#include "domain/training/category_statistics.h"
 
 #include <unordered_map>
 

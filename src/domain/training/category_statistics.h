@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "support/json_reading.h"
-#include "training/category_performance.h"
-#include "training/statistic_map.h"
+#include "domain/support/json_reading.h"
+#include "domain/training/category_performance.h"
+#include "domain/training/statistic_map.h"
 
 namespace trainer {
 

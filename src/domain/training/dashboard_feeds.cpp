@@ -1,14 +1,14 @@
-#include "training/dashboard_feeds.h"
+#include "domain/training/dashboard_feeds.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "support/file_reader.h"
-#include "support/log.h"
-#include "support/paths.h"
-#include "support/utf8.h"
-#include "training/leaderboard_manager.h"
-#include "training/session_manager.h"
+#include "domain/support/file_reader.h"
+#include "domain/support/log.h"
+#include "domain/support/paths.h"
+#include "domain/support/utf8.h"
+#include "domain/training/leaderboard_manager.h"
+#include "domain/training/session_manager.h"
 
 namespace trainer {
 namespace {

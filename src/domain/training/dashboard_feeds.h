@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "training/leaderboard_entry.h"
-#include "training/quiz_result.h"
+#include "domain/training/leaderboard_entry.h"
+#include "domain/training/quiz_result.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "training/exam_readiness.h"
+#include "domain/training/exam_readiness.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // How ready a learner is for the exam: whether the answers are quick enough for the exam's time,
 // and an overall readiness that never exceeds the share of questions answered.
 
-#include "training/exam_settings.h"
+#include "domain/training/exam_settings.h"
 
 namespace trainer {
 

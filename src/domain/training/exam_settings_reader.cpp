@@ -1,15 +1,15 @@
-#include "training/exam_settings_reader.h"
+#include "domain/training/exam_settings_reader.h"
 
 #include <exception>
 #include <stdexcept>
 
-#include "content/encrypted_asset.h"
-#include "content/exam_settings_file.h"
-#include "content/quiz_manager.h"
-#include "support/json_reading.h"
-#include "support/log.h"
-#include "support/paths.h"
-#include "support/text_form.h"
+#include "domain/content/encrypted_asset.h"
+#include "domain/content/exam_settings_file.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/support/json_reading.h"
+#include "domain/support/log.h"
+#include "domain/support/paths.h"
+#include "domain/support/text_form.h"
 
 namespace trainer {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "content/asset_folder.h"
-#include "content/encryption_utils.h"
-#include "training/exam_settings.h"
+#include "domain/content/asset_folder.h"
+#include "domain/content/encryption_utils.h"
+#include "domain/training/exam_settings.h"
 
 namespace trainer {
 

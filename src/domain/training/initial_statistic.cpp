@@ -1,8 +1,8 @@
-#include "training/initial_statistic.h"
+#include "domain/training/initial_statistic.h"
 
 #include <cmath>
 
-#include "training/learned_difficulty.h"
+#include "domain/training/learned_difficulty.h"
 
 namespace trainer {
 namespace {

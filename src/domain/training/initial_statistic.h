@@ -3,10 +3,10 @@
 // The content-based first estimate of a question's learning state, before any answer, and its
 // rebuild when the question's content changes.
 
-#include "content/question.h"
-#include "support/local_date_time.h"
-#include "training/question_statistic.h"
-#include "training/quiz_text_figures.h"
+#include "domain/content/question.h"
+#include "domain/support/local_date_time.h"
+#include "domain/training/question_statistic.h"
+#include "domain/training/quiz_text_figures.h"
 
 namespace trainer {
 

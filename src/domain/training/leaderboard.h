@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "support/json_reading.h"
-#include "training/leaderboard_entry.h"
+#include "domain/support/json_reading.h"
+#include "domain/training/leaderboard_entry.h"
 
 namespace trainer {
 

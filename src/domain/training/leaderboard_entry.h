@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/json_reading.h"
-#include "support/local_date_time.h"
-#include "training/achievement.h"
+#include "domain/support/json_reading.h"
+#include "domain/support/local_date_time.h"
+#include "domain/training/achievement.h"
 
 namespace trainer {
 

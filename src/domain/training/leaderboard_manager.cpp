@@ -1,14 +1,14 @@
-#include "training/leaderboard_manager.h"
+#include "domain/training/leaderboard_manager.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-#include "achievements/achievement_manager.h"
-#include "support/clock.h"
-#include "support/json_file.h"
-#include "training/quiz_result.h"
-#include "training/score_calculator.h"
+#include "domain/achievements/achievement_manager.h"
+#include "domain/support/clock.h"
+#include "domain/support/json_file.h"
+#include "domain/training/quiz_result.h"
+#include "domain/training/score_calculator.h"
 
 namespace trainer {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "training/leaderboard.h"
+#include "domain/training/leaderboard.h"
 
 namespace trainer {
 

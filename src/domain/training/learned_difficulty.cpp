@@ -1,4 +1,4 @@
-#include "training/learned_difficulty.h"
+#include "domain/training/learned_difficulty.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
-#include "training/overall_statistics.h"
+#include "domain/training/overall_statistics.h"
 
-#include "support/log.h"
-#include "support/text_form.h"
-#include "training/exam_readiness.h"
+#include "domain/support/log.h"
+#include "domain/support/text_form.h"
+#include "domain/training/exam_readiness.h"
 
 namespace trainer {
 namespace {

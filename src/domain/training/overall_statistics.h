@@ -3,11 +3,11 @@
 // The overall figures of a quiz's statistics with the exam readiness, computed after every change
 // and written to the overall statistics file.
 
-#include "support/json_reading.h"
-#include "support/local_date_time.h"
-#include "training/exam_settings.h"
-#include "training/quiz_text_figures.h"
-#include "training/statistic_map.h"
+#include "domain/support/json_reading.h"
+#include "domain/support/local_date_time.h"
+#include "domain/training/exam_settings.h"
+#include "domain/training/quiz_text_figures.h"
+#include "domain/training/statistic_map.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "training/progress_figures.h"
+#include "domain/training/progress_figures.h"
 
 namespace trainer {
 

@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "support/local_date_time.h"
-#include "training/statistic_map.h"
-#include "training/status_distribution.h"
+#include "domain/support/local_date_time.h"
+#include "domain/training/statistic_map.h"
+#include "domain/training/status_distribution.h"
 
 namespace trainer {
 

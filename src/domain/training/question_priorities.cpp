@@ -1,4 +1,4 @@
-#include "training/question_priorities.h"
+#include "domain/training/question_priorities.h"
 
 #include <optional>
 

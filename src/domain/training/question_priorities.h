@@ -5,10 +5,10 @@
 
 #include <map>
 
-#include "content/quiz_enums.h"
-#include "support/local_date_time.h"
-#include "training/question_statistic.h"
-#include "training/statistic_map.h"
+#include "domain/content/quiz_enums.h"
+#include "domain/support/local_date_time.h"
+#include "domain/training/question_statistic.h"
+#include "domain/training/statistic_map.h"
 
 namespace trainer {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/json_reading.h"
+#include "domain/support/json_reading.h"
 
 namespace trainer {
 

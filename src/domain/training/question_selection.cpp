@@ -1,11 +1,11 @@
-#include "training/question_selection.h"
+#include "domain/training/question_selection.h"
 
 #include <algorithm>
 #include <unordered_set>
 
-#include "support/log.h"
-#include "support/text_form.h"
-#include "training/question_priorities.h"
+#include "domain/support/log.h"
+#include "domain/support/text_form.h"
+#include "domain/training/question_priorities.h"
 
 namespace trainer {
 namespace {

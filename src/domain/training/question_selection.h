@@ -7,11 +7,11 @@
 #include <span>
 #include <vector>
 
-#include "content/question.h"
-#include "content/quiz_enums.h"
-#include "support/local_date_time.h"
-#include "support/random_source.h"
-#include "training/statistic_map.h"
+#include "domain/content/question.h"
+#include "domain/content/quiz_enums.h"
+#include "domain/support/local_date_time.h"
+#include "domain/support/random_source.h"
+#include "domain/training/statistic_map.h"
 
 namespace trainer {
 

@@ -1,9 +1,9 @@
-#include "training/question_statistic.h"
+#include "domain/training/question_statistic.h"
 
-#include "support/hash.h"
-#include "support/iso_time.h"
-#include "support/json_writing.h"
-#include "support/text_form.h"
+#include "domain/support/hash.h"
+#include "domain/support/iso_time.h"
+#include "domain/support/json_writing.h"
+#include "domain/support/text_form.h"
 
 namespace trainer {
 namespace {

@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "content/quiz_enums.h"
-#include "support/json_reading.h"
-#include "support/json_text_writer.h"
-#include "support/local_date_time.h"
-#include "support/plain_json_scanner.h"
+#include "domain/content/quiz_enums.h"
+#include "domain/support/json_reading.h"
+#include "domain/support/json_text_writer.h"
+#include "domain/support/local_date_time.h"
+#include "domain/support/plain_json_scanner.h"
 
 namespace trainer {
 

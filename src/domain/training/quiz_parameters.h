@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "content/quiz_enums.h"
-#include "support/json_reading.h"
-#include "support/local_date_time.h"
+#include "domain/content/quiz_enums.h"
+#include "domain/support/json_reading.h"
+#include "domain/support/local_date_time.h"
 
 namespace trainer {
 

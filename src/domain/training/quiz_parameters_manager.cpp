@@ -1,12 +1,12 @@
-#include "training/quiz_parameters_manager.h"
+#include "domain/training/quiz_parameters_manager.h"
 
 #include <exception>
 
-#include "content/quiz_data_lock.h"
-#include "support/json_file.h"
-#include "support/log.h"
-#include "support/paths.h"
-#include "support/text_form.h"
+#include "domain/content/quiz_data_lock.h"
+#include "domain/support/json_file.h"
+#include "domain/support/log.h"
+#include "domain/support/paths.h"
+#include "domain/support/text_form.h"
 
 namespace trainer {
 namespace {

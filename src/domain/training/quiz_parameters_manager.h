@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "support/clock.h"
-#include "training/quiz_parameters.h"
+#include "domain/support/clock.h"
+#include "domain/training/quiz_parameters.h"
 
 namespace trainer {
 

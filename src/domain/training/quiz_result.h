@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "content/quiz_enums.h"
-#include "support/json_reading.h"
-#include "support/local_date_time.h"
-#include "training/question_result.h"
-#include "training/quiz_score.h"
+#include "domain/content/quiz_enums.h"
+#include "domain/support/json_reading.h"
+#include "domain/support/local_date_time.h"
+#include "domain/training/question_result.h"
+#include "domain/training/quiz_score.h"
 
 namespace trainer {
 

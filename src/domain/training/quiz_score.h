@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/json_reading.h"
-#include "training/achievement.h"
+#include "domain/support/json_reading.h"
+#include "domain/training/achievement.h"
 
 namespace trainer {
 

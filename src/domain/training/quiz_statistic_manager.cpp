@@ -1,18 +1,18 @@
-#include "training/quiz_statistic_manager.h"
+#include "domain/training/quiz_statistic_manager.h"
 
 #include <algorithm>
 #include <exception>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "achievements/achievement_manager.h"
-#include "support/file_error.h"
-#include "support/json_file.h"
-#include "support/log.h"
-#include "support/paths.h"
-#include "training/answer_update.h"
-#include "training/category_statistics.h"
-#include "training/initial_statistic.h"
+#include "domain/achievements/achievement_manager.h"
+#include "domain/support/file_error.h"
+#include "domain/support/json_file.h"
+#include "domain/support/log.h"
+#include "domain/support/paths.h"
+#include "domain/training/answer_update.h"
+#include "domain/training/category_statistics.h"
+#include "domain/training/initial_statistic.h"
 
 namespace trainer {
 namespace {

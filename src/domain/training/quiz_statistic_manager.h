@@ -10,19 +10,19 @@
 #include <span>
 #include <vector>
 
-#include "content/question.h"
-#include "training/category_performance.h"
-#include "training/exam_settings.h"
-#include "training/overall_statistics.h"
-#include "training/progress_figures.h"
-#include "training/question_priorities.h"
-#include "training/quiz_result.h"
-#include "training/quiz_text_figures.h"
-#include "training/statistic_files.h"
-#include "training/statistic_map.h"
-#include "training/statistics_environment.h"
-#include "training/status_distribution.h"
-#include "training/training_insights.h"
+#include "domain/content/question.h"
+#include "domain/training/category_performance.h"
+#include "domain/training/exam_settings.h"
+#include "domain/training/overall_statistics.h"
+#include "domain/training/progress_figures.h"
+#include "domain/training/question_priorities.h"
+#include "domain/training/quiz_result.h"
+#include "domain/training/quiz_text_figures.h"
+#include "domain/training/statistic_files.h"
+#include "domain/training/statistic_map.h"
+#include "domain/training/statistics_environment.h"
+#include "domain/training/status_distribution.h"
+#include "domain/training/training_insights.h"
 
 namespace trainer {
 

@@ -1,9 +1,9 @@
 // QuizStatisticManager: choosing and counting questions, and the analytics of the pages. Each
 // works on the statistics in memory and writes nothing.
 
-#include "training/category_statistics.h"
-#include "training/question_selection.h"
-#include "training/quiz_statistic_manager.h"
+#include "domain/training/category_statistics.h"
+#include "domain/training/question_selection.h"
+#include "domain/training/quiz_statistic_manager.h"
 
 namespace trainer {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <exception>
 
-#include "support/iso_time.h"
-#include "support/json_file.h"
-#include "support/log.h"
-#include "support/paths.h"
-#include "training/quiz_statistic_manager.h"
+#include "domain/support/iso_time.h"
+#include "domain/support/json_file.h"
+#include "domain/support/log.h"
+#include "domain/support/paths.h"
+#include "domain/training/quiz_statistic_manager.h"
 
 namespace trainer {
 namespace {

@@ -1,6 +1,6 @@
-#include "training/quiz_text_figures.h"
+#include "domain/training/quiz_text_figures.h"
 
-#include "training/word_count.h"
+#include "domain/training/word_count.h"
 
 namespace trainer {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "content/question.h"
+#include "domain/content/question.h"
 
 namespace trainer {
 

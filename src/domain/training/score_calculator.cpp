@@ -1,12 +1,12 @@
-#include "training/score_calculator.h"
+#include "domain/training/score_calculator.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
-#include "content/question.h"
-#include "support/clock.h"
+#include "domain/content/question.h"
+#include "domain/support/clock.h"
 
 namespace trainer {
 namespace {

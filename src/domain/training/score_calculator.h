@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "training/question_result.h"
-#include "training/quiz_score.h"
+#include "domain/training/question_result.h"
+#include "domain/training/quiz_score.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "training/session_manager.h"
+#include "domain/training/session_manager.h"
 
 #include <algorithm>
 #include <iterator>
@@ -6,12 +6,12 @@
 #include <string>
 #include <utility>
 
-#include "support/json_file.h"
-#include "support/json_writing.h"
-#include "support/log.h"
-#include "support/utf8.h"
-#include "training/leaderboard_manager.h"
-#include "training/statistic_files.h"
+#include "domain/support/json_file.h"
+#include "domain/support/json_writing.h"
+#include "domain/support/log.h"
+#include "domain/support/utf8.h"
+#include "domain/training/leaderboard_manager.h"
+#include "domain/training/statistic_files.h"
 
 namespace trainer {
 namespace {

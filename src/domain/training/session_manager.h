@@ -10,11 +10,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "content/question.h"
-#include "support/clock.h"
-#include "training/question_statistic.h"
-#include "training/quiz_result.h"
-#include "training/score_calculator.h"
+#include "domain/content/question.h"
+#include "domain/support/clock.h"
+#include "domain/training/question_statistic.h"
+#include "domain/training/quiz_result.h"
+#include "domain/training/score_calculator.h"
 
 namespace trainer {
 

@@ -1,7 +1,7 @@
-#include "training/statistic_files.h"
+#include "domain/training/statistic_files.h"
 
-#include "support/paths.h"
-#include "support/plain_json_scanner.h"
+#include "domain/support/paths.h"
+#include "domain/support/plain_json_scanner.h"
 
 namespace trainer {
 

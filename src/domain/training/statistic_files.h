@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "support/json_file.h"
-#include "training/statistic_map.h"
+#include "domain/support/json_file.h"
+#include "domain/training/statistic_map.h"
 
 namespace trainer {
 

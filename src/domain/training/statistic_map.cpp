@@ -1,4 +1,4 @@
-#include "training/statistic_map.h"
+#include "domain/training/statistic_map.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "training/question_statistic.h"
+#include "domain/training/question_statistic.h"
 
 namespace trainer {
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "support/clock.h"
-#include "support/random_source.h"
-#include "training/exam_settings_reader.h"
+#include "domain/support/clock.h"
+#include "domain/support/random_source.h"
+#include "domain/training/exam_settings_reader.h"
 
 namespace trainer {
 

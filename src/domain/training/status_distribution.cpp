@@ -1,7 +1,7 @@
-#include "training/status_distribution.h"
+#include "domain/training/status_distribution.h"
 
-#include "support/hash.h"
-#include "support/text_form.h"
+#include "domain/support/hash.h"
+#include "domain/support/text_form.h"
 
 namespace trainer {
 

@@ -1,14 +1,14 @@
-#include "training/training_insights.h"
+#include "domain/training/training_insights.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
 
-#include "support/iso_time.h"
-#include "support/log.h"
-#include "support/text_form.h"
-#include "training/category_statistics.h"
+#include "domain/support/iso_time.h"
+#include "domain/support/log.h"
+#include "domain/support/text_form.h"
+#include "domain/training/category_statistics.h"
 
 namespace trainer {
 namespace {

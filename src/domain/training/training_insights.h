@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "support/local_date_time.h"
-#include "training/category_performance.h"
-#include "training/statistic_map.h"
+#include "domain/support/local_date_time.h"
+#include "domain/training/category_performance.h"
+#include "domain/training/statistic_map.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "training/word_count.h"
+#include "domain/training/word_count.h"
 
 #include <array>
 

@@ -1,14 +1,14 @@
-#include "authoring_test_support.h"
+#include "tests/app/authoring/authoring_test_support.h"
 
 #include <filesystem>
 
-#include "config/app_config.h"
-#include "config/data_folders.h"
-#include "content/quiz_list_manager.h"
-#include "content/quiz_manager.h"
-#include "shell/app_router.h"
-#include "support/file_reader.h"
-#include "support/screen_fixture.h"
+#include "app/shell/app_router.h"
+#include "domain/config/app_config.h"
+#include "domain/config/data_folders.h"
+#include "domain/content/quiz_list_manager.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/support/file_reader.h"
+#include "tests/app/support/screen_fixture.h"
 
 namespace trainer::testing {
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "authoring/file_picker.h"
-#include "content/quiz.h"
-#include "content/quiz_list_item.h"
+#include "app/authoring/file_picker.h"
+#include "domain/content/quiz.h"
+#include "domain/content/quiz_list_item.h"
 
 namespace trainer::testing {
 

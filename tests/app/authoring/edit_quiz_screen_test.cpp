@@ -10,17 +10,17 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include "authoring/edit_quiz_screen.h"
-#include "authoring/question_count_dialog.h"
-#include "authoring_test_support.h"
-#include "config/app_config.h"
-#include "config/data_folders.h"
-#include "content/quiz_list_manager.h"
-#include "shell/app_router.h"
-#include "support/file_reader.h"
-#include "support/screen_fixture.h"
-#include "widgets/loading_stack.h"
-#include "widgets/primary_button.h"
+#include "app/authoring/edit_quiz_screen.h"
+#include "app/authoring/question_count_dialog.h"
+#include "app/shell/app_router.h"
+#include "app/widgets/loading_stack.h"
+#include "app/widgets/primary_button.h"
+#include "domain/config/app_config.h"
+#include "domain/config/data_folders.h"
+#include "domain/content/quiz_list_manager.h"
+#include "domain/support/file_reader.h"
+#include "tests/app/authoring/authoring_test_support.h"
+#include "tests/app/support/screen_fixture.h"
 
 namespace trainer {
 namespace {

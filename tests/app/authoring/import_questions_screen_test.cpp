@@ -6,18 +6,18 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "authoring/edit_questions_screen.h"
-#include "authoring/import_questions_screen.h"
-#include "authoring_test_support.h"
-#include "content/quiz_keys.h"
-#include "content/quiz_manager.h"
-#include "shell/route_arguments.h"
+#include "app/authoring/edit_questions_screen.h"
+#include "app/authoring/import_questions_screen.h"
+#include "app/shell/route_arguments.h"
+#include "app/widgets/card.h"
+#include "app/widgets/primary_button.h"
+#include "domain/content/quiz_keys.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/support/file_reader.h"
 #include "state/quiz_notifier.h"
-#include "support/file_reader.h"
-#include "support/screen_fixture.h"
-#include "support/temporary_folder.h"
-#include "widgets/card.h"
-#include "widgets/primary_button.h"
+#include "tests/app/authoring/authoring_test_support.h"
+#include "tests/app/support/screen_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -11,21 +11,21 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "authoring/create_quiz_dialog.h"
-#include "authoring/quiz_card.h"
-#include "authoring/quiz_selection_screen.h"
-#include "authoring_test_support.h"
-#include "config/app_config.h"
-#include "config/data_folders.h"
-#include "content/quiz_list_file.h"
-#include "dashboard/dashboard_screen.h"
-#include "shell/app_router.h"
+#include "app/authoring/create_quiz_dialog.h"
+#include "app/authoring/quiz_card.h"
+#include "app/authoring/quiz_selection_screen.h"
+#include "app/dashboard/dashboard_screen.h"
+#include "app/shell/app_router.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/primary_button.h"
+#include "domain/config/app_config.h"
+#include "domain/config/data_folders.h"
+#include "domain/content/quiz_list_file.h"
+#include "domain/support/file_reader.h"
 #include "state/quiz_notifier.h"
-#include "support/file_reader.h"
-#include "support/screen_fixture.h"
-#include "widgets/confirm_dialog.h"
-#include "widgets/icon_button.h"
-#include "widgets/primary_button.h"
+#include "tests/app/authoring/authoring_test_support.h"
+#include "tests/app/support/screen_fixture.h"
 
 namespace trainer {
 namespace {

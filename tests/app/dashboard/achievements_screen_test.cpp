@@ -6,19 +6,19 @@
 #include <QToolButton>
 #include <fstream>
 
-#include "achievements/achievement_data.h"
-#include "achievements/achievement_manager.h"
-#include "config/app_config.h"
-#include "content/quiz_list_manager.h"
-#include "content/quiz_manager.h"
-#include "dashboard/achievement_card.h"
-#include "dashboard/achievements_screen.h"
-#include "shell/app_router.h"
-#include "support/screen_fixture.h"
-#include "widgets/achievement_announcement.h"
-#include "widgets/bottom_message.h"
-#include "widgets/card.h"
-#include "widgets/confirm_dialog.h"
+#include "app/dashboard/achievement_card.h"
+#include "app/dashboard/achievements_screen.h"
+#include "app/shell/app_router.h"
+#include "app/widgets/achievement_announcement.h"
+#include "app/widgets/bottom_message.h"
+#include "app/widgets/card.h"
+#include "app/widgets/confirm_dialog.h"
+#include "domain/achievements/achievement_data.h"
+#include "domain/achievements/achievement_manager.h"
+#include "domain/config/app_config.h"
+#include "domain/content/quiz_list_manager.h"
+#include "domain/content/quiz_manager.h"
+#include "tests/app/support/screen_fixture.h"
 
 namespace trainer {
 namespace {

@@ -6,11 +6,11 @@
 #include <chrono>
 #include <ostream>
 
-#include "dashboard/edition_links.h"
-#include "dashboard/exam_countdown.h"
-#include "dashboard/time_ago.h"
-#include "shell/link_opener.h"
-#include "support/phrase_printer.h"
+#include "app/dashboard/edition_links.h"
+#include "app/dashboard/exam_countdown.h"
+#include "app/dashboard/time_ago.h"
+#include "app/shell/link_opener.h"
+#include "tests/app/support/phrase_printer.h"
 
 namespace trainer {
 

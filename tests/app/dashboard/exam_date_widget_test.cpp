@@ -6,16 +6,16 @@
 #include <QPushButton>
 #include <fstream>
 
-#include "config/app_config.h"
-#include "content/quiz_list_manager.h"
-#include "content/quiz_manager.h"
-#include "dashboard/exam_date_picker.h"
-#include "dashboard/exam_date_widget.h"
-#include "shell/app_router.h"
-#include "shell/local_dates.h"
+#include "app/dashboard/exam_date_picker.h"
+#include "app/dashboard/exam_date_widget.h"
+#include "app/shell/app_router.h"
+#include "app/shell/local_dates.h"
+#include "domain/config/app_config.h"
+#include "domain/content/quiz_list_manager.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/training/quiz_parameters_manager.h"
 #include "state/quiz_parameters_provider.h"
-#include "support/screen_fixture.h"
-#include "training/quiz_parameters_manager.h"
+#include "tests/app/support/screen_fixture.h"
 
 namespace trainer {
 namespace {

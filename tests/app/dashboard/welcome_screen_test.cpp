@@ -4,15 +4,15 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "config/app_config.h"
-#include "dashboard/dashboard_screen.h"
-#include "dashboard/fixed_quiz_hand_over.h"
-#include "dashboard/start_page.h"
-#include "dashboard/welcome_screen.h"
+#include "app/dashboard/dashboard_screen.h"
+#include "app/dashboard/fixed_quiz_hand_over.h"
+#include "app/dashboard/start_page.h"
+#include "app/dashboard/welcome_screen.h"
+#include "app/widgets/loading_stack.h"
+#include "domain/config/app_config.h"
 #include "state/quiz_manager_provider.h"
-#include "support/screen_fixture.h"
-#include "support/temporary_folder.h"
-#include "widgets/loading_stack.h"
+#include "tests/app/support/screen_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -1,15 +1,15 @@
-#include "documents/document_test_assets.h"
+#include "tests/app/documents/document_test_assets.h"
 
-#include "config/app_config.h"
-#include "content/asset_loader.h"
-#include "content/encryption_utils.h"
-#include "content/quiz_list_manager.h"
-#include "content/quiz_manager.h"
-#include "shell/app_router.h"
-#include "support/base64.h"
-#include "support/file_reader.h"
-#include "support/screen_fixture.h"
-#include "support/utf8.h"
+#include "app/shell/app_router.h"
+#include "domain/config/app_config.h"
+#include "domain/content/asset_loader.h"
+#include "domain/content/encryption_utils.h"
+#include "domain/content/quiz_list_manager.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/support/base64.h"
+#include "domain/support/file_reader.h"
+#include "domain/support/utf8.h"
+#include "tests/app/support/screen_fixture.h"
 
 namespace trainer::testing {
 namespace {

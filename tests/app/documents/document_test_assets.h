@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "content/quiz.h"
-#include "support/temporary_folder.h"
+#include "domain/content/quiz.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer::testing {
 

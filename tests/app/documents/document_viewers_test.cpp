@@ -9,19 +9,19 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "config/app_config.h"
-#include "config/data_folders.h"
-#include "documents/document_test_assets.h"
-#include "documents/dynamic_list_screen.h"
-#include "documents/html_document_viewer_screen.h"
-#include "pages/help_browser.h"
-#include "shell/app_theme.h"
-#include "shell/route_arguments.h"
-#include "support/log_capture.h"
-#include "support/screen_fixture.h"
-#include "widgets/card.h"
-#include "widgets/loading_stack.h"
-#include "widgets/search_field.h"
+#include "app/documents/dynamic_list_screen.h"
+#include "app/documents/html_document_viewer_screen.h"
+#include "app/pages/help_browser.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/route_arguments.h"
+#include "app/widgets/card.h"
+#include "app/widgets/loading_stack.h"
+#include "app/widgets/search_field.h"
+#include "domain/config/app_config.h"
+#include "domain/config/data_folders.h"
+#include "tests/app/documents/document_test_assets.h"
+#include "tests/app/support/screen_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace trainer {
 namespace {

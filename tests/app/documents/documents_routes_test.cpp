@@ -5,11 +5,11 @@
 
 #include <QLabel>
 
-#include "documents/document_test_assets.h"
-#include "documents/supporting_documents_screen.h"
-#include "shell/route_arguments.h"
-#include "support/log_capture.h"
-#include "support/screen_fixture.h"
+#include "app/documents/supporting_documents_screen.h"
+#include "app/shell/route_arguments.h"
+#include "tests/app/documents/document_test_assets.h"
+#include "tests/app/support/screen_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace trainer {
 namespace {

@@ -14,17 +14,17 @@
 #include <map>
 #include <numbers>
 
-#include "documents/document_test_assets.h"
-#include "documents/flashcards_screen.h"
-#include "documents/flip_card.h"
-#include "documents/start_flashcards_screen.h"
-#include "shell/route_arguments.h"
-#include "support/random_source.h"
-#include "support/screen_fixture.h"
-#include "widgets/icon_button.h"
-#include "widgets/loading_stack.h"
-#include "widgets/primary_button.h"
-#include "widgets/search_field.h"
+#include "app/documents/flashcards_screen.h"
+#include "app/documents/flip_card.h"
+#include "app/documents/start_flashcards_screen.h"
+#include "app/shell/route_arguments.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/loading_stack.h"
+#include "app/widgets/primary_button.h"
+#include "app/widgets/search_field.h"
+#include "domain/support/random_source.h"
+#include "tests/app/documents/document_test_assets.h"
+#include "tests/app/support/screen_fixture.h"
 
 namespace trainer {
 namespace {

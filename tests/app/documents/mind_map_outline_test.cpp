@@ -1,13 +1,13 @@
-#include "documents/mind_map_outline.h"
+#include "app/documents/mind_map_outline.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 
-#include "documents/mind_map_search.h"
-#include "support/file_reader.h"
-#include "support/temporary_folder.h"
+#include "app/documents/mind_map_search.h"
+#include "domain/support/file_reader.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -10,20 +10,20 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "config/app_config.h"
-#include "config/data_folders.h"
-#include "content/encryption_utils.h"
-#include "documents/document_test_assets.h"
-#include "documents/mind_map_node_tile.h"
-#include "documents/mind_map_viewer_screen.h"
-#include "documents/picture_view.h"
-#include "shell/app_theme.h"
-#include "support/base64.h"
-#include "support/file_reader.h"
-#include "support/log_capture.h"
-#include "support/screen_fixture.h"
-#include "widgets/icon_button.h"
-#include "widgets/search_field.h"
+#include "app/documents/mind_map_node_tile.h"
+#include "app/documents/mind_map_viewer_screen.h"
+#include "app/documents/picture_view.h"
+#include "app/shell/app_theme.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/search_field.h"
+#include "domain/config/app_config.h"
+#include "domain/config/data_folders.h"
+#include "domain/content/encryption_utils.h"
+#include "domain/support/base64.h"
+#include "domain/support/file_reader.h"
+#include "tests/app/documents/document_test_assets.h"
+#include "tests/app/support/screen_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace trainer {
 namespace {

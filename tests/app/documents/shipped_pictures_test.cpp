@@ -9,8 +9,8 @@
 #include <QSvgRenderer>
 #include <filesystem>
 
-#include "documents/mind_map_outline.h"
-#include "support/file_reader.h"
+#include "app/documents/mind_map_outline.h"
+#include "domain/support/file_reader.h"
 
 namespace trainer {
 namespace {

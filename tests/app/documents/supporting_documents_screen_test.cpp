@@ -10,17 +10,17 @@
 #include <algorithm>
 #include <map>
 
-#include "content/asset_loader.h"
-#include "documents/document_card.h"
-#include "documents/document_test_assets.h"
-#include "documents/external_document.h"
-#include "documents/supporting_documents_screen.h"
-#include "shell/route_arguments.h"
-#include "support/file_reader.h"
-#include "support/log_capture.h"
-#include "support/screen_fixture.h"
-#include "widgets/glyph_label.h"
-#include "widgets/loading_stack.h"
+#include "app/documents/document_card.h"
+#include "app/documents/external_document.h"
+#include "app/documents/supporting_documents_screen.h"
+#include "app/shell/route_arguments.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/loading_stack.h"
+#include "domain/content/asset_loader.h"
+#include "domain/support/file_reader.h"
+#include "tests/app/documents/document_test_assets.h"
+#include "tests/app/support/screen_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace trainer {
 namespace {

@@ -1,4 +1,4 @@
-#include "feedback/feedback_sender.h"
+#include "app/feedback/feedback_sender.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <QThreadPool>
 #include <atomic>
 
-#include "config/app_config.h"
-#include "support/log.h"
-#include "support/smtp_test_server.h"
+#include "domain/config/app_config.h"
+#include "domain/support/log.h"
+#include "tests/support/smtp_test_server.h"
 
 namespace trainer {
 namespace {

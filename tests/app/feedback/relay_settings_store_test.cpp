@@ -1,11 +1,11 @@
-#include "feedback/relay_settings_store.h"
+#include "app/feedback/relay_settings_store.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "shell/platform_paths.h"
-#include "support/temporary_folder.h"
+#include "app/shell/platform_paths.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -9,14 +9,14 @@
 #include <QRadioButton>
 #include <QThreadPool>
 
-#include "config/app_config.h"
-#include "feedback/feedback_sender.h"
-#include "mail/feedback_service.h"
-#include "run/question_feedback_dialog.h"
-#include "support/screen_fixture.h"
-#include "support/smtp_test_server.h"
-#include "widgets/confirm_dialog.h"
-#include "widgets/primary_button.h"
+#include "app/feedback/feedback_sender.h"
+#include "app/run/question_feedback_dialog.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/primary_button.h"
+#include "domain/config/app_config.h"
+#include "domain/mail/feedback_service.h"
+#include "tests/app/support/screen_fixture.h"
+#include "tests/support/smtp_test_server.h"
 
 namespace trainer {
 namespace {

@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <ostream>
 
-#include "config/app_config.h"
-#include "pages/feedback_screen.h"
-#include "support/screen_fixture.h"
-#include "widgets/confirm_dialog.h"
-#include "widgets/primary_button.h"
+#include "app/pages/feedback_screen.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/primary_button.h"
+#include "domain/config/app_config.h"
+#include "tests/app/support/screen_fixture.h"
 
 namespace trainer {
 namespace {

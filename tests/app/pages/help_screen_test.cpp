@@ -9,14 +9,14 @@
 #include <QToolButton>
 #include <ostream>
 
-#include "pages/help_browser.h"
-#include "shell/app_theme.h"
+#include "app/pages/help_browser.h"
+#include "app/shell/app_theme.h"
+#include "app/widgets/custom_app_bar.h"
+#include "app/widgets/loading_stack.h"
 #include "state/quiz_manager_provider.h"
-#include "support/log_capture.h"
-#include "support/screen_fixture.h"
-#include "support/temporary_folder.h"
-#include "widgets/custom_app_bar.h"
-#include "widgets/loading_stack.h"
+#include "tests/app/support/screen_fixture.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "config/app_config.h"
-#include "pages/leaderboard_screen.h"
-#include "pages/pages_fixture.h"
-#include "support/atomic_writer.h"
-#include "training/leaderboard.h"
-#include "training/leaderboard_manager.h"
+#include "app/pages/leaderboard_screen.h"
+#include "domain/config/app_config.h"
+#include "domain/support/atomic_writer.h"
+#include "domain/training/leaderboard.h"
+#include "domain/training/leaderboard_manager.h"
+#include "tests/app/pages/pages_fixture.h"
 
 namespace trainer {
 namespace {

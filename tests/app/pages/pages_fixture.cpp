@@ -1,15 +1,15 @@
-#include "pages/pages_fixture.h"
+#include "tests/app/pages/pages_fixture.h"
 
 #include <QPushButton>
 
-#include "config/app_config.h"
-#include "content/quiz_list_manager.h"
-#include "content/quiz_manager.h"
-#include "shell/app_router.h"
+#include "app/shell/app_router.h"
+#include "app/widgets/confirm_dialog.h"
+#include "domain/config/app_config.h"
+#include "domain/content/quiz_list_manager.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/training/quiz_statistic_manager.h"
 #include "state/quiz_statistic_provider.h"
-#include "support/recorded_runs.h"
-#include "training/quiz_statistic_manager.h"
-#include "widgets/confirm_dialog.h"
+#include "tests/app/support/recorded_runs.h"
 
 namespace trainer::testing {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "content/quiz.h"
-#include "support/screen_fixture.h"
-#include "training/quiz_result.h"
+#include "domain/content/quiz.h"
+#include "domain/training/quiz_result.h"
+#include "tests/app/support/screen_fixture.h"
 
 namespace trainer {
 class QuizStatisticManager;

@@ -6,16 +6,16 @@
 #include <cmath>
 #include <filesystem>
 
-#include "config/app_config.h"
-#include "dashboard/progress_ring.h"
-#include "dashboard/quick_stats_card.h"
-#include "pages/pages_fixture.h"
-#include "pages/settings_row.h"
-#include "pages/settings_screen.h"
-#include "support/log_capture.h"
-#include "training/quiz_statistic_manager.h"
-#include "training/session_manager.h"
-#include "widgets/confirm_dialog.h"
+#include "app/dashboard/progress_ring.h"
+#include "app/dashboard/quick_stats_card.h"
+#include "app/pages/settings_row.h"
+#include "app/pages/settings_screen.h"
+#include "app/widgets/confirm_dialog.h"
+#include "domain/config/app_config.h"
+#include "domain/training/quiz_statistic_manager.h"
+#include "domain/training/session_manager.h"
+#include "tests/app/pages/pages_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace trainer {
 namespace {

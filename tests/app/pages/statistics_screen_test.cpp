@@ -12,16 +12,16 @@
 #include <filesystem>
 #include <tuple>
 
-#include "content/quiz_keys.h"
-#include "pages/pages_fixture.h"
-#include "pages/statistics_charts.h"
-#include "pages/statistics_insights.h"
-#include "pages/statistics_screen.h"
-#include "pages/statistics_time_texts.h"
+#include "app/pages/statistics_charts.h"
+#include "app/pages/statistics_insights.h"
+#include "app/pages/statistics_screen.h"
+#include "app/pages/statistics_time_texts.h"
+#include "app/widgets/loading_stack.h"
+#include "domain/content/quiz_keys.h"
+#include "domain/training/quiz_statistic_manager.h"
+#include "domain/training/statistic_files.h"
 #include "state/quiz_statistic_provider.h"
-#include "training/quiz_statistic_manager.h"
-#include "training/statistic_files.h"
-#include "widgets/loading_stack.h"
+#include "tests/app/pages/pages_fixture.h"
 
 namespace trainer {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <ostream>
 
-#include "pages/page_colors.h"
-#include "pages/statistics_charts.h"
-#include "pages/statistics_insights.h"
-#include "pages/statistics_time_texts.h"
-#include "support/phrase_printer.h"
-#include "widgets/status_colors.h"
+#include "app/pages/page_colors.h"
+#include "app/pages/statistics_charts.h"
+#include "app/pages/statistics_insights.h"
+#include "app/pages/statistics_time_texts.h"
+#include "app/widgets/status_colors.h"
+#include "tests/app/support/phrase_printer.h"
 
 namespace trainer {
 namespace {

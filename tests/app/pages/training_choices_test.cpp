@@ -5,8 +5,8 @@
 
 #include <ostream>
 
-#include "pages/training_choices.h"
-#include "support/text_form.h"
+#include "app/pages/training_choices.h"
+#include "domain/support/text_form.h"
 
 namespace trainer {
 namespace {

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <tuple>
 
-#include "pages/pages_fixture.h"
-#include "pages/training_history_screen.h"
-#include "training/quiz_statistic_manager.h"
-#include "training/session_manager.h"
-#include "widgets/card.h"
-#include "widgets/icons.h"
+#include "app/pages/training_history_screen.h"
+#include "app/widgets/card.h"
+#include "app/widgets/icons.h"
+#include "domain/training/quiz_statistic_manager.h"
+#include "domain/training/session_manager.h"
+#include "tests/app/pages/pages_fixture.h"
 
 namespace trainer {
 namespace {

@@ -10,17 +10,17 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "content/quiz_keys.h"
-#include "pages/pages_fixture.h"
-#include "pages/priority_order_list.h"
-#include "pages/training_settings_screen.h"
+#include "app/pages/priority_order_list.h"
+#include "app/pages/training_settings_screen.h"
+#include "app/widgets/loading_stack.h"
+#include "app/widgets/status_colors.h"
+#include "domain/content/quiz_keys.h"
+#include "domain/support/text_form.h"
+#include "domain/training/quiz_parameters_manager.h"
 #include "state/quiz_parameters_provider.h"
 #include "state/quiz_statistic_provider.h"
-#include "support/log_capture.h"
-#include "support/text_form.h"
-#include "training/quiz_parameters_manager.h"
-#include "widgets/loading_stack.h"
-#include "widgets/status_colors.h"
+#include "tests/app/pages/pages_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace trainer {
 namespace {

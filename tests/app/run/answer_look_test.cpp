@@ -1,15 +1,15 @@
 // How an answer card looks in each state of its question, and the font size that fits the
 // question's longest answer into its card.
 
-#include "run/answer_look.h"
+#include "app/run/answer_look.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <ostream>
 
-#include "run/run_colors.h"
-#include "shell/app_theme.h"
+#include "app/run/run_colors.h"
+#include "app/shell/app_theme.h"
 
 namespace trainer {
 namespace {

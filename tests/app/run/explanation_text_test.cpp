@@ -1,7 +1,7 @@
 // Explanation markup turned into the HTML the explanation page renders: references to other
 // explanations expanded once and at most ten times, line breaks and bold.
 
-#include "run/explanation_text.h"
+#include "app/run/explanation_text.h"
 
 #include <gtest/gtest.h>
 

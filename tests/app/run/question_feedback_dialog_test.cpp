@@ -2,7 +2,7 @@
 // busy submit that sends once, and a dialog that keeps its input after a failure and closes
 // after a success, its answer acted on only while it is open.
 
-#include "run/question_feedback_dialog.h"
+#include "app/run/question_feedback_dialog.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <ostream>
 
-#include "support/screen_fixture.h"
+#include "tests/app/support/screen_fixture.h"
 
 namespace trainer {
 namespace {

@@ -1,14 +1,14 @@
 // The run's moves without the screen: reopening wrong answers under ALL_CORRECT, review marks, a
 // question without answers, the drawer's jump, ids the quiz lacks, and the freeze at the end.
 
-#include "run/quiz_run.h"
+#include "app/run/quiz_run.h"
 
 #include <gtest/gtest.h>
 
-#include "run/run_fixture.h"
-#include "support/temporary_documents.h"
-#include "support/training_builders.h"
-#include "training/quiz_statistic_manager.h"
+#include "domain/training/quiz_statistic_manager.h"
+#include "tests/app/run/run_fixture.h"
+#include "tests/support/temporary_documents.h"
+#include "tests/support/training_builders.h"
 
 namespace trainer {
 namespace {

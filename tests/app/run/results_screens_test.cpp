@@ -10,16 +10,16 @@
 #include <ostream>
 #include <sstream>
 
-#include "run/result_detail_screen.h"
-#include "run/results_screen.h"
-#include "run/run_fixture.h"
-#include "run/run_routes.h"
-#include "run/show_explanation_screen.h"
-#include "support/recorded_runs.h"
-#include "training/quiz_statistic_manager.h"
-#include "widgets/card.h"
-#include "widgets/glyph_label.h"
-#include "widgets/icon_button.h"
+#include "app/run/result_detail_screen.h"
+#include "app/run/results_screen.h"
+#include "app/run/run_routes.h"
+#include "app/run/show_explanation_screen.h"
+#include "app/widgets/card.h"
+#include "app/widgets/glyph_label.h"
+#include "app/widgets/icon_button.h"
+#include "domain/training/quiz_statistic_manager.h"
+#include "tests/app/run/run_fixture.h"
+#include "tests/app/support/recorded_runs.h"
 
 namespace trainer {
 namespace {

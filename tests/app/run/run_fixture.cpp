@@ -1,18 +1,18 @@
-#include "run/run_fixture.h"
+#include "tests/app/run/run_fixture.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QPushButton>
 
-#include "content/quiz_keys.h"
-#include "run/answer_card.h"
-#include "run/quiz_screen.h"
-#include "run/run_result_dialog.h"
-#include "shell/app_theme.h"
-#include "shell/route_arguments.h"
+#include "app/run/answer_card.h"
+#include "app/run/quiz_screen.h"
+#include "app/run/run_result_dialog.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/route_arguments.h"
+#include "app/widgets/icon_button.h"
+#include "domain/content/quiz_keys.h"
+#include "domain/training/quiz_statistic_manager.h"
 #include "state/quiz_statistic_provider.h"
-#include "training/quiz_statistic_manager.h"
-#include "widgets/icon_button.h"
 
 namespace trainer::testing {
 

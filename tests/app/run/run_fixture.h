@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "content/quiz.h"
-#include "run/quiz_run.h"
-#include "support/screen_fixture.h"
+#include "app/run/quiz_run.h"
+#include "domain/content/quiz.h"
+#include "tests/app/support/screen_fixture.h"
 
 namespace trainer {
 class QuizScreen;

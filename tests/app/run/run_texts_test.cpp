@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "run/run_texts.h"
+#include "app/run/run_texts.h"
 
 namespace trainer {
 namespace {

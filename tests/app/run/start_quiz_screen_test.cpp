@@ -11,22 +11,22 @@
 #include <QToolButton>
 #include <ostream>
 
-#include "achievements/achievement_manager.h"
-#include "config/app_config.h"
-#include "content/quiz_keys.h"
-#include "run/quiz_screen.h"
-#include "run/run_fixture.h"
-#include "run/start_quiz_screen.h"
-#include "run/training_mode_tab.h"
-#include "shell/route_arguments.h"
+#include "app/run/quiz_screen.h"
+#include "app/run/start_quiz_screen.h"
+#include "app/run/training_mode_tab.h"
+#include "app/shell/route_arguments.h"
+#include "app/widgets/category_progress_bar.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/loading_stack.h"
+#include "app/widgets/primary_button.h"
+#include "domain/achievements/achievement_manager.h"
+#include "domain/config/app_config.h"
+#include "domain/content/quiz_keys.h"
+#include "domain/training/quiz_parameters_manager.h"
+#include "domain/training/quiz_statistic_manager.h"
 #include "state/quiz_statistic_provider.h"
-#include "support/log_capture.h"
-#include "training/quiz_parameters_manager.h"
-#include "training/quiz_statistic_manager.h"
-#include "widgets/category_progress_bar.h"
-#include "widgets/confirm_dialog.h"
-#include "widgets/loading_stack.h"
-#include "widgets/primary_button.h"
+#include "tests/app/run/run_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace trainer {
 namespace {

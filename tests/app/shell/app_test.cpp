@@ -1,4 +1,4 @@
-#include "shell/app.h"
+#include "app/shell/app.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@
 #include <QLabel>
 #include <QTest>
 
-#include "config/app_config.h"
-#include "shell/app_theme.h"
-#include "shell/app_window.h"
-#include "shell/router.h"
+#include "app/shell/app_theme.h"
+#include "app/shell/app_window.h"
+#include "app/shell/router.h"
+#include "domain/config/app_config.h"
 #include "state/executor.h"
 #include "state/preferences_provider.h"
 #include "state/state_container.h"
-#include "support/memory_preferences.h"
+#include "tests/support/memory_preferences.h"
 
 namespace trainer {
 namespace {

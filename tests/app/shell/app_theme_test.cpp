@@ -1,8 +1,8 @@
-#include "shell/app_theme.h"
+#include "app/shell/app_theme.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/system_theme.h"
+#include "app/shell/system_theme.h"
 
 namespace trainer {
 namespace {

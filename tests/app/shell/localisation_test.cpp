@@ -1,4 +1,4 @@
-#include "shell/localisation.h"
+#include "app/shell/localisation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "support/log_capture.h"
-#include "support/memory_preferences.h"
-#include "support/temporary_folder.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/memory_preferences.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

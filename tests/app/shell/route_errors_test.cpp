@@ -1,4 +1,4 @@
-#include "shell/route_errors.h"
+#include "app/shell/route_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <QStackedWidget>
 #include <memory>
 
-#include "shell/route_arguments.h"
-#include "shell/router.h"
-#include "support/log_capture.h"
+#include "app/shell/route_arguments.h"
+#include "app/shell/router.h"
+#include "tests/support/log_capture.h"
 
 namespace trainer {
 namespace {

@@ -1,12 +1,12 @@
-#include "shell/router.h"
+#include "app/shell/router.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QStackedWidget>
 
-#include "shell/route_pattern.h"
-#include "support/log_capture.h"
+#include "app/shell/route_pattern.h"
+#include "tests/support/log_capture.h"
 
 namespace trainer {
 namespace {

@@ -1,12 +1,12 @@
-#include "shell/settings_preferences.h"
+#include "app/shell/settings_preferences.h"
 
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
 #include <QSettings>
 
-#include "shell/platform_paths.h"
-#include "support/temporary_folder.h"
+#include "app/shell/platform_paths.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

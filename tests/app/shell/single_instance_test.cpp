@@ -1,4 +1,4 @@
-#include "shell/single_instance.h"
+#include "app/shell/single_instance.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <set>
 
-#include "shell/platform_paths.h"
-#include "support/temporary_folder.h"
+#include "app/shell/platform_paths.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

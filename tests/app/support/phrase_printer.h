@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "shell/localisation.h"
+#include "app/shell/localisation.h"
 
 namespace trainer {
 

@@ -1,11 +1,11 @@
-#include "support/recorded_runs.h"
+#include "tests/app/support/recorded_runs.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "config/app_config.h"
-#include "training/quiz_statistic_manager.h"
-#include "training/session_manager.h"
+#include "domain/config/app_config.h"
+#include "domain/training/quiz_statistic_manager.h"
+#include "domain/training/session_manager.h"
 
 namespace trainer::testing {
 namespace {

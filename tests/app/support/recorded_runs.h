@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "content/quiz.h"
-#include "support/clock.h"
-#include "training/quiz_result.h"
+#include "domain/content/quiz.h"
+#include "domain/support/clock.h"
+#include "domain/training/quiz_result.h"
 
 namespace trainer {
 class QuizStatisticManager;

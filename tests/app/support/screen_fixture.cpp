@@ -1,20 +1,20 @@
-#include "support/screen_fixture.h"
+#include "tests/app/support/screen_fixture.h"
 
 #include <QDir>
 
-#include "config/app_config.h"
-#include "content/asset_loader.h"
-#include "content/encryption_utils.h"
-#include "content/quiz_list_manager.h"
-#include "content/quiz_manager.h"
-#include "shell/app_router.h"
-#include "shell/app_theme.h"
+#include "app/shell/app_router.h"
+#include "app/shell/app_theme.h"
+#include "app/widgets/bottom_message.h"
+#include "domain/config/app_config.h"
+#include "domain/content/asset_loader.h"
+#include "domain/content/encryption_utils.h"
+#include "domain/content/quiz_list_manager.h"
+#include "domain/content/quiz_manager.h"
 #include "state/preferences_provider.h"
 #include "state/quiz_manager_provider.h"
 #include "state/quiz_parameters_provider.h"
 #include "state/quiz_statistic_provider.h"
-#include "support/training_builders.h"
-#include "widgets/bottom_message.h"
+#include "tests/support/training_builders.h"
 
 namespace trainer::testing {
 namespace {

@@ -18,19 +18,19 @@
 #include <string>
 #include <vector>
 
-#include "content/quiz.h"
-#include "content/quiz_list_item.h"
-#include "feedback/feedback_sender.h"
-#include "shell/link_opener.h"
-#include "shell/localisation.h"
-#include "shell/router.h"
-#include "shell/screen_context.h"
+#include "app/feedback/feedback_sender.h"
+#include "app/shell/link_opener.h"
+#include "app/shell/localisation.h"
+#include "app/shell/router.h"
+#include "app/shell/screen_context.h"
+#include "domain/content/quiz.h"
+#include "domain/content/quiz_list_item.h"
+#include "domain/support/clock.h"
+#include "domain/support/random_source.h"
 #include "state/executor.h"
 #include "state/state_container.h"
-#include "support/clock.h"
-#include "support/memory_preferences.h"
-#include "support/random_source.h"
-#include "support/temporary_documents.h"
+#include "tests/support/memory_preferences.h"
+#include "tests/support/temporary_documents.h"
 
 namespace trainer::testing {
 

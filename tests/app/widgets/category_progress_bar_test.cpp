@@ -1,4 +1,4 @@
-#include "widgets/category_progress_bar.h"
+#include "app/widgets/category_progress_bar.h"
 
 #include <gtest/gtest.h>
 

@@ -7,18 +7,18 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "shell/app_router.h"
-#include "shell/localisation.h"
-#include "shell/router.h"
-#include "shell/screen_context.h"
+#include "app/shell/app_router.h"
+#include "app/shell/localisation.h"
+#include "app/shell/router.h"
+#include "app/shell/screen_context.h"
+#include "app/widgets/bottom_message.h"
+#include "app/widgets/custom_app_bar.h"
+#include "app/widgets/flow_layout.h"
+#include "app/widgets/primary_button.h"
+#include "app/widgets/progress_spinner.h"
+#include "domain/support/clock.h"
 #include "state/state_container.h"
-#include "support/clock.h"
-#include "support/memory_preferences.h"
-#include "widgets/bottom_message.h"
-#include "widgets/custom_app_bar.h"
-#include "widgets/flow_layout.h"
-#include "widgets/primary_button.h"
-#include "widgets/progress_spinner.h"
+#include "tests/support/memory_preferences.h"
 
 namespace trainer {
 namespace {

@@ -1,17 +1,17 @@
-#include "achievements/achievement_manager.h"
+#include "domain/achievements/achievement_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
-#include "achievements/achievement_announcer.h"
-#include "achievements/achievement_data.h"
-#include "support/clock.h"
-#include "support/file_error.h"
-#include "support/log_capture.h"
-#include "support/temporary_documents.h"
-#include "support/recording_announcer.h"
+#include "domain/achievements/achievement_announcer.h"
+#include "domain/achievements/achievement_data.h"
+#include "domain/support/clock.h"
+#include "domain/support/file_error.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/recording_announcer.h"
+#include "tests/support/temporary_documents.h"
 
 namespace trainer {
 namespace {

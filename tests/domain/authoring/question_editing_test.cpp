@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "authoring/explanation_edit.h"
-#include "authoring/new_question_id.h"
-#include "support/log_capture.h"
-#include "support/temporary_folder.h"
+#include "domain/authoring/explanation_edit.h"
+#include "domain/authoring/new_question_id.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "authoring/question_import_service.h"
-#include "content/quiz_manager.h"
-#include "support/log_capture.h"
-#include "support/quiz_test_files.h"
-#include "support/temporary_folder.h"
+#include "domain/authoring/question_import_service.h"
+#include "domain/content/quiz_manager.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/quiz_test_files.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -1,4 +1,4 @@
-#include "authoring/question_import_service.h"
+#include "domain/authoring/question_import_service.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/file_reader.h"
-#include "support/temporary_folder.h"
+#include "domain/support/file_reader.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -1,4 +1,4 @@
-#include "authoring/question_type_forms.h"
+#include "domain/authoring/question_type_forms.h"
 
 #include <gtest/gtest.h>
 

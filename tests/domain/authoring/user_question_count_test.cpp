@@ -1,14 +1,14 @@
 // The quiz selection's recount of the user's own questions from the stored questions files.
 
-#include "authoring/user_question_count.h"
+#include "domain/authoring/user_question_count.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "support/log_capture.h"
-#include "support/temporary_folder.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -1,4 +1,4 @@
-#include "config/app_config.h"
+#include "domain/config/app_config.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "content/asset_loader.h"
+#include "domain/content/asset_loader.h"
 
 #include <gtest/gtest.h>
 
-#include "config/app_config.h"
-#include "support/log_capture.h"
-#include "support/temporary_folder.h"
-#include "support/utf8.h"
+#include "domain/config/app_config.h"
+#include "domain/support/utf8.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 
-#include "content/content_cipher.h"
-#include "content/encryption_utils.h"
-#include "support/base64.h"
-#include "support/temporary_folder.h"
+#include "domain/content/content_cipher.h"
+#include "domain/content/encryption_utils.h"
+#include "domain/support/base64.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

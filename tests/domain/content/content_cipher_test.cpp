@@ -1,8 +1,8 @@
-#include "content/content_cipher.h"
+#include "domain/content/content_cipher.h"
 
 #include <gtest/gtest.h>
 
-#include "support/base64.h"
+#include "domain/support/base64.h"
 
 namespace trainer {
 namespace {

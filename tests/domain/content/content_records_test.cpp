@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "content/quiz.h"
+#include "domain/content/quiz.h"
 
 namespace trainer {
 namespace {

@@ -1,11 +1,11 @@
-#include "content/encryption_utils.h"
+#include "domain/content/encryption_utils.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "config/app_config.h"
-#include "support/base64.h"
-#include "support/utf8.h"
+#include "domain/config/app_config.h"
+#include "domain/support/base64.h"
+#include "domain/support/utf8.h"
 
 namespace trainer {
 namespace {

@@ -1,10 +1,10 @@
-#include "content/glossary.h"
+#include "domain/content/glossary.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/log_capture.h"
-#include "support/temporary_folder.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "content/asset_folder.h"
-#include "content/quiz_content_files.h"
-#include "support/csv.h"
-#include "support/question_bank_figures.h"
-#include "support/quiz_test_files.h"
+#include "domain/content/asset_folder.h"
+#include "domain/content/quiz_content_files.h"
+#include "domain/support/csv.h"
+#include "tests/support/question_bank_figures.h"
+#include "tests/support/quiz_test_files.h"
 
 namespace trainer {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <ostream>
 
-#include "content/categories_csv.h"
-#include "content/content_csv.h"
-#include "content/explanations_csv.h"
-#include "content/questions_csv.h"
-#include "support/log_capture.h"
+#include "domain/content/categories_csv.h"
+#include "domain/content/content_csv.h"
+#include "domain/content/explanations_csv.h"
+#include "domain/content/questions_csv.h"
+#include "tests/support/log_capture.h"
 
 namespace trainer {
 namespace {

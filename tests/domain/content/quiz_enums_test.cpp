@@ -1,4 +1,4 @@
-#include "content/quiz_enums.h"
+#include "domain/content/quiz_enums.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "content/quiz_import_format.h"
+#include "domain/content/quiz_import_format.h"
 
 #include <gtest/gtest.h>
 

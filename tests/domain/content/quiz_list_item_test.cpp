@@ -1,4 +1,4 @@
-#include "content/quiz_list_item.h"
+#include "domain/content/quiz_list_item.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "content/quiz_list_manager.h"
+#include "domain/content/quiz_list_manager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <thread>
 
-#include "content/quiz_manager.h"
-#include "support/log_capture.h"
-#include "support/safe_file_name.h"
-#include "support/temporary_folder.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/support/safe_file_name.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -1,12 +1,12 @@
-#include "content/quiz_manager.h"
+#include "domain/content/quiz_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "support/log_capture.h"
-#include "support/quiz_test_files.h"
-#include "support/temporary_folder.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/quiz_test_files.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

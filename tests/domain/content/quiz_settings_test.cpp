@@ -7,14 +7,14 @@
 
 #include <set>
 
-#include "content/exam_settings_file.h"
-#include "content/quiz_list_manager.h"
-#include "content/quiz_manager.h"
-#include "support/log_capture.h"
-#include "support/quiz_test_files.h"
-#include "support/temporary_folder.h"
-#include "support/training_builders.h"
-#include "training/exam_settings_reader.h"
+#include "domain/content/exam_settings_file.h"
+#include "domain/content/quiz_list_manager.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/training/exam_settings_reader.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/quiz_test_files.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/training_builders.h"
 
 namespace trainer {
 namespace {

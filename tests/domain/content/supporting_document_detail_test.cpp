@@ -1,4 +1,4 @@
-#include "content/supporting_document_detail.h"
+#include "domain/content/supporting_document_detail.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 #include <ostream>
 #include <thread>
 
-#include "content/quiz_list_manager.h"
-#include "content/quiz_manager.h"
-#include "content/user_content_csv.h"
-#include "support/file_error.h"
-#include "support/log_capture.h"
-#include "support/quiz_test_files.h"
-#include "support/temporary_folder.h"
+#include "domain/content/quiz_list_manager.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/content/user_content_csv.h"
+#include "domain/support/file_error.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/quiz_test_files.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -1,9 +1,9 @@
-#include "documents/document_paths.h"
+#include "domain/documents/document_paths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/safe_file_name.h"
+#include "domain/support/safe_file_name.h"
 
 namespace trainer {
 namespace {

@@ -1,10 +1,10 @@
-#include "documents/help_text.h"
+#include "domain/documents/help_text.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "support/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

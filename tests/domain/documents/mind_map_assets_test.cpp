@@ -1,13 +1,13 @@
-#include "documents/mind_map_assets.h"
+#include "domain/documents/mind_map_assets.h"
 
 #include <gtest/gtest.h>
 
-#include "content/asset_loader.h"
-#include "support/base64.h"
-#include "support/log_capture.h"
-#include "support/quiz_test_files.h"
-#include "support/temporary_folder.h"
-#include "support/utf8.h"
+#include "domain/content/asset_loader.h"
+#include "domain/support/base64.h"
+#include "domain/support/utf8.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/quiz_test_files.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

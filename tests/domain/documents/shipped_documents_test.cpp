@@ -6,16 +6,16 @@
 
 #include <set>
 
-#include "config/app_config.h"
-#include "content/asset_loader.h"
-#include "content/glossary.h"
-#include "content/quiz_manager.h"
-#include "documents/document_lookup.h"
-#include "documents/document_paths.h"
-#include "support/csv.h"
-#include "support/log_capture.h"
-#include "support/quiz_test_files.h"
-#include "support/temporary_folder.h"
+#include "domain/config/app_config.h"
+#include "domain/content/asset_loader.h"
+#include "domain/content/glossary.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/documents/document_lookup.h"
+#include "domain/documents/document_paths.h"
+#include "domain/support/csv.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/quiz_test_files.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -1,12 +1,12 @@
-#include "documents/tabular_list.h"
+#include "domain/documents/tabular_list.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "content/asset_loader.h"
-#include "support/log_capture.h"
-#include "support/quiz_test_files.h"
-#include "support/temporary_folder.h"
+#include "domain/content/asset_loader.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/quiz_test_files.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

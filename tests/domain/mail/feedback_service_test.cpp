@@ -1,4 +1,4 @@
-#include "mail/feedback_service.h"
+#include "domain/mail/feedback_service.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <chrono>
 #include <ostream>
 
-#include "config/app_config.h"
-#include "mail/mime_encoding.h"
-#include "support/log_capture.h"
-#include "support/smtp_test_server.h"
+#include "domain/config/app_config.h"
+#include "domain/mail/mime_encoding.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/smtp_test_server.h"
 
 namespace trainer {
 namespace {

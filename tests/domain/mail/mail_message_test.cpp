@@ -1,4 +1,4 @@
-#include "mail/mail_message.h"
+#include "domain/mail/mail_message.h"
 
 #include <gtest/gtest.h>
 

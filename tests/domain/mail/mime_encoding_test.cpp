@@ -1,10 +1,10 @@
-#include "mail/mime_encoding.h"
+#include "domain/mail/mime_encoding.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "support/base64.h"
+#include "domain/support/base64.h"
 
 namespace trainer::mime {
 namespace {

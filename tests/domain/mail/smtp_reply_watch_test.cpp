@@ -1,4 +1,4 @@
-#include "mail/smtp_reply_watch.h"
+#include "domain/mail/smtp_reply_watch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "support/atomic_writer.h"
+#include "domain/support/atomic_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/file_error.h"
-#include "support/temporary_folder.h"
+#include "domain/support/file_error.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/csv.h"
+#include "domain/support/csv.h"
 
 #include <gtest/gtest.h>
 

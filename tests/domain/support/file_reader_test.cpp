@@ -1,9 +1,9 @@
-#include "support/file_reader.h"
+#include "domain/support/file_reader.h"
 
 #include <gtest/gtest.h>
 
-#include "support/file_error.h"
-#include "support/temporary_folder.h"
+#include "domain/support/file_error.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

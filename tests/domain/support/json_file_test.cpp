@@ -1,11 +1,11 @@
-#include "support/json_file.h"
+#include "domain/support/json_file.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "support/log_capture.h"
-#include "support/temporary_folder.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

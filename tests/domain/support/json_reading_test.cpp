@@ -1,12 +1,12 @@
-#include "support/json_reading.h"
+#include "domain/support/json_reading.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
-#include "content/quiz_enums.h"
-#include "support/iso_time.h"
+#include "domain/content/quiz_enums.h"
+#include "domain/support/iso_time.h"
 
 namespace trainer {
 namespace {

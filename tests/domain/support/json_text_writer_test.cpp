@@ -1,4 +1,4 @@
-#include "support/json_text_writer.h"
+#include "domain/support/json_text_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <limits>
 #include <ostream>
 
-#include "support/iso_time.h"
-#include "support/json_writing.h"
-#include "training/question_statistic.h"
+#include "domain/support/iso_time.h"
+#include "domain/support/json_writing.h"
+#include "domain/training/question_statistic.h"
 
 namespace trainer {
 namespace {

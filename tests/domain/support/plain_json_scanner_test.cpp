@@ -1,11 +1,11 @@
-#include "support/plain_json_scanner.h"
+#include "domain/support/plain_json_scanner.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
 
-#include "support/json_reading.h"
+#include "domain/support/json_reading.h"
 
 namespace trainer {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/safe_file_name.h"
+#include "domain/support/safe_file_name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "support/unreadable_file.h"
+#include "domain/support/unreadable_file.h"
 
 #include <gtest/gtest.h>
 
-#include "support/file_error.h"
-#include "support/log_capture.h"
-#include "support/temporary_folder.h"
+#include "domain/support/file_error.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -1,13 +1,13 @@
-#include "training/exam_settings_reader.h"
+#include "domain/training/exam_settings_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "support/log_capture.h"
-#include "support/temporary_folder.h"
-#include "support/training_builders.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/training_builders.h"
 
 namespace trainer {
 namespace {

@@ -1,16 +1,16 @@
-#include "training/leaderboard_manager.h"
+#include "domain/training/leaderboard_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "achievements/achievement_announcer.h"
-#include "achievements/achievement_manager.h"
-#include "support/clock.h"
-#include "support/json_file.h"
-#include "support/temporary_documents.h"
-#include "support/recording_announcer.h"
-#include "training/quiz_result.h"
+#include "domain/achievements/achievement_announcer.h"
+#include "domain/achievements/achievement_manager.h"
+#include "domain/support/clock.h"
+#include "domain/support/json_file.h"
+#include "domain/training/quiz_result.h"
+#include "tests/support/recording_announcer.h"
+#include "tests/support/temporary_documents.h"
 
 namespace trainer {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <ostream>
 
-#include "support/json_file.h"
-#include "support/log_capture.h"
-#include "support/plain_json_scanner.h"
-#include "support/temporary_folder.h"
-#include "training/question_statistic.h"
-#include "training/statistic_files.h"
+#include "domain/support/json_file.h"
+#include "domain/support/plain_json_scanner.h"
+#include "domain/training/question_statistic.h"
+#include "domain/training/statistic_files.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "support/log_capture.h"
-#include "support/training_builders.h"
-#include "training/question_priorities.h"
-#include "training/question_selection.h"
+#include "domain/training/question_priorities.h"
+#include "domain/training/question_selection.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/training_builders.h"
 
 namespace trainer {
 namespace {

@@ -1,4 +1,4 @@
-#include "training/quiz_parameters_manager.h"
+#include "domain/training/quiz_parameters_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <memory>
 #include <thread>
 
-#include "support/file_error.h"
-#include "support/log_capture.h"
-#include "support/temporary_folder.h"
+#include "domain/support/file_error.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {

@@ -1,4 +1,4 @@
-#include "training/quiz_parameters.h"
+#include "domain/training/quiz_parameters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "training/quiz_statistic_manager.h"
+#include "domain/training/quiz_statistic_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "achievements/achievement_manager.h"
-#include "support/file_error.h"
-#include "support/log_capture.h"
-#include "support/temporary_folder.h"
-#include "support/training_builders.h"
+#include "domain/achievements/achievement_manager.h"
+#include "domain/support/file_error.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/training_builders.h"
 
 namespace trainer {
 namespace {

@@ -1,11 +1,11 @@
-#include "training/score_calculator.h"
+#include "domain/training/score_calculator.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "content/question.h"
-#include "support/clock.h"
+#include "domain/content/question.h"
+#include "domain/support/clock.h"
 
 namespace trainer {
 namespace {

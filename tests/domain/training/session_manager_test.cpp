@@ -1,4 +1,4 @@
-#include "training/session_manager.h"
+#include "domain/training/session_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "support/file_error.h"
-#include "support/log_capture.h"
-#include "support/temporary_documents.h"
-#include "training/leaderboard_manager.h"
+#include "domain/support/file_error.h"
+#include "domain/training/leaderboard_manager.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temporary_documents.h"
 
 namespace trainer {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "training/category_performance.h"
-#include "training/question_statistic.h"
-#include "training/quiz_result.h"
-#include "training/status_distribution.h"
+#include "domain/training/category_performance.h"
+#include "domain/training/question_statistic.h"
+#include "domain/training/quiz_result.h"
+#include "domain/training/status_distribution.h"
 
 namespace trainer {
 namespace {

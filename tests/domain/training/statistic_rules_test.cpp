@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "support/training_builders.h"
-#include "training/answer_update.h"
-#include "training/initial_statistic.h"
-#include "training/learned_difficulty.h"
-#include "training/word_count.h"
+#include "domain/training/answer_update.h"
+#include "domain/training/initial_statistic.h"
+#include "domain/training/learned_difficulty.h"
+#include "domain/training/word_count.h"
+#include "tests/support/training_builders.h"
 
 namespace trainer {
 namespace {

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "support/iso_time.h"
-#include "support/log_capture.h"
-#include "support/training_builders.h"
-#include "training/category_statistics.h"
-#include "training/exam_readiness.h"
-#include "training/overall_statistics.h"
-#include "training/progress_figures.h"
-#include "training/training_insights.h"
+#include "domain/support/iso_time.h"
+#include "domain/training/category_statistics.h"
+#include "domain/training/exam_readiness.h"
+#include "domain/training/overall_statistics.h"
+#include "domain/training/progress_figures.h"
+#include "domain/training/training_insights.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/training_builders.h"
 
 namespace trainer {
 namespace {

@@ -7,19 +7,19 @@
 #include <functional>
 #include <ostream>
 
-#include "achievements/achievement_manager.h"
-#include "content/quiz_list_manager.h"
-#include "support/atomic_writer.h"
-#include "support/file_reader.h"
-#include "support/json_file.h"
-#include "support/log_capture.h"
-#include "support/random_source.h"
-#include "support/temporary_documents.h"
-#include "support/training_builders.h"
-#include "training/leaderboard_manager.h"
-#include "training/quiz_parameters_manager.h"
-#include "training/quiz_statistic_manager.h"
-#include "training/session_manager.h"
+#include "domain/achievements/achievement_manager.h"
+#include "domain/content/quiz_list_manager.h"
+#include "domain/support/atomic_writer.h"
+#include "domain/support/file_reader.h"
+#include "domain/support/json_file.h"
+#include "domain/support/random_source.h"
+#include "domain/training/leaderboard_manager.h"
+#include "domain/training/quiz_parameters_manager.h"
+#include "domain/training/quiz_statistic_manager.h"
+#include "domain/training/session_manager.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temporary_documents.h"
+#include "tests/support/training_builders.h"
 
 namespace trainer {
 namespace {
