@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/state_container.h"
+#include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temporary_folder.h"
 
@@ -25,9 +26,6 @@ protected:
     QuizParameters stored() const {
         return QuizParameters::fromJson(
             Json::parse(folder.read("data/results/quiz_parameters/quiz_8.json")));
-    }
-    std::filesystem::path temporaryFile() const {
-        return manager->parametersFile(8).string() + ".tmp";
     }
     // Records the questions per run shown at every change.
     Subscription watchSessions(std::vector<int>& seen) {
@@ -83,14 +81,14 @@ TEST_F(QuizParametersProviderTest, FailedSaveShowsTheStoredParametersAgain) {
     std::vector<int> seen;
     const Subscription subscription = watchSessions(seen);
     executor.runAll();
-    std::filesystem::create_symlink(folder.path() / "missing" / "x", temporaryFile());
-
-    notifier().updateParameters(withSessions(40));
+    {
+        const testing::FailingWrites full(testing::FailingWrites::all());
+        notifier().updateParameters(withSessions(40));
+    }
 
     EXPECT_EQ(seen, (std::vector<int>{12, 40, 12}));
     EXPECT_EQ(container.read(quizParametersProvider(8)).value().questionsInSession, 12);
     EXPECT_EQ(stored().questionsInSession, 12);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporaryFile())));
     EXPECT_TRUE(
         log.contains("[QuizParametersNotifier-8] Error saving parameters. Reverting state."));
 }

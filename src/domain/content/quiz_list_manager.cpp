@@ -12,6 +12,8 @@
 #include "domain/content/quiz_manager.h"
 #include "domain/content/recorded_quiz_ids.h"
 #include "domain/support/ascii_text.h"
+#include "domain/support/atomic_writer.h"
+#include "domain/support/file_error.h"
 #include "domain/support/folders.h"
 #include "domain/support/iso_time.h"
 #include "domain/support/json_file.h"
@@ -35,14 +37,14 @@ std::vector<QuizListItem> merged(std::vector<QuizListItem> user,
     return user;
 }
 
-// The longest name a file of the stem has: while it is written, with the ".tmp" suffix.
+// The longest name a file of the stem has: while it is written, as a temporary sibling.
 std::size_t longestFileName(const std::string& stem) {
     std::size_t longest = 0;
     for (const std::string_view suffix :
          {kMetadataSuffix, kCategoriesSuffix, kExplanationsSuffix, kQuestionsSuffix}) {
         longest = std::max(longest, contentFileName(stem, suffix).size());
     }
-    return longest + std::string_view(".tmp").size();
+    return longest + kTemporaryNameExtraBytes;
 }
 
 void refuseUnusableStem(const std::string& name, const std::string& stem,

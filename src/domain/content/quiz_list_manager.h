@@ -43,11 +43,11 @@ public:
 
     // Adds a quiz of the given name (language "en", no shipped question) with its four files. Its
     // file stem follows the one stem rule; a name whose stem is empty or used by another quiz
-    // (ignoring case), or whose files would not fit a file name while they are written (".tmp"
-    // included), is refused with std::invalid_argument before anything is written. Files of the
-    // stem that exist already belong to no listed quiz; they are moved aside. The id is above
-    // every id of the list and of the training records. Throws after logging "Failed to create
-    // quiz".
+    // (ignoring case), or whose files would not fit a file name while they are written (their
+    // temporary siblings included), is refused with std::invalid_argument before anything is
+    // written. Files of the stem that exist already belong to no listed quiz; they are moved
+    // aside. The id is above every id of the list and of the training records. Throws after
+    // logging "Failed to create quiz".
     QuizListItem createNewQuiz(const std::string& name) const;
 
     // Removes the quiz's four files (those that exist) and every entry of the id; an entry whose

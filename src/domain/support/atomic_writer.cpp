@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
+#include <string>
 
 #include "domain/support/file_error.h"
 #include "domain/support/paths.h"
@@ -35,6 +37,38 @@ private:
     int m_descriptor;
 };
 
+struct InstalledWriter {
+    std::mutex mutex;
+    FileWriter writer = writeFileToDisk;
+};
+
+InstalledWriter& installed() {
+    static InstalledWriter writer;
+    return writer;
+}
+
+std::filesystem::path temporaryName(const std::filesystem::path& target, int number) {
+    std::filesystem::path name = target;
+    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(number);
+    return name;
+}
+
+// A new file of the write's own: O_EXCL and O_NOFOLLOW refuse a name that anything stands at, a
+// link included, so nothing there is opened or written through. Sets name to the file's name.
+int createTemporary(const std::filesystem::path& target, std::filesystem::path& name) {
+    for (int number = 1;; ++number) {
+        name = temporaryName(target, number);
+        const int descriptor =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (descriptor >= 0) {
+            return descriptor;
+        }
+        if (errno != EEXIST || number == kTemporaryNames) {
+            throw FileError::fromErrno("create", name);
+        }
+    }
+}
+
 void writeAll(int descriptor, std::string_view content, const std::filesystem::path& path) {
     while (!content.empty()) {
         const ssize_t written = ::write(descriptor, content.data(), content.size());
@@ -48,17 +82,13 @@ void writeAll(int descriptor, std::string_view content, const std::filesystem::p
     }
 }
 
-void writeAndSync(const std::filesystem::path& temporary, std::string_view content) {
-    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.get() < 0) {
-        throw FileError::fromErrno("create", temporary);
-    }
-    writeAll(file.get(), content, temporary);
+void writeAndSync(Descriptor& file, std::string_view content, const std::filesystem::path& name) {
+    writeAll(file.get(), content, name);
     if (::fsync(file.get()) != 0) {
-        throw FileError::fromErrno("flush", temporary);
+        throw FileError::fromErrno("flush", name);
     }
     if (!file.close()) {
-        throw FileError::fromErrno("close", temporary);
+        throw FileError::fromErrno("close", name);
     }
 }
 
@@ -75,21 +105,34 @@ void syncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 void writeFileAtomically(const std::filesystem::path& target, std::string_view content) {
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
+    FileWriter writer;
+    {
+        const std::lock_guard lock(installed().mutex);
+        writer = installed().writer;
+    }
+    writer(target, content);
+}
+
+void writeFileToDisk(const std::filesystem::path& target, std::string_view content) {
+    std::filesystem::path temporary;
+    Descriptor file(createTemporary(target, temporary));
     try {
-        writeAndSync(temporary, content);
+        writeAndSync(file, content, temporary);
         if (std::rename(temporary.c_str(), target.c_str()) != 0) {
             throw FileError::fromErrno("rename " + pathToUtf8(temporary) + " over", target);
         }
     } catch (const FileError&) {
-        std::error_code ignored;
-        if (!std::filesystem::is_directory(temporary, ignored)) {
-            std::filesystem::remove(temporary, ignored);
-        }
+        ::unlink(temporary.c_str());  // the file created above, nothing else
         throw;
     }
     syncFolder(target.parent_path());
+}
+
+FileWriter setFileWriter(FileWriter writer) {
+    const std::lock_guard lock(installed().mutex);
+    FileWriter previous = std::move(installed().writer);
+    installed().writer = writer ? std::move(writer) : FileWriter(writeFileToDisk);
+    return previous;
 }
 
 }  // namespace trainer

@@ -22,6 +22,7 @@
 #include "domain/training/statistic_files.h"
 #include "state/quiz_statistic_provider.h"
 #include "tests/app/pages/pages_fixture.h"
+#include "tests/support/failing_writes.h"
 
 namespace trainer {
 namespace {
@@ -177,8 +178,7 @@ TEST_F(StatisticsPageTest, ConfirmedResetWritesFreshStatisticsAndReturnsToTheDas
 
 TEST_F(StatisticsPageTest, FailedResetSaysWhyAndKeepsThePage) {
     recordAnswers({true, false});
-    // A folder where the new file is first written cannot be written as a file.
-    std::filesystem::create_directories(files().questionsFile().string() + ".tmp/blocked");
+    const testing::FailingWrites full(testing::FailingWrites::nextWriteOf(files().questionsFile()));
     openPage();
     click(find<QToolButton>("resetStatisticsButton"));
     answerDialog(true);

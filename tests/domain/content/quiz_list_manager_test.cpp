@@ -312,25 +312,26 @@ TEST_F(QuizListManagerTest, FilesOfAStemNoListedQuizUsesAreKeptAsideAndTheQuizCr
 }
 
 TEST_F(QuizListManagerTest, NameWhoseLongestFileNameWouldExceedTheLimitIsRefusedBeforeWriting) {
-    // The longest file of a quiz is stem + "-explanations.csv" + ".tmp" while it is written, and
-    // the stem adds "-en" to the name: 231 bytes of name fill the 255 bytes of a file name.
+    // The longest file of a quiz is stem + "-explanations.csv" while it is written, as a
+    // temporary sibling of up to 18 more bytes (".tmp-", a process id, "-", a number), and the
+    // stem adds "-en" to the name: 217 bytes of name fill the 255 bytes of a file name.
     struct Case {
         std::string name;
         bool created;
     };
     const std::vector<Case> cases{
-        {std::string(231, 'a'), true},
-        {std::string(232, 'b'), false},
-        {std::string(233, 'c'),
-         false},  // its files would fit, but not all of their ".tmp" siblings
+        {std::string(217, 'a'), true},
+        {std::string(218, 'b'), false},
+        {std::string(230, 'c'),
+         false},  // its files would fit, but not all of their temporary siblings
         {[] {
              std::string umlauts;
-             for (int i = 0; i < 116; ++i) {
+             for (int i = 0; i < 109; ++i) {
                  umlauts += "\xC3\xA4";
              }
              return umlauts;
          }(),
-         false},  // 116 characters in 232 bytes
+         false},  // 109 characters in 218 bytes
     };
     m_manager.loadQuizList();
     for (const Case& test : cases) {

@@ -11,6 +11,7 @@
 #include "domain/content/quiz_list_manager.h"
 #include "domain/content/quiz_manager.h"
 #include "domain/training/exam_settings_reader.h"
+#include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/quiz_test_files.h"
 #include "tests/support/temporary_folder.h"
@@ -198,9 +199,9 @@ TEST_F(QuizSettingsTest, LanguageChangeTakenByAnotherListedQuizIsRefused) {
 TEST_F(QuizSettingsTest, FailurePartWayPutsTheMovedFilesBack) {
     const QuizListItem created = m_list.createNewQuiz("Own Quiz");
     const std::set<std::string> before = fileNames(quizFolder());
-    // The new metadata cannot be written where a folder stands in the way of its temporary file;
-    // by then the three CSV files have moved.
-    std::filesystem::create_directories(quizFolder() / "OwnQuiz-de-metadata.json.tmp" / "in-way");
+    // The new metadata cannot be written; by then the three CSV files have moved.
+    const testing::FailingWrites full(
+        testing::FailingWrites::nextWriteOf(quizFolder() / "OwnQuiz-de-metadata.json"));
 
     EXPECT_ANY_THROW(m_manager.changeLanguage(created.id, "de"));
 

@@ -2,8 +2,15 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "domain/support/file_error.h"
+#include "tests/support/failing_writes.h"
 #include "tests/support/temporary_folder.h"
 
 namespace trainer {
@@ -12,12 +19,31 @@ namespace {
 using ::testing::HasSubstr;
 using testing::TemporaryFolder;
 
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Every name a temporary file of the target may have: the fixed ".tmp" of earlier versions and
+// each of the writer's own names for this process.
+std::vector<std::filesystem::path> temporaryNames(const std::filesystem::path& target) {
+    std::vector<std::filesystem::path> names{target.string() + ".tmp"};
+    for (int number = 1; number <= kTemporaryNames; ++number) {
+        names.emplace_back(target.string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                           std::to_string(number));
+    }
+    return names;
+}
+
 TEST(AtomicWriter, WritesWholeFileAndLeavesNoTemporary) {
     const TemporaryFolder folder;
     const auto target = folder.path() / "stats.json";
     writeFileAtomically(target, std::string("{\"a\":1}\0tail", 12));
     EXPECT_EQ(folder.read("stats.json"), std::string("{\"a\":1}\0tail", 12));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "stats.json.tmp"));
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"stats.json"});
 }
 
 TEST(AtomicWriter, ReplacesExistingFileByLongerAndShorterContent) {
@@ -32,17 +58,21 @@ TEST(AtomicWriter, ReplacesExistingFileByLongerAndShorterContent) {
 TEST(AtomicWriter, KeepsOldFileWhenWriteFails) {
     const TemporaryFolder folder;
     const auto target = folder.write("sessions.json", "old");
-    // A folder in the temporary file's place makes creating it fail, even for root.
-    folder.write("sessions.json.tmp/keep", "x");
+    // Folders at every temporary name make creating one fail, even for root.
+    for (const auto& name : temporaryNames(target)) {
+        std::filesystem::create_directories(name / "keep");
+    }
     try {
         writeFileAtomically(target, "new");
         FAIL() << "expected a FileError";
     } catch (const FileError& error) {
         EXPECT_EQ(error.operation(), "create");
-        EXPECT_THAT(error.what(), HasSubstr((folder.path() / "sessions.json.tmp").string()));
+        EXPECT_THAT(error.what(), HasSubstr((folder.path() / "sessions.json.tmp-").string()));
     }
     EXPECT_EQ(folder.read("sessions.json"), "old");
-    EXPECT_EQ(folder.read("sessions.json.tmp/keep"), "x");
+    for (const auto& name : temporaryNames(target)) {
+        EXPECT_TRUE(std::filesystem::is_directory(name / "keep")) << name;
+    }
 }
 
 TEST(AtomicWriter, ReportsFailedRenameAndRemovesTemporary) {
@@ -57,12 +87,98 @@ TEST(AtomicWriter, ReportsFailedRenameAndRemovesTemporary) {
         EXPECT_EQ(error.path(), target);
     }
     EXPECT_EQ(folder.read("target/inside"), "kept");
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "target.tmp"));
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"target"});
 }
 
 TEST(AtomicWriter, FailsWhenParentFolderIsMissing) {
     const TemporaryFolder folder;
     EXPECT_THROW(writeFileAtomically(folder.path() / "missing" / "a.json", "x"), FileError);
+}
+
+// Links planted at temporary names, pointing outside the data folder.
+struct PlantedLinksCase {
+    const char* name;
+    std::size_t links;  // at the first this many of temporaryNames()
+    bool victimExists;  // whether the file the links point to exists
+    bool targetExists;  // whether the target holds an older file
+    bool written;       // whether the write can still find a free name
+};
+
+std::ostream& operator<<(std::ostream& out, const PlantedLinksCase& test) {
+    return out << test.name;
+}
+
+class PlantedLinksTest : public ::testing::TestWithParam<PlantedLinksCase> {};
+
+TEST_P(PlantedLinksTest, NothingIsWrittenThroughALinkAndTheTargetStaysARegularFile) {
+    const PlantedLinksCase& test = GetParam();
+    const TemporaryFolder folder;
+    const auto victim = folder.path() / "outside" / "victim.txt";
+    std::filesystem::create_directories(victim.parent_path());
+    if (test.victimExists) {
+        folder.write("outside/victim.txt", "not the trainer's");
+    }
+    const auto target = folder.path() / "data" / "quiz_list.json";
+    std::filesystem::create_directories(target.parent_path());
+    if (test.targetExists) {
+        folder.write("data/quiz_list.json", "old");
+    }
+    const auto names = temporaryNames(target);
+    for (std::size_t index = 0; index < test.links; ++index) {
+        std::filesystem::create_symlink(victim, names[index]);
+    }
+
+    if (test.written) {
+        writeFileAtomically(target, "new");
+    } else {
+        EXPECT_THROW(writeFileAtomically(target, "new"), FileError);
+    }
+
+    if (test.victimExists) {
+        EXPECT_EQ(folder.read("outside/victim.txt"), "not the trainer's");
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(victim)));
+    }
+    if (test.written || test.targetExists) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(target)));
+        EXPECT_EQ(folder.read("data/quiz_list.json"), test.written ? "new" : "old");
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(target)));
+    }
+    for (std::size_t index = 0; index < test.links; ++index) {
+        EXPECT_TRUE(std::filesystem::is_symlink(names[index])) << names[index];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtomicWriter, PlantedLinksTest,
+    ::testing::Values(
+        PlantedLinksCase{"LinkAtTheOldTmpName", 1, true, true, true},
+        PlantedLinksCase{"DanglingLinkAtTheOldTmpName", 1, false, true, true},
+        PlantedLinksCase{"LinksAtAllButOneName", kTemporaryNames, true, true, true},
+        PlantedLinksCase{"LinksAtAllButOneNameWithoutTarget", kTemporaryNames, true, false, true},
+        PlantedLinksCase{"LinksAtEveryName", kTemporaryNames + 1, true, true, false},
+        PlantedLinksCase{"DanglingLinksAtEveryName", kTemporaryNames + 1, false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AtomicWriter, AnInstalledWriterTakesEveryWriteUntilTheOldOneIsBack) {
+    const TemporaryFolder folder;
+    const auto target = folder.write("a.json", "old");
+    {
+        const testing::FailingWrites full(testing::FailingWrites::afterFiles(1));
+        writeFileAtomically(folder.path() / "b.json", "passes");
+        try {
+            writeFileAtomically(target, "new");
+            FAIL() << "expected a FileError";
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("No space left on device"));
+        }
+        EXPECT_EQ(full.passed(), 1);
+    }
+    EXPECT_EQ(folder.read("a.json"), "old");
+    EXPECT_EQ(folder.read("b.json"), "passes");
+    writeFileAtomically(target, "new");
+    EXPECT_EQ(folder.read("a.json"), "new");
 }
 
 }  // namespace

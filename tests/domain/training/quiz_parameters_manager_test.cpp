@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "domain/support/file_error.h"
+#include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temporary_folder.h"
 
@@ -74,13 +75,13 @@ TEST_F(QuizParametersManagerTest, SavedParametersReadBackAndAClearedExamDateIsNu
 
 TEST_F(QuizParametersManagerTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
     store(R"({"questionsInSession": 12})");
-    const auto temporary = folderPath() / "quiz_8.json.tmp";
-    std::filesystem::create_symlink(folder.path() / "missing" / "x", temporary);
-
-    EXPECT_THROW(manager.saveParameters(8, QuizParameters{}), FileError);
+    {
+        const testing::FailingWrites full(testing::FailingWrites::all());
+        EXPECT_THROW(manager.saveParameters(8, QuizParameters{}), FileError);
+    }
 
     EXPECT_EQ(stored(), R"({"questionsInSession": 12})");
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folderPath()), {}), 1);
     EXPECT_TRUE(log.contains("[QuizParametersManager] Error saving parameters for quiz 8."));
 }
 

@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "domain/achievements/achievement_manager.h"
 #include "domain/support/file_error.h"
+#include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/training_builders.h"
@@ -85,20 +87,18 @@ protected:
         }
         return ids;
     }
-    // A ".tmp" sibling that no file can be created through, so the next write of `name` fails.
-    // The writer removes it after a failure, so each failing write needs its own.
-    void blockWritesOf(const std::string& name) const {
-        const auto temporary = folder.path() / "data" / "results" / (name + ".tmp");
-        std::filesystem::create_directories(temporary.parent_path());
-        if (!std::filesystem::exists(std::filesystem::symlink_status(temporary))) {
-            std::filesystem::create_symlink(folder.path() / "missing" / "x", temporary);
-        }
+    // The next write of the results file `name` fails, as a full disk would make it fail.
+    void blockWritesOf(const std::string& name) {
+        blocked.insert(folder.path() / "data" / "results" / name);
     }
 
     testing::LogCapture log;
     testing::TemporaryFolder folder;
     std::shared_ptr<SettableWallClock> clock = std::make_shared<SettableWallClock>(kStart);
     std::shared_ptr<SeededRandomSource> random = std::make_shared<SeededRandomSource>(11);
+    std::set<std::filesystem::path> blocked;
+    testing::FailingWrites failing{
+        [this](const std::filesystem::path& target) { return blocked.erase(target) > 0; }};
 };
 
 TEST_F(QuizStatisticManagerTest, NewQuizGetsAStatisticPerQuestionAndAllThreeFiles) {
