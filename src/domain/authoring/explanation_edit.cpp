@@ -26,7 +26,7 @@ ExplanationEdit editExplanation(const Quiz& quiz, int questionId, int explanatio
         changed.text = std::string(text);
         return {changed.id, std::move(changed)};
     }
-    const int id = IdCounter(highestId(quiz.explanations)).take();
+    const int id = IdCounter(highestExplanationId(quiz)).take();
     return {id, Explanation{.id = id,
                             .name = "Explanation for Question " + std::to_string(questionId),
                             .text = std::string(text)}};

@@ -20,8 +20,8 @@ struct ExplanationEdit {
 // The field's text (trimmed) against the text it showed at first (the question's explanation,
 // empty for none): unchanged keeps the reference; emptied drops it (0). Changed text is stored
 // in the question's own explanation (id above 9999) when the quiz has it, else in a new one with
-// the id max(10000, the highest explanation id) + 1, named after the question id. Throws
-// std::overflow_error when no id is left.
+// the id max(10000, the highest explanation id the quiz names) + 1, named after the question id.
+// Throws std::overflow_error when no id is left.
 ExplanationEdit editExplanation(const Quiz& quiz, int questionId, int explanationId,
                                 std::string_view shownText, std::string_view fieldText);
 

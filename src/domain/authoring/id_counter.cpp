@@ -10,7 +10,26 @@ namespace {
 // Ids below this one belong to the shipped content.
 constexpr std::int64_t kFirstOwnId = 10000;
 
+template <typename Reference>
+int highestNamed(const Quiz& quiz, int highestRecord, Reference reference) {
+    int highest = highestRecord;
+    for (const Question& question : quiz.questions) {
+        highest = std::max(highest, reference(question));
+    }
+    return highest;
+}
+
 }  // namespace
+
+int highestExplanationId(const Quiz& quiz) {
+    return highestNamed(quiz, highestId(quiz.explanations),
+                        [](const Question& question) { return question.explanationId; });
+}
+
+int highestCategoryId(const Quiz& quiz) {
+    return highestNamed(quiz, highestId(quiz.categories),
+                        [](const Question& question) { return question.questionCategoryId; });
+}
 
 IdCounter::IdCounter(int highestInUse, std::set<int> reserved)
     : m_next(std::max<std::int64_t>(kFirstOwnId, highestInUse) + 1),

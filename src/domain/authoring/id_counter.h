@@ -1,11 +1,13 @@
 #pragma once
 
-// Hands out the ids of the records that one import creates: from the larger of 10000 and the
-// highest id in use, plus 1, upwards, passing over ids that the file names for its own rows.
+// Hands out the ids of the records that one import or edit creates: from the larger of 10000 and
+// the highest id in use, plus 1, upwards, passing over ids that the file names for its own rows.
 
 #include <cstdint>
 #include <set>
 #include <vector>
+
+#include "domain/content/quiz.h"
 
 namespace trainer {
 
@@ -20,6 +22,13 @@ private:
     std::int64_t m_next;
     std::set<int> m_reserved;
 };
+
+// The highest explanation id that the quiz names: of its explanations and of its questions'
+// references, which may name one that no file holds (a save of an older version stopped
+// part-way). A new explanation goes above it, so no question is given another's explanation.
+int highestExplanationId(const Quiz& quiz);
+// The same for category ids.
+int highestCategoryId(const Quiz& quiz);
 
 // The highest id of the records, or 0 for none.
 template <typename Record>

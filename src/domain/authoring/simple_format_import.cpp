@@ -78,8 +78,7 @@ public:
         : m_table(table),
           m_quizIds(questionIds(quiz)),
           m_counters{IdCounter(highestId(quiz.questions), namedIds(table, header)),
-                     IdCounter(highestId(quiz.categories)),
-                     IdCounter(highestId(quiz.explanations))},
+                     IdCounter(highestCategoryId(quiz)), IdCounter(highestExplanationId(quiz))},
           m_reader(header, quiz, m_counters) {}
 
     ImportResult run() {

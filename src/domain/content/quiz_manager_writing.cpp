@@ -31,9 +31,11 @@ void QuizManager::saveQuiz(const LoadedQuiz& loaded, const ImportResult* import)
         const std::string questions = questionsCsvText(stored.questions);
         createFolders(m_baseDir);
         keepIncompleteFilesAside(now);
-        writeFileAtomically(questionsFile, questions);
+        // The named records before the questions that name them: a stop part-way leaves at most
+        // records that no question uses, never a question naming an id that no file holds.
         writeFileAtomically(categoriesFile, categoriesCsvText(stored.categories));
         writeFileAtomically(explanationsFile, explanationsCsvText(stored.explanations));
+        writeFileAtomically(questionsFile, questions);
         const StoredContentCounts counts{static_cast<int>(stored.questions.size()),
                                          static_cast<int>(stored.categories.size()),
                                          static_cast<int>(stored.explanations.size())};

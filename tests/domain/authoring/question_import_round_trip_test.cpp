@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "domain/authoring/question_import_service.h"
 #include "domain/content/quiz_manager.h"
+#include "domain/support/file_error.h"
+#include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/quiz_test_files.h"
 #include "tests/support/temporary_folder.h"
@@ -108,6 +111,84 @@ TEST_F(QuestionImportRoundTrip, NextImportNumbersAboveTheSavedOnesAndFindsTheirC
     EXPECT_TRUE(second.categories.empty());
     ASSERT_EQ(second.explanations.size(), 1u);
     EXPECT_EQ(second.explanations[0].id, first.explanations.back().id + 1);
+}
+
+// One new question of its own category and explanation, each named after the letter.
+std::string importOfOwnRecords(const std::string& letter) {
+    return "CATEGORY,QUESTIONTYPE,QUESTION,CORRECTANSWERS,ANSWER1,ANSWER2,EXPLANATION\r\n"
+           "Kategorie " +
+           letter + ",single choice,Frage " + letter + "?,1,Ja,Nein,Erklärung " + letter + "\r\n";
+}
+
+template <typename Record>
+const Record* recordWithId(const std::vector<Record>& records, int id) {
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [id](const Record& record) { return record.id == id; });
+    return found == records.end() ? nullptr : &*found;
+}
+
+// Every question of the user's names the explanation and the category of its own letter.
+void expectOwnRecordsForEveryQuestion(const Quiz& quiz) {
+    for (const Question& question : quiz.questions) {
+        if (!question.isUserCreated()) {
+            continue;
+        }
+        SCOPED_TRACE(question.text);
+        const std::string letter = question.text.substr(6, 1);  // "Frage A?"
+        const Explanation* explanation = recordWithId(quiz.explanations, question.explanationId);
+        const QuestionCategory* category =
+            recordWithId(quiz.categories, question.questionCategoryId);
+        ASSERT_NE(explanation, nullptr);
+        ASSERT_NE(category, nullptr);
+        EXPECT_EQ(explanation->text, "Erklärung " + letter);
+        EXPECT_EQ(category->name, "Kategorie " + letter);
+    }
+}
+
+// A save of an import stopped after its first N files, as a crash or a full disk would stop it.
+class StoppedImportSaveTest : public QuestionImportRoundTrip,
+                              public ::testing::WithParamInterface<int> {};
+
+TEST_P(StoppedImportSaveTest, NextImportLeavesEveryQuestionItsOwnExplanationAndCategory) {
+    {
+        const LoadedQuiz before = m_manager.build(entry());
+        const ImportResult first = importInto(before.quiz, importOfOwnRecords("A"));
+        const testing::FailingWrites stop(testing::FailingWrites::afterFiles(GetParam()));
+        EXPECT_THROW(m_manager.saveQuiz(before, &first), FileError);
+    }
+    const LoadedQuiz between = m_manager.build(entry());
+    expectOwnRecordsForEveryQuestion(between.quiz);
+
+    const ImportResult second = importInto(between.quiz, importOfOwnRecords("B"));
+    m_manager.saveQuiz(between, &second);
+
+    const Quiz after = m_manager.build(entry()).quiz;
+    expectOwnRecordsForEveryQuestion(after);
+    EXPECT_EQ(after.questions.back().text, "Frage B?");
+}
+
+// The four content files, then the quiz list: past them the save has no file left to stop in.
+INSTANTIATE_TEST_SUITE_P(QuestionImportRoundTrip, StoppedImportSaveTest, ::testing::Range(0, 4),
+                         [](const auto& info) {
+                             return "StoppedAfter" + std::to_string(info.param) + "Files";
+                         });
+
+TEST_F(QuestionImportRoundTrip, NewIdsGoAboveIdsThatStoredQuestionsNameWithoutARecord) {
+    // What an older version's stopped save left: a question naming an explanation and a
+    // category that no file holds.
+    const std::string stored = "documents/data/quizzes/" + testing::kTestStem;
+    m_folder.write(stored + "-metadata.json", testing::shippedMetadata().dump());
+    m_folder.write(stored + "-questions.csv",
+                   testing::kQuestionHeader + "\r\n10001,10004,SINGLE_CHOICE,3,Frage A?," +
+                       "author:user,10007,1,Ja,Nein,,1,false");
+    const LoadedQuiz before = m_manager.build(entry());
+    ASSERT_EQ(before.quiz.questions.back().explanationId, 10007);
+
+    const ImportResult result = importInto(before.quiz, importOfOwnRecords("B"));
+
+    ASSERT_EQ(result.questions.size(), 1u);
+    EXPECT_EQ(result.questions[0].explanationId, 10008);
+    EXPECT_EQ(result.questions[0].questionCategoryId, 10005);
 }
 
 }  // namespace
