@@ -79,8 +79,7 @@ TrainingSettingsScreen::TrainingSettingsScreen(ScreenContext& context, QuizListI
                                                QWidget* parent)
     : Screen(context, parent),
       m_item(std::move(item)),
-      m_updates(std::make_unique<ParameterUpdates>(context.state, m_item.id,
-                                                   context.timings.parameterSaveDelay)) {
+      m_updates(std::make_unique<ParameterUpdates>(*this, m_item.id)) {
     setObjectName("trainingSettingsScreen");
     m_header =
         makeHeader({.showBackButton = true, .actions = {makeHelpButton("training-settings")}});

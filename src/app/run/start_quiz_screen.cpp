@@ -46,8 +46,7 @@ StartQuizScreen::StartQuizScreen(ScreenContext& context, Quiz quiz, QWidget* par
       m_key(quizKey(m_quiz, 0, 0)),
       m_tabBar(new QTabBar),
       m_tabs(new QStackedWidget),
-      m_updates(std::make_unique<ParameterUpdates>(context.state, m_quiz.id,
-                                                   context.timings.parameterSaveDelay)) {
+      m_updates(std::make_unique<ParameterUpdates>(*this, m_quiz.id)) {
     setObjectName("startQuizScreen");
     m_tabBar->setObjectName("startQuizTabs");
     m_tabBar->addTab({});

@@ -1,19 +1,23 @@
 #include "app/shell/parameter_updates.h"
 
+#include "app/shell/localisation.h"
+#include "app/shell/screen.h"
+#include "app/shell/screen_context.h"
+#include "app/widgets/bottom_message.h"
 #include "state/quiz_parameters_provider.h"
 #include "state/state_container.h"
 
 namespace trainer {
 
-ParameterUpdates::ParameterUpdates(StateContainer& state, int quizId,
-                                   std::chrono::milliseconds delay, QObject* parent)
-    : QObject(parent), m_state(state), m_quizId(quizId) {
+ParameterUpdates::ParameterUpdates(Screen& page, int quizId)
+    : m_state(page.context().state), m_page(&page), m_quizId(quizId) {
     m_pause.setSingleShot(true);
-    m_pause.setInterval(delay);
+    m_pause.setInterval(page.context().timings.parameterSaveDelay);
     connect(&m_pause, &QTimer::timeout, this, &ParameterUpdates::flush);
 }
 
 ParameterUpdates::~ParameterUpdates() {
+    *m_showsOutcome = false;
     flush();
 }
 
@@ -42,7 +46,13 @@ void ParameterUpdates::flush() {
     m_pending.reset();
     // The notifier shows them at once and stores one update after the other.
     if (auto* notifier = m_state.notifier(quizParametersProvider(m_quizId))) {
-        notifier->updateParameters(std::move(parameters));
+        notifier->updateParameters(
+            std::move(parameters), [page = m_page, shows = m_showsOutcome](bool saved) {
+                if (!saved && *shows && page) {
+                    BottomMessageQueue::show(
+                        page, page->context().localisation.tr("common.parametersSaveFailed"));
+                }
+            });
     }
 }
 

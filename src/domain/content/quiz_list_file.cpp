@@ -2,6 +2,7 @@
 
 #include "domain/support/ascii_text.h"
 #include "domain/support/atomic_writer.h"
+#include "domain/support/file_error.h"
 #include "domain/support/file_reader.h"
 #include "domain/support/iso_time.h"
 #include "domain/support/json_file.h"
@@ -110,13 +111,19 @@ void QuizListFile::write(const std::vector<QuizListItem>& list) const {
     writeJsonFile(m_file, toJsonValue(list));
 }
 
-// The newest complete list first: a ".tmp" that parses was fully written by a save that did not
-// get to its rename; the ".bak" is the list from before that save.
+// The newest complete list first: a ".tmp" that parses was fully written by a save of an earlier
+// version that did not get to its rename; the ".bak" is the list from before that save.
 std::optional<std::vector<QuizListItem>> QuizListFile::restore() const {
     for (const std::filesystem::path& candidate : {temporaryFile(), backupFile()}) {
         if (auto parsed = parsedIfPresent(candidate)) {
-            writeText(parsed->text);
-            LoggingService::info("Restored the quiz list from " + pathToUtf8(candidate));
+            try {
+                writeText(parsed->text);
+                LoggingService::info("Restored the quiz list from " + pathToUtf8(candidate));
+            } catch (const FileError& error) {
+                // A full disk: the list serves from the copy, which stays for the next start.
+                LoggingService::error(
+                    "Could not restore the quiz list from " + pathToUtf8(candidate), error.what());
+            }
             return std::move(parsed->list);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -69,6 +70,17 @@ void refuseUnusableStem(const std::string& name, const std::string& stem,
     }
 }
 
+// A load stores what it read, brought in step with the shipped list. When that cannot be written
+// (a full disk), the list still serves from memory and the stored one stays as it was.
+void storeLoadedList(const std::function<void()>& store) {
+    try {
+        store();
+    } catch (const FileError& error) {
+        LoggingService::error("Could not store the loaded quiz list; it serves as read",
+                              error.what());
+    }
+}
+
 }  // namespace
 
 QuizListManager::QuizListManager(AssetFolder assets, const std::filesystem::path& documentsFolder,
@@ -87,11 +99,11 @@ std::vector<QuizListItem> QuizListManager::loadQuizList() const {
         const std::vector<QuizListItem> shipped = shippedList(shippedText);
         const auto stored = m_file.read();
         if (!stored) {
-            m_file.writeText(shippedText);
+            storeLoadedList([&] { m_file.writeText(shippedText); });
             return shipped;
         }
         std::vector<QuizListItem> list = merged(*stored, shipped);
-        saveQuizList(list);
+        storeLoadedList([&] { saveQuizList(list); });
         return list;
     } catch (const std::exception& error) {
         LoggingService::error("Failed to load quiz list", error.what());
@@ -138,9 +150,12 @@ void QuizListManager::deleteQuiz(int quizId) const {
     if (found == list.end()) {
         throw std::invalid_argument("Quiz not found");
     }
-    removeQuizFiles(*found);
+    const QuizListItem removed = *found;
     std::erase_if(list, [&](const QuizListItem& entry) { return entry.id == quizId; });
+    // The list first: a stop or a failed save then leaves at most files that no quiz lists,
+    // never a listed quiz whose files are gone.
     saveQuizList(list);
+    removeQuizFiles(removed);
 }
 
 // Files of a stem that no listed quiz uses are left over (a creation whose list save failed, a

@@ -32,9 +32,9 @@ public:
     const std::filesystem::path& quizListFile() const { return m_file.path(); }
 
     // The user's list, followed by every shipped entry whose id it lacks; saved before it is
-    // returned. On the first start the shipped list's text becomes the user's list as it is.
-    // Throws (after logging "Failed to load quiz list") when the shipped list cannot be read or a
-    // file cannot be written.
+    // returned. On the first start the shipped list's text becomes the user's list as it is. A
+    // list that cannot be stored (a full disk) is logged and returned all the same. Throws (after
+    // logging "Failed to load quiz list") when the shipped list or the stored one cannot be read.
     std::vector<QuizListItem> loadQuizList() const;
 
     // Keeps the current list as ".bak" and replaces it in one rename. Throws after logging
@@ -50,9 +50,9 @@ public:
     // logging "Failed to create quiz".
     QuizListItem createNewQuiz(const std::string& name) const;
 
-    // Removes the quiz's four files (those that exist) and every entry of the id; an entry whose
-    // stem is not a safe file name keeps its files, which is logged. Throws std::invalid_argument
-    // "Quiz not found" when no entry has the id, changing nothing.
+    // Saves the list without every entry of the id, then removes the quiz's four files (those
+    // that exist); an entry whose stem is not a safe file name keeps its files, which is logged.
+    // Throws std::invalid_argument "Quiz not found" when no entry has the id, changing nothing.
     void deleteQuiz(int quizId) const;
 
 private:

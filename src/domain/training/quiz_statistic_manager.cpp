@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -31,6 +32,20 @@ bool contentChanged(const QuestionStatistic& statistic, const Question& question
            statistic.difficulty != question.difficulty;
 }
 
+// At the start the files only get what was read, brought in step with the questions. When that
+// cannot be written (a full disk), the statistics serve from memory and the files stay as they
+// were, to be brought in step by the next save.
+template <typename Store>
+void storeAtStart(Store store) {
+    try {
+        store();
+    } catch (const FileError& error) {
+        logLine("Could not store the statistics at the start; they serve as read", error.what());
+    } catch (const std::filesystem::filesystem_error& error) {
+        logLine("Could not store the statistics at the start; they serve as read", error.what());
+    }
+}
+
 }  // namespace
 
 QuizStatisticManager::QuizStatisticManager(std::vector<Question> questions, int quizId,
@@ -53,7 +68,7 @@ void QuizStatisticManager::initializeStatistics() {
     loadQuestionStatistics();
     m_exam = readExamSettings(m_quizId, !m_questions.empty(), m_environment.examSettings, m_exam);
     invalidateCountCache();
-    calculateQuizStatistic();
+    storeAtStart([this] { calculateQuizStatistic(); });
     m_isInitialized = true;
 }
 
@@ -73,7 +88,7 @@ void QuizStatisticManager::loadQuestionStatistics() {
         logLine("Initializing new statistics file: " + *failure);
         m_statistics = std::move(loaded);
         addMissingStatistics(false);
-        saveQuestionStatistic();
+        storeAtStart([this] { saveQuestionStatistic(); });
         return;
     }
     m_statistics = std::move(loaded);
@@ -82,7 +97,7 @@ void QuizStatisticManager::loadQuestionStatistics() {
     const bool removed = removeObsoleteStatistics();
     if (added || removed) {
         logLine("Saving updated statistics after synchronization.");
-        saveQuestionStatistic();
+        storeAtStart([this] { saveQuestionStatistic(); });
     }
 }
 
@@ -207,10 +222,10 @@ OverallStatistics QuizStatisticManager::calculateQuizStatistic() {
     const std::vector<CategoryPerformance> categories = calculateCategoryPerformances(m_statistics);
     OverallStatistics overall =
         calculateOverallStatistics(m_statistics, m_textFigures, m_exam, now());
-    writeJsonFile(m_files.categoriesFile(), categoryStatisticsJson(categories));
-    writeJsonFile(m_files.overallFile(), overall.toJson());
     m_latestOverall = overall;
     logLine("Stored latest overall stats in manager.");
+    writeJsonFile(m_files.categoriesFile(), categoryStatisticsJson(categories));
+    writeJsonFile(m_files.overallFile(), overall.toJson());
     return overall;
 }
 

@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "domain/content/quiz_manager.h"
+#include "domain/support/file_error.h"
 #include "domain/support/safe_file_name.h"
+#include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temporary_folder.h"
 
@@ -235,6 +237,32 @@ TEST_F(QuizListManagerTest, CreatingAndDeletingAQuizWritesAndRemovesExactlyItsFo
         fileNames(dataFolder()),
         (std::set<std::string>{"Other-en-questions.csv", "quiz_list.json", "quiz_list.json.bak"}));
     EXPECT_THAT(idsOf(storedList()), ElementsAre(8, 3));
+}
+
+TEST_F(QuizListManagerTest, DeletionWhoseListSaveFailsKeepsTheListedQuizWhole) {
+    const QuizListItem created = m_manager.createNewQuiz("My Quiz");
+    const std::set<std::string> before = fileNames(dataFolder());
+    {
+        const testing::FailingWrites full(testing::FailingWrites::all());
+        EXPECT_THROW(m_manager.deleteQuiz(created.id), FileError);
+    }
+    EXPECT_EQ(fileNames(dataFolder()), before);
+    EXPECT_THAT(idsOf(storedList()), ElementsAre(8, 3, created.id));
+}
+
+TEST_F(QuizListManagerTest, ListThatCannotBeStoredIsLoadedAllTheSame) {
+    writeData("quiz_list.json", R"([{"id": 20, "quizname": "Own"}])");
+    {
+        const testing::FailingWrites full(testing::FailingWrites::all());
+        EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(20, 8, 3));
+    }
+    EXPECT_EQ(readData("quiz_list.json"), R"([{"id": 20, "quizname": "Own"}])");
+    EXPECT_TRUE(m_logs.contains("Could not store the loaded quiz list"));
+    std::filesystem::remove(dataFile("quiz_list.json"));
+    {
+        const testing::FailingWrites full(testing::FailingWrites::all());
+        EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(8, 3)) << "a first start";
+    }
 }
 
 TEST_F(QuizListManagerTest, NewQuizUsesTheOneStemRuleSoItsContentBuilds) {

@@ -291,12 +291,21 @@ TEST_F(QuizStatisticManagerTest, FailedSavesAreReportedToTheCaller) {
     EXPECT_TRUE(unlocked().empty());
 }
 
-TEST_F(QuizStatisticManagerTest, FailedCategoryWriteFailsTheInitialisation) {
+TEST_F(QuizStatisticManagerTest, WritesThatFailAtTheStartAreLoggedAndTheStatisticsServe) {
+    // A full disk: the start may only bring the files in step, so it goes on from memory.
+    blockWritesOf("quiz_8_questions.json");
     blockWritesOf("quiz_8_categories.json");
     auto manager = makeManager(threeQuestions());
 
-    EXPECT_THROW(manager->initializeStatistics(), FileError);
-    EXPECT_FALSE(manager->isInitialized());
+    manager->initializeStatistics();
+
+    EXPECT_TRUE(manager->isInitialized());
+    EXPECT_EQ(manager->statistics().size(), 3u);
+    ASSERT_TRUE(manager->latestOverallStats());
+    EXPECT_EQ(manager->latestOverallStats()->newCount, 3);
+    EXPECT_TRUE(log.contains("Could not store the statistics at the start"));
+    EXPECT_FALSE(
+        std::filesystem::exists(folder.path() / "data" / "results" / "quiz_8_questions.json"));
 }
 
 TEST_F(QuizStatisticManagerTest, FavouritesDeletionAndReset) {
