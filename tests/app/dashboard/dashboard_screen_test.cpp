@@ -189,6 +189,19 @@ TEST_F(DashboardTest, LoadErrorsAreShownWholeWrappedAndSelectable) {
     saveScreenshots("dashboard-load-errors");
 }
 
+TEST_F(DashboardTest, WriteOnlyStatisticsFilesThatCannotBeWrittenBlockNothing) {
+    // Folders where the category and overall statistics are written; no one reads them back.
+    for (const char* name : {"quiz_8_categories.json", "quiz_8_quiz.json"}) {
+        std::filesystem::create_directories(documents.resultsPath() / name);
+    }
+    openDashboard(testing::shippedQuiz());
+
+    auto* body = find<LoadingStack>("dashboardBody");
+    EXPECT_FALSE(body->showsError()) << body->errorText().toStdString();
+    EXPECT_TRUE(find<QuickStatsCard>("quickStatsCard")->isVisible());
+    EXPECT_FALSE(find<QuickStatsCard>("quickStatsCard")->stack()->showsError());
+}
+
 TEST_F(DashboardTest, PlayButtonStartsTheQuizOrSaysThereIsNoQuestion) {
     const Quiz quiz = testing::shippedQuiz();
     DashboardScreen* dashboard = openDashboard(quiz);

@@ -62,6 +62,20 @@ TEST_F(WelcomeScreenTest, QuizMissingFromTheListShowsWhatFailedAndRetries) {
     EXPECT_EQ(router.location(), "/quiz-dashboard");
 }
 
+TEST_F(WelcomeScreenTest, ListThatCannotBeReadFallsBackToItsBackupAndTheQuizOpens) {
+    const auto list = AppRouter::quizListManager()->quizListFile();
+    AppRouter::quizListManager()->loadQuizList();
+    std::filesystem::copy_file(list, std::filesystem::path(list.string() + ".bak"));
+    std::filesystem::remove(list);
+    std::filesystem::create_directories(list);
+
+    router.go("/");
+    settle();
+
+    EXPECT_EQ(router.location(), "/quiz-dashboard");
+    EXPECT_TRUE(std::filesystem::is_directory(list)) << "a folder in the list's place stays";
+}
+
 TEST_F(WelcomeScreenTest, ErrorIsShownWholeWithTheFileAndTheReason) {
     // Assets without the shipped list: the list cannot be loaded.
     const testing::TemporaryFolder emptyAssets;
