@@ -4,24 +4,26 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "domain/authoring/import_file_check.h"
 #include "state/state_container.h"
 
 namespace trainer {
-namespace {
 
-PickOutcome readPicked(const QString& path) {
+PickOutcome readPickedFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {std::nullopt, file.errorString().toStdString()};
     }
-    const QByteArray bytes = file.readAll();
+    // One byte beyond the limit tells a file that is too large, whatever size it claims.
+    const QByteArray bytes = file.read(static_cast<qint64>(kImportFileByteLimit) + 1);
     if (file.error() != QFileDevice::NoError) {
         return {std::nullopt, file.errorString().toStdString()};
     }
+    if (exceedsImportLimit(static_cast<std::uint64_t>(bytes.size()))) {
+        return {.file = std::nullopt, .failure = {}, .tooLarge = true};
+    }
     return {PickedFile{QFileInfo(path).fileName().toStdString(), bytes.toStdString()}, {}};
 }
-
-}  // namespace
 
 void DialogFilePicker::pickCsvFile(QWidget* asker, const Texts& texts, Handler handler) {
     auto* dialog = new QFileDialog(asker->window(), texts.title);
@@ -32,7 +34,7 @@ void DialogFilePicker::pickCsvFile(QWidget* asker, const Texts& texts, Handler h
     dialog->setNameFilter(texts.filter);
     // Bound to the asker: a page that is gone by then gets no answer.
     QObject::connect(dialog, &QFileDialog::fileSelected, asker,
-                     [handler](const QString& path) { handler(readPicked(path)); });
+                     [handler](const QString& path) { handler(readPickedFile(path)); });
     QObject::connect(dialog, &QFileDialog::rejected, asker, [handler] { handler({}); });
     dialog->open();
 }

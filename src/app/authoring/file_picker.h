@@ -17,11 +17,12 @@ class QWidget;
 
 namespace trainer {
 
-// What a choice ended with: the file, or none when it was cancelled or failed (then `failure`
-// says why).
+// What a choice ended with: the file, or none when it was cancelled, failed (then `failure`
+// says why) or is larger than the import reads (`tooLarge`; it was not read).
 struct PickOutcome {
     std::optional<PickedFile> file;
     std::string failure;
+    bool tooLarge = false;
 };
 
 class FilePicker {
@@ -38,11 +39,16 @@ public:
     virtual void pickCsvFile(QWidget* asker, const Texts& texts, Handler handler) = 0;
 };
 
-// The platform's file-open dialog; the chosen file is read whole.
+// The platform's file-open dialog; the chosen file is read whole unless it is larger than the
+// import reads.
 class DialogFilePicker final : public FilePicker {
 public:
     void pickCsvFile(QWidget* asker, const Texts& texts, Handler handler) override;
 };
+
+// The file at the path as the dialog picker reads it: whole, or not at all when it is larger
+// than the import reads.
+PickOutcome readPickedFile(const QString& path);
 
 extern const Provider<std::shared_ptr<FilePicker>> filePickerProvider;
 

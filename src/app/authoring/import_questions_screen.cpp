@@ -16,6 +16,7 @@
 #include "app/widgets/icon_button.h"
 #include "app/widgets/layouts.h"
 #include "app/widgets/primary_button.h"
+#include "domain/authoring/import_file_check.h"
 #include "domain/authoring/question_import_service.h"
 #include "domain/content/quiz_keys.h"
 #include "domain/support/ascii_text.h"
@@ -28,6 +29,22 @@ namespace trainer {
 namespace {
 
 const char* const kLogSource = "ImportQuestionsScreen";
+
+Phrase tooLargePhrase() {
+    return {"importQuestions.errors.tooLarge",
+            {QString::fromUtf8(kImportFileLimitText.data(), kImportFileLimitText.size())}};
+}
+
+// Why a picked file is refused before it is read as rows; none when it may be imported.
+std::optional<Phrase> refusalOf(const PickedFile& file) {
+    if (exceedsImportLimit(file.bytes.size())) {
+        return tooLargePhrase();
+    }
+    if (const auto encoding = utf16EncodingOf(file.bytes)) {
+        return Phrase{"importQuestions.errors.utf16", {QString::fromStdString(*encoding)}};
+    }
+    return std::nullopt;
+}
 
 QLabel* wrapped(const char* name) {
     auto* label = new QLabel;
@@ -138,6 +155,8 @@ void ImportQuestionsScreen::pickFile() {
                             [this](const PickOutcome& outcome) {
                                 if (outcome.file) {
                                     takePicked(*outcome.file);
+                                } else if (outcome.tooLarge) {
+                                    refuse(tooLargePhrase());
                                 } else if (!outcome.failure.empty()) {
                                     log::debug(kLogSource, "Could not read the chosen file",
                                                outcome.failure);
@@ -153,12 +172,21 @@ void ImportQuestionsScreen::pickFile() {
 void ImportQuestionsScreen::takePicked(const PickedFile& file) {
     m_format = quizImportFormatFromFileName(file.name);
     if (!m_format) {
-        m_file.reset();
-        setError(Phrase{"importQuestions.errors.invalidFormat"});
+        refuse(Phrase{"importQuestions.errors.invalidFormat"});
+        return;
+    }
+    if (auto refusal = refusalOf(file)) {
+        refuse(std::move(*refusal));
         return;
     }
     m_file = file;
     setError(std::nullopt);
+}
+
+void ImportQuestionsScreen::refuse(Phrase reason) {
+    m_file.reset();
+    m_format.reset();
+    setError(std::move(reason));
 }
 
 void ImportQuestionsScreen::importQuestions() {

@@ -42,6 +42,8 @@ public:
 
 private:
     void takePicked(const PickedFile& file);
+    // Forgets any chosen file and says why the picked one is not taken.
+    void refuse(Phrase reason);
     void runImport();
     void saveImport();
     void setError(std::optional<Phrase> error);

@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
         preferences);
     // Before anything writes: a second copy on the same documents folder only says so.
     SingleInstanceLock instanceLock(AppConfig::instance().path());
-    if (!holdDocumentsFolder(instanceLock, edition, localisation.tr("app.alreadyRunning"))) {
+    if (!holdDocumentsFolder(instanceLock, edition, localisation)) {
         return 1;
     }
     AssetLoader::initialize(assets);

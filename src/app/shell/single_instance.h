@@ -1,31 +1,50 @@
 #pragma once
 
-// One live copy of the trainer per documents folder: two copies would write the same files and
-// the same ".tmp" names, losing runs and unlocks. The copy that starts first holds the lock file
-// "trainer.lock" in the data folder while it runs; a later start on the same folder is told.
+// One live copy of the trainer per documents folder: two copies would write the same files,
+// losing runs and unlocks. The copy that starts first holds a lock on the file "trainer.lock" in
+// the data folder while it runs; a later start on the same folder is told.
 
-#include <QLockFile>
 #include <QString>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace trainer {
+
+class Localisation;
 
 class SingleInstanceLock {
 public:
     explicit SingleInstanceLock(const std::filesystem::path& documentsFolder);
+    ~SingleInstanceLock();
+    SingleInstanceLock(const SingleInstanceLock&) = delete;
+    SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
-    // True when this process holds the lock now. False while another live copy holds it; a lock
-    // left by a copy that ended is taken over. Creates the data folder only when it is missing.
+    const std::filesystem::path& dataFolder() const { return m_dataFolder; }
+
+    // True when this process holds the lock now. False while another live copy holds it, or
+    // when no lock could be made (then failure() says why). The system drops the lock of a copy
+    // that ends, so a lock file left behind, whatever it holds, is taken over; taking it needs
+    // no room on the disk. Creates the data folder when it is missing.
     bool tryAcquire();
 
+    // The system's reason why the last try could make no lock; none when it got the lock or
+    // another copy holds it.
+    const std::optional<std::string>& failure() const { return m_failure; }
+
 private:
+    int openLockFile() const;
+
     std::filesystem::path m_dataFolder;
-    QLockFile m_lock;
+    std::filesystem::path m_lockFile;
+    int m_descriptor = -1;
+    std::optional<std::string> m_failure;
 };
 
-// Takes the lock. When another copy holds it, shows the text (that the trainer is already
-// running) in a dialog titled `title` and returns false: the caller ends without writing
-// anything.
-bool holdDocumentsFolder(SingleInstanceLock& lock, const QString& title, const QString& text);
+// Takes the lock. When another copy holds it, or no lock can be made, says so in a dialog titled
+// `title`, in the interface language (naming the folder and the reason when no lock could be
+// made), and returns false: the caller ends without writing anything.
+bool holdDocumentsFolder(SingleInstanceLock& lock, const QString& title,
+                         const Localisation& localisation);
 
 }  // namespace trainer

@@ -10,12 +10,17 @@
 namespace trainer {
 namespace {
 
+// The children in the middle of a box. A text that wraps takes the whole width and centres its
+// lines itself: held to its preferred width, it would get the height of fewer lines than it
+// then needs, and lose the rest.
 QWidget* centred(std::initializer_list<QWidget*> children) {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->addStretch();
     for (QWidget* child : children) {
-        layout->addWidget(child, 0, Qt::AlignHCenter);
+        const auto* label = qobject_cast<QLabel*>(child);
+        layout->addWidget(child, 0,
+                          label && label->wordWrap() ? Qt::Alignment() : Qt::AlignHCenter);
     }
     layout->addStretch();
     return box;

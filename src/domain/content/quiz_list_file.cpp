@@ -84,11 +84,13 @@ std::filesystem::path QuizListFile::backupFile() const {
 
 std::optional<std::vector<QuizListItem>> QuizListFile::read() const {
     if (fileExists(m_file)) {
-        const std::string text = readFileBytes(m_file);
         try {
-            return parseStoredList(text, m_file);
+            return parseStoredList(readFileBytes(m_file), m_file);
         } catch (const UnparsableFile& error) {
             moveAside(error.what());
+        } catch (const FileError& error) {
+            keepUnreadableAside(m_file, toIsoString(m_clock->now()), LoggingService::kLoggerName,
+                                error.what());
         }
     }
     return restore();
@@ -98,17 +100,44 @@ void QuizListFile::writeText(std::string_view text) const {
     writeFileAtomically(m_file, text);
 }
 
-void QuizListFile::write(const std::vector<QuizListItem>& list) const {
-    if (fileExists(m_file)) {
-        const std::string current = readFileBytes(m_file);
-        try {
-            parseStoredList(current, m_file);
-            writeFileAtomically(backupFile(), current);
-        } catch (const UnparsableFile& error) {
-            moveAside(error.what());
-        }
+// A list that cannot be written now is still shown; the next save writes it.
+void QuizListFile::writeTextOrLog(std::string_view text) const {
+    try {
+        writeText(text);
+    } catch (const FileError& error) {
+        LoggingService::error("Could not write the quiz list", error.what());
     }
+}
+
+void QuizListFile::write(const std::vector<QuizListItem>& list) const {
+    keepBackup();
     writeJsonFile(m_file, toJsonValue(list));
+}
+
+// The ".bak" is only read when the list itself is lost: one that cannot be written is logged and
+// stops no save. A list that cannot be read is kept aside as one that does not parse; a folder in
+// its place stays, and the write of the list then fails and says so.
+void QuizListFile::keepBackup() const {
+    if (!fileExists(m_file)) {
+        return;
+    }
+    std::string current;
+    try {
+        current = readFileBytes(m_file);
+        parseStoredList(current, m_file);
+    } catch (const UnparsableFile& error) {
+        moveAside(error.what());
+        return;
+    } catch (const FileError& error) {
+        keepUnreadableAside(m_file, toIsoString(m_clock->now()), LoggingService::kLoggerName,
+                            error.what());
+        return;
+    }
+    try {
+        writeFileAtomically(backupFile(), current);
+    } catch (const FileError& error) {
+        LoggingService::error("Could not keep the backup of the quiz list", error.what());
+    }
 }
 
 // The newest complete list first: a ".tmp" that parses was fully written by a save of an earlier
@@ -116,14 +145,8 @@ void QuizListFile::write(const std::vector<QuizListItem>& list) const {
 std::optional<std::vector<QuizListItem>> QuizListFile::restore() const {
     for (const std::filesystem::path& candidate : {temporaryFile(), backupFile()}) {
         if (auto parsed = parsedIfPresent(candidate)) {
-            try {
-                writeText(parsed->text);
-                LoggingService::info("Restored the quiz list from " + pathToUtf8(candidate));
-            } catch (const FileError& error) {
-                // A full disk: the list serves from the copy, which stays for the next start.
-                LoggingService::error(
-                    "Could not restore the quiz list from " + pathToUtf8(candidate), error.what());
-            }
+            LoggingService::info("Restored the quiz list from " + pathToUtf8(candidate));
+            writeTextOrLog(parsed->text);
             return std::move(parsed->list);
         }
     }

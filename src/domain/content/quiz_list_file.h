@@ -30,20 +30,28 @@ public:
     std::filesystem::path temporaryFile() const;
     std::filesystem::path backupFile() const;
 
-    // The stored list; an empty or blank file is an empty list. A list that does not parse is
-    // moved aside and logged. A missing (or moved) list is restored from the ".tmp" sibling, else
-    // from the ".bak" one, whichever parses first; none when neither does. Throws FileError.
+    // The stored list; an empty or blank file is an empty list. A list that does not parse or
+    // cannot be read is moved aside and logged (a folder in its place is left alone and logged).
+    // A missing (or moved) list is restored from the ".tmp" sibling, else from the ".bak" one,
+    // whichever parses first; none when neither does. A restored list that cannot be written
+    // back is logged and returned all the same. Throws FileError when a list cannot be moved
+    // aside.
     std::optional<std::vector<QuizListItem>> read() const;
 
     // Replaces the list by the text as it is, in one step. Throws FileError.
     void writeText(std::string_view text) const;
 
-    // Keeps the current list as ".bak" (one that does not parse is moved aside instead), then
-    // replaces the list in one rename; the old list is never deleted first. Throws FileError.
+    // Keeps the current list as ".bak" (one that does not parse or cannot be read is moved aside
+    // instead; a ".bak" that cannot be written is logged), then replaces the list in one rename;
+    // the old list is never deleted first. Throws FileError.
     void write(const std::vector<QuizListItem>& list) const;
+
+    // writeText, with a failure logged instead of thrown.
+    void writeTextOrLog(std::string_view text) const;
 
 private:
     std::optional<std::vector<QuizListItem>> restore() const;
+    void keepBackup() const;
     void moveAside(const std::string& reason) const;
 
     std::filesystem::path m_file;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -12,6 +11,8 @@
 #include "domain/content/quiz_data_lock.h"
 #include "domain/content/quiz_manager.h"
 #include "domain/content/recorded_quiz_ids.h"
+#include "domain/content/shipped_quiz_cache.h"
+#include "domain/content/shipped_quiz_reader.h"
 #include "domain/support/ascii_text.h"
 #include "domain/support/atomic_writer.h"
 #include "domain/support/file_error.h"
@@ -19,23 +20,32 @@
 #include "domain/support/iso_time.h"
 #include "domain/support/json_file.h"
 #include "domain/support/logging_service.h"
+#include "domain/support/paths.h"
 #include "domain/support/safe_file_name.h"
 #include "domain/support/unreadable_file.h"
 
 namespace trainer {
 namespace {
 
+bool containsId(const std::vector<QuizListItem>& list, int id) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](const QuizListItem& entry) { return entry.id == id; });
+}
+
 // Entries are compared by id only: a shipped entry whose id the user's list holds is not taken.
 std::vector<QuizListItem> merged(std::vector<QuizListItem> user,
                                  const std::vector<QuizListItem>& shipped) {
     for (const QuizListItem& entry : shipped) {
-        const bool present = std::any_of(
-            user.begin(), user.end(), [&](const QuizListItem& own) { return own.id == entry.id; });
-        if (!present) {
+        if (!containsId(user, entry.id)) {
             user.push_back(entry);
         }
     }
     return user;
+}
+
+bool isPresent(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
 }
 
 // The longest name a file of the stem has: while it is written, as a temporary sibling.
@@ -70,17 +80,6 @@ void refuseUnusableStem(const std::string& name, const std::string& stem,
     }
 }
 
-// A load stores what it read, brought in step with the shipped list. When that cannot be written
-// (a full disk), the list still serves from memory and the stored one stays as it was.
-void storeLoadedList(const std::function<void()>& store) {
-    try {
-        store();
-    } catch (const FileError& error) {
-        LoggingService::error("Could not store the loaded quiz list; it serves as read",
-                              error.what());
-    }
-}
-
 }  // namespace
 
 QuizListManager::QuizListManager(AssetFolder assets, const std::filesystem::path& documentsFolder,
@@ -99,15 +98,28 @@ std::vector<QuizListItem> QuizListManager::loadQuizList() const {
         const std::vector<QuizListItem> shipped = shippedList(shippedText);
         const auto stored = m_file.read();
         if (!stored) {
-            storeLoadedList([&] { m_file.writeText(shippedText); });
+            m_file.writeTextOrLog(shippedText);
             return shipped;
         }
         std::vector<QuizListItem> list = merged(*stored, shipped);
-        storeLoadedList([&] { saveQuizList(list); });
+        std::erase_if(list, [&](const QuizListItem& entry) {
+            return !containsId(shipped, entry.id) && finishIfDeleted(entry);
+        });
+        saveMergedList(list);
         return list;
     } catch (const std::exception& error) {
         LoggingService::error("Failed to load quiz list", error.what());
         throw;
+    }
+}
+
+// What a load merged is shown even when it cannot be stored now (a full disk, a folder where the
+// list belongs): nothing stored is lost, and the next save stores it.
+void QuizListManager::saveMergedList(const std::vector<QuizListItem>& list) const {
+    try {
+        saveQuizList(list);
+    } catch (const std::exception&) {
+        LoggingService::info("The merged quiz list is shown unsaved");
     }
 }
 
@@ -158,12 +170,44 @@ void QuizListManager::deleteQuiz(int quizId) const {
     removeQuizFiles(removed);
 }
 
+// A quiz of the user's own (not on the shipped list) whose metadata file is gone cannot be built: a
+// deletion stopped before the list was saved. It is finished: whatever files remain are kept aside
+// and the entry goes.
+bool QuizListManager::finishIfDeleted(const QuizListItem& entry) const {
+    const std::string stem = QuizManager::fileStem(entry);
+    std::array<std::filesystem::path, 4> files;
+    try {
+        files = contentFiles(m_baseDir, stem);
+    } catch (const UnsafeFileName&) {
+        return false;
+    }
+    const std::filesystem::path& metadata = files.back();
+    if (isPresent(metadata) || shipped_quiz_cache::find(stem) || shipsQuizContent(m_assets, stem)) {
+        return false;
+    }
+    const std::string quiz = "quiz " + std::to_string(entry.id) + " \"" + entry.quizname + "\"";
+    for (const std::filesystem::path& file : files) {
+        if (!isPresent(file)) {
+            continue;
+        }
+        try {
+            moveUnreadableFileAside(file, toIsoString(m_clock->now()), LoggingService::kLoggerName,
+                                    "The metadata file of " + quiz + " is gone");
+        } catch (const FileError& error) {
+            // Unlisted, the file is kept aside when a quiz of its name is created again.
+            LoggingService::error("Could not keep a file of a deleted quiz aside", error.what());
+        }
+    }
+    LoggingService::info("Dropped " + quiz + " from the quiz list: its metadata file " +
+                         pathToUtf8(metadata) + " is gone");
+    return true;
+}
+
 // Files of a stem that no listed quiz uses are left over (a creation whose list save failed, a
 // list restored from an older backup); they are kept aside instead of blocking the name forever.
 void QuizListManager::keepUnlistedFilesAside(const std::string& stem) const {
     for (const std::filesystem::path& file : contentFiles(m_baseDir, stem)) {
-        std::error_code ignored;
-        if (std::filesystem::exists(std::filesystem::symlink_status(file, ignored))) {
+        if (isPresent(file)) {
             moveUnreadableFileAside(file, toIsoString(m_clock->now()), LoggingService::kLoggerName,
                                     "No listed quiz uses the file stem \"" + stem + "\"");
         }

@@ -32,9 +32,12 @@ public:
     const std::filesystem::path& quizListFile() const { return m_file.path(); }
 
     // The user's list, followed by every shipped entry whose id it lacks; saved before it is
-    // returned. On the first start the shipped list's text becomes the user's list as it is. A
-    // list that cannot be stored (a full disk) is logged and returned all the same. Throws (after
-    // logging "Failed to load quiz list") when the shipped list or the stored one cannot be read.
+    // returned (a list that cannot be stored now is logged and returned all the same). A quiz of
+    // the user's own whose metadata file is gone (its deletion stopped before the list was
+    // saved) is finished: its other files are moved aside, its entry dropped, and this is
+    // logged. On the first start the shipped list's text becomes the user's list as it is.
+    // Throws (after logging "Failed to load quiz list") when the shipped list cannot be read or
+    // a damaged list cannot be moved aside.
     std::vector<QuizListItem> loadQuizList() const;
 
     // Keeps the current list as ".bak" and replaces it in one rename. Throws after logging
@@ -59,6 +62,8 @@ private:
     std::vector<QuizListItem> shippedList(std::string& text) const;
     int nextQuizId(const std::vector<QuizListItem>& list) const;
     QuizListItem newEntry(int id, const std::string& name) const;
+    void saveMergedList(const std::vector<QuizListItem>& list) const;
+    bool finishIfDeleted(const QuizListItem& entry) const;
     void keepUnlistedFilesAside(const std::string& stem) const;
     void removeQuizFiles(const QuizListItem& entry) const;
     void createFolder() const;

@@ -47,9 +47,13 @@ Quiz ShippedQuizReader::read(const std::string& stem) const {
     return quiz;
 }
 
-bool ShippedQuizReader::hasContent(const std::string& stem) const {
+bool shipsQuizContent(const AssetFolder& assets, const std::string& stem) {
     const std::string metadata = assetPath(stem, kMetadataSuffix);
-    return m_assets.exists(metadata) || m_assets.exists(encryptedAssetPath(metadata));
+    return assets.exists(metadata) || assets.exists(encryptedAssetPath(metadata));
+}
+
+bool ShippedQuizReader::hasContent(const std::string& stem) const {
+    return shipsQuizContent(m_assets, stem);
 }
 
 Quiz ShippedQuizReader::readEncrypted(const std::string& stem) const {

@@ -13,6 +13,9 @@
 
 namespace trainer {
 
+// Whether the assets ship the metadata of the stem's quiz at all, plain or encrypted.
+bool shipsQuizContent(const AssetFolder& assets, const std::string& stem);
+
 class ShippedQuizReader {
 public:
     ShippedQuizReader(AssetFolder assets, std::filesystem::path copiesFolder, ContentKeyInputs key);

@@ -44,6 +44,11 @@ void moveUnparsableFileAside(const std::filesystem::path& file, const StoredFile
     moveUnreadableFileAside(file, toIsoString(owner.clock.now()), owner.logSource, reason);
 }
 
+bool keepUnreadableFileAside(const std::filesystem::path& file, const StoredFileOwner& owner,
+                             const std::string& reason) {
+    return keepUnreadableAside(file, toIsoString(owner.clock.now()), owner.logSource, reason);
+}
+
 void writeJsonFile(const std::filesystem::path& file, const Json& content) {
     createFolders(file.parent_path());
     // A text with broken UTF-8 would make the whole save fail; its bad bytes become U+FFFD.

@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "domain/support/clock.h"
+#include "domain/support/file_error.h"
 #include "domain/support/json_reading.h"
 #include "domain/support/json_text_writer.h"
 
@@ -94,10 +95,16 @@ struct StoredJson {
 void moveUnparsableFileAside(const std::filesystem::path& file, const StoredFileOwner& owner,
                              const std::string& reason);
 
+// Keeps a file that cannot be read aside as keepUnreadableAside does, stamped and logged as
+// moveUnparsableFileAside; false when a folder stands in its place.
+bool keepUnreadableFileAside(const std::filesystem::path& file, const StoredFileOwner& owner,
+                             const std::string& reason);
+
 // Reads a stored file through `build` (as readJsonFileAs, with the quicker way `fast` when one is
-// given). One that is unparsable is moved aside first, so the caller starts empty and its next
-// write keeps the earlier bytes. Throws FileError when the file cannot be read or moved aside: then
-// nothing may write over it.
+// given). One that is unparsable, or that cannot be read, is moved aside first, so the caller
+// starts empty and its next write keeps the earlier bytes. Throws FileError when a folder stands
+// in the file's place (left alone and logged) or the file cannot be moved aside: then nothing may
+// write over it.
 template <typename Build, typename... Fast>
 auto readStoredJsonFile(const std::filesystem::path& file, Build build,
                         const StoredFileOwner& owner, Fast... fast)
@@ -107,6 +114,11 @@ auto readStoredJsonFile(const std::filesystem::path& file, Build build,
         return {readJsonFileAs(file, build, fast...), std::nullopt};
     } catch (const UnparsableFile& error) {
         moveUnparsableFileAside(file, owner, error.what());
+        return {std::nullopt, error.what()};
+    } catch (const FileError& error) {
+        if (!keepUnreadableFileAside(file, owner, error.what())) {
+            throw;
+        }
         return {std::nullopt, error.what()};
     }
 }

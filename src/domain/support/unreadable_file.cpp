@@ -49,4 +49,16 @@ std::filesystem::path moveUnreadableFileAside(const std::filesystem::path& file,
     return aside;
 }
 
+bool keepUnreadableAside(const std::filesystem::path& file, std::string_view timeText,
+                         const std::string& logSource, const std::string& reason) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(file, ignored))) {
+        log::severe(logSource,
+                    "Left the folder " + pathToUtf8(file) + " alone: a file belongs there", reason);
+        return false;
+    }
+    moveUnreadableFileAside(file, timeText, logSource, reason);
+    return true;
+}
+
 }  // namespace trainer

@@ -19,4 +19,11 @@ std::filesystem::path moveUnreadableFileAside(const std::filesystem::path& file,
                                               const std::string& logSource,
                                               const std::string& reason);
 
+// A stored file that exists but cannot be read is kept as one that cannot be parsed: moved aside
+// (moveUnreadableFileAside) and true. A folder that stands in its place is left alone, named in a
+// severe log line, and false: nothing can be written over it either. Throws FileError when the
+// move fails.
+bool keepUnreadableAside(const std::filesystem::path& file, std::string_view timeText,
+                         const std::string& logSource, const std::string& reason);
+
 }  // namespace trainer

@@ -26,6 +26,16 @@ void logLine(const std::string& message, const std::string& error = {}) {
     log::debug(kSource, message, error);
 }
 
+// The category and overall files are written for others to read and never read back: one that
+// cannot be written costs nothing the program needs, so it stops nothing.
+void writeReportFile(const std::filesystem::path& file, const Json& content) {
+    try {
+        writeJsonFile(file, content);
+    } catch (const std::exception& error) {
+        log::severe(kSource, "Could not write " + pathToUtf8(file), error.what());
+    }
+}
+
 bool contentChanged(const QuestionStatistic& statistic, const Question& question) {
     return statistic.numberOfAnswers != static_cast<int>(question.answers.size()) ||
            statistic.categoryId != question.questionCategoryId ||
@@ -224,8 +234,8 @@ OverallStatistics QuizStatisticManager::calculateQuizStatistic() {
         calculateOverallStatistics(m_statistics, m_textFigures, m_exam, now());
     m_latestOverall = overall;
     logLine("Stored latest overall stats in manager.");
-    writeJsonFile(m_files.categoriesFile(), categoryStatisticsJson(categories));
-    writeJsonFile(m_files.overallFile(), overall.toJson());
+    writeReportFile(m_files.categoriesFile(), categoryStatisticsJson(categories));
+    writeReportFile(m_files.overallFile(), overall.toJson());
     return overall;
 }
 

@@ -15,7 +15,8 @@
 
 namespace trainer::testing {
 
-// Answers every choice with the file it holds (none: as if the user cancelled), or fails.
+// Answers every choice with the file it holds (none: as if the user cancelled), or fails, or
+// finds the file too large to read.
 class HandingFilePicker final : public FilePicker {
 public:
     void pickCsvFile(QWidget*, const Texts& shown, Handler handler) override {
@@ -25,11 +26,12 @@ public:
             handler({std::nullopt, failure});
             return;
         }
-        handler({file, {}});
+        handler({file, {}, tooLarge});
     }
 
     std::optional<PickedFile> file;
     std::string failure;
+    bool tooLarge = false;
     Texts texts;
     int asked = 0;
 };

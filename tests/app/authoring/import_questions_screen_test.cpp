@@ -133,6 +133,97 @@ TEST_F(ImportQuestionsTest, FileWhoseNameAnnouncesNoFormatIsRefusedBeforeReading
     EXPECT_TRUE(find<PrimaryButton>("importButton")->isEnabled());
 }
 
+// The text in UTF-16, in the byte order given, with or without its byte-order mark.
+std::string utf16(const std::string& ascii, bool littleEndian, bool withMark) {
+    std::string bytes = withMark ? (littleEndian ? "\xFF\xFE" : "\xFE\xFF") : "";
+    for (const char c : ascii) {
+        bytes += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+    }
+    return bytes;
+}
+
+const std::string kOneQuestion =
+    "CATEGORY,QUESTIONTYPE,QUESTION,CORRECTANSWERS,ANSWER1,ANSWER2\r\nRouting,,Q,1,A,B\r\n";
+
+TEST_F(ImportQuestionsTest, FileInUtf16IsRefusedNamingItsEncoding) {
+    openImport();
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* encoding;
+    } cases[] = {
+        {"little endian with mark", utf16(kOneQuestion, true, true), "UTF-16LE"},
+        {"big endian with mark", utf16(kOneQuestion, false, true), "UTF-16BE"},
+        {"little endian without mark", utf16(kOneQuestion, true, false), "UTF-16LE"},
+        {"big endian without mark", utf16(kOneQuestion, false, false), "UTF-16BE"},
+    };
+    for (const auto& file : cases) {
+        SCOPED_TRACE(file.name);
+        pick("questions-simple.csv", file.bytes);
+        EXPECT_EQ(errorText(), QString("This file is saved in %1. The import reads UTF-8 only: "
+                                       "please save the file as UTF-8 and choose it again.")
+                                   .arg(file.encoding));
+        EXPECT_FALSE(find<QWidget>("pickedFileCard")->isVisible());
+        EXPECT_FALSE(find<PrimaryButton>("importButton")->isEnabled());
+    }
+    saveScreenshots("import-refused-utf16");
+
+    pick("questions-simple.csv", kOneQuestion);
+    EXPECT_TRUE(errorText().isEmpty()) << "a UTF-8 file is taken";
+    EXPECT_TRUE(find<PrimaryButton>("importButton")->isEnabled());
+}
+
+// An import file of one question whose text makes it `size` bytes long.
+std::string fileOfSize(std::size_t size) {
+    const std::string head = kOneQuestion.substr(0, kOneQuestion.find("Q,1"));
+    const std::string tail = ",1,A,B\r\n";
+    return head + std::string(size - head.size() - tail.size(), 'Q') + tail;
+}
+
+TEST_F(ImportQuestionsTest, FileOverTheLimitIsRefusedGivingTheLimit) {
+    openImport();
+    pick("questions-simple.csv", fileOfSize(20 * 1024 * 1024 + 1));
+    EXPECT_EQ(errorText(),
+              "This file is larger than 20 MB, the most the import reads. Please "
+              "split it into smaller files.");
+    EXPECT_FALSE(find<PrimaryButton>("importButton")->isEnabled());
+
+    // The dialog's picker does not read such a file: it only says it is too large.
+    picker->file.reset();
+    picker->tooLarge = true;
+    setLanguage("de");
+    click(find<PrimaryButton>("selectFileButton")->button());
+    EXPECT_EQ(errorText(),
+              "Diese Datei ist größer als 20 MB, die Grenze des Imports. Bitte teilen "
+              "Sie sie in kleinere Dateien auf.");
+    EXPECT_FALSE(find<QWidget>("pickedFileCard")->isVisible());
+
+    picker->tooLarge = false;
+    pick("questions-simple.csv", fileOfSize(20 * 1024 * 1024));
+    EXPECT_TRUE(errorText().isEmpty()) << "a file of the limit's size is taken";
+    EXPECT_TRUE(find<PrimaryButton>("importButton")->isEnabled());
+}
+
+TEST(ImportFilePicker, ReadsAFileWholeButNotOneOverTheLimit) {
+    const testing::TemporaryFolder folder;
+    const auto small = folder.write("small-simple.csv", kOneQuestion);
+    const PickOutcome read = readPickedFile(QString::fromStdString(small.string()));
+    ASSERT_TRUE(read.file);
+    EXPECT_EQ(read.file->name, "small-simple.csv");
+    EXPECT_EQ(read.file->bytes, kOneQuestion);
+    EXPECT_FALSE(read.tooLarge);
+
+    for (const std::uintmax_t size : {20u * 1024 * 1024 + 1, 50u * 1024 * 1024}) {
+        SCOPED_TRACE(size);
+        const auto large = folder.write("large-simple.csv", "");
+        std::filesystem::resize_file(large, size);  // sparse: no room taken on the disk
+        const PickOutcome refused = readPickedFile(QString::fromStdString(large.string()));
+        EXPECT_FALSE(refused.file);
+        EXPECT_TRUE(refused.tooLarge);
+        EXPECT_TRUE(refused.failure.empty());
+    }
+}
+
 TEST_F(ImportQuestionsTest, EveryRowRejectedShowsTheReportAndCannotBeConfirmed) {
     openImport();
     pick("rejected-simple.csv",

@@ -160,6 +160,48 @@ TEST_F(DashboardTest, AFailedQuizLoadOffersTheRefreshAsRetry) {
     EXPECT_TRUE(body->showsError());
 }
 
+TEST_F(DashboardTest, LoadErrorsAreShownWholeWrappedAndSelectable) {
+    const Quiz quiz = testing::shippedQuiz();
+    state.overrideWith(recentSessionsProvider(quiz.id), [](Ref&) -> std::vector<QuizResult> {
+        throw std::runtime_error(
+            "Could not read /home/learner/Documents/data/results/quiz_8_sessions.json: "
+            "Input/output error");
+    });
+    state.overrideWith(leaderboardPreviewProvider(quiz.id),
+                       [](Ref&) -> std::vector<LeaderboardEntry> {
+                           throw std::runtime_error(
+                               "Could not read /home/learner/Documents/data/results/leaderboards/"
+                               "quiz_8_allTime.json: Permission denied");
+                       });
+    Quiz unknown = quiz;
+    unknown.name = "No Such Quiz";
+    unknown.language = "xx";
+    host.resize(390, 844);
+    openDashboard(unknown);
+
+    auto* body = find<LoadingStack>("dashboardBody");
+    ASSERT_TRUE(body->showsError());
+    const QStringList lines = body->errorText().split('\n');
+    ASSERT_EQ(lines.size(), 4) << body->errorText().toStdString();
+    EXPECT_TRUE(lines[2].endsWith("quiz_8_sessions.json: Input/output error"));
+    EXPECT_TRUE(lines[3].endsWith("quiz_8_allTime.json: Permission denied"));
+    testing::expectShownWhole(body->findChild<QLabel*>("loadError"), currentPage());
+    saveScreenshots("dashboard-load-errors");
+}
+
+TEST_F(DashboardTest, WriteOnlyStatisticsFilesThatCannotBeWrittenBlockNothing) {
+    // Folders where the category and overall statistics are written; no one reads them back.
+    for (const char* name : {"quiz_8_categories.json", "quiz_8_quiz.json"}) {
+        std::filesystem::create_directories(documents.resultsPath() / name);
+    }
+    openDashboard(testing::shippedQuiz());
+
+    auto* body = find<LoadingStack>("dashboardBody");
+    EXPECT_FALSE(body->showsError()) << body->errorText().toStdString();
+    EXPECT_TRUE(find<QuickStatsCard>("quickStatsCard")->isVisible());
+    EXPECT_FALSE(find<QuickStatsCard>("quickStatsCard")->stack()->showsError());
+}
+
 TEST_F(DashboardTest, PlayButtonStartsTheQuizOrSaysThereIsNoQuestion) {
     const Quiz quiz = testing::shippedQuiz();
     DashboardScreen* dashboard = openDashboard(quiz);

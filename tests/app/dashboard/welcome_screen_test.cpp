@@ -8,8 +8,11 @@
 #include "app/dashboard/fixed_quiz_hand_over.h"
 #include "app/dashboard/start_page.h"
 #include "app/dashboard/welcome_screen.h"
+#include "app/shell/app_router.h"
 #include "app/widgets/loading_stack.h"
 #include "domain/config/app_config.h"
+#include "domain/content/asset_folder.h"
+#include "domain/content/quiz_list_manager.h"
 #include "state/quiz_manager_provider.h"
 #include "tests/app/support/screen_fixture.h"
 #include "tests/support/temporary_folder.h"
@@ -57,6 +60,39 @@ TEST_F(WelcomeScreenTest, QuizMissingFromTheListShowsWhatFailedAndRetries) {
     click(stack->retryButton());
     settle();
     EXPECT_EQ(router.location(), "/quiz-dashboard");
+}
+
+TEST_F(WelcomeScreenTest, ListThatCannotBeReadFallsBackToItsBackupAndTheQuizOpens) {
+    const auto list = AppRouter::quizListManager()->quizListFile();
+    AppRouter::quizListManager()->loadQuizList();
+    std::filesystem::copy_file(list, std::filesystem::path(list.string() + ".bak"));
+    std::filesystem::remove(list);
+    std::filesystem::create_directories(list);
+
+    router.go("/");
+    settle();
+
+    EXPECT_EQ(router.location(), "/quiz-dashboard");
+    EXPECT_TRUE(std::filesystem::is_directory(list)) << "a folder in the list's place stays";
+}
+
+TEST_F(WelcomeScreenTest, ErrorIsShownWholeWithTheFileAndTheReason) {
+    // Assets without the shipped list: the list cannot be loaded.
+    const testing::TemporaryFolder emptyAssets;
+    state.provide(installedAssetsProvider, AssetFolder(emptyAssets.path()));
+    host.resize(390, 844);
+    router.go("/");
+    settle();
+
+    auto* welcome = qobject_cast<WelcomeScreen*>(currentPage());
+    ASSERT_NE(welcome, nullptr);
+    LoadingStack* stack = welcome->handOver()->stack();
+    ASSERT_TRUE(stack->showsError());
+    EXPECT_EQ(stack->errorText().toStdString(),
+              "The quiz list could not be loaded: Asset not found: "
+              "assets/data/quizzes/quiz_list.json");
+    testing::expectShownWhole(stack->findChild<QLabel*>("loadError"), welcome);
+    saveScreenshots("welcome-error");
 }
 
 TEST_F(WelcomeScreenTest, EditionOfSeveralQuizzesGoesToTheQuizSelection) {

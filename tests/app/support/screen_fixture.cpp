@@ -66,6 +66,17 @@ Quiz shippedQuiz() {
     return manager.build(shippedEntry()).quiz;
 }
 
+void expectShownWhole(const QLabel* label, const QWidget* page) {
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->isVisible());
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+        << "lines cut off at width " << label->width() << ": " << label->text().toStdString();
+    const QRect onPage(label->mapTo(page, QPoint(0, 0)), label->size());
+    EXPECT_TRUE(page->rect().contains(onPage)) << "the label leaves the page";
+}
+
 ScreenFixture::ScreenFixture()
     : clock(std::make_shared<SettableWallClock>(kStart)),
       localisation(translations(), preferencesIn("en")),

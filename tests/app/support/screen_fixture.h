@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
@@ -75,6 +76,10 @@ std::filesystem::path installedAssets();
 // assets (through the route table's quiz list, so inside a ScreenFixture).
 QuizListItem shippedEntry();
 Quiz shippedQuiz();
+
+// Checks that the label shows the whole of its text on the page: wrapped, as high as its lines
+// need at its width, inside the page, and selectable.
+void expectShownWhole(const QLabel* label, const QWidget* page);
 
 class ScreenFixture : public ::testing::Test {
 protected:

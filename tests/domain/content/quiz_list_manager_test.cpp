@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -75,6 +76,11 @@ protected:
     bool dataExists(const std::string& name) const {
         return std::filesystem::exists(dataFile(name));
     }
+    // A quiz of the user's own, with the metadata file that makes it one.
+    QuizListItem own(int id, const std::string& name) const {
+        writeData(QuizManager::fileStem(name, "en") + "-metadata.json", "{}");
+        return item(id, name);
+    }
     std::vector<QuizListItem> storedList() const {
         return parseQuizList(readData("quiz_list.json"), "stored list");
     }
@@ -99,7 +105,7 @@ TEST_F(QuizListManagerTest, FirstStartSeedsTheListWithTheShippedTextAsItIs) {
 TEST_F(QuizListManagerTest, LoadKeepsTheUserListAndAddsOnlyShippedIdsItLacks) {
     QuizListItem renamed = item(8, "My own name for quiz 8");
     renamed.numberOfUserQuestions = 4;
-    const std::string before = listText({item(20, "Mine"), renamed});
+    const std::string before = listText({own(20, "Mine"), renamed});
     writeData("quiz_list.json", before);
 
     const std::vector<QuizListItem> list = m_manager.loadQuizList();
@@ -135,6 +141,8 @@ TEST_F(QuizListManagerTest, MissingListIsRestoredFromTheNewestSiblingThatParsesB
     };
     for (const Case& test : cases) {
         std::filesystem::remove_all(dataFolder());
+        own(20, "Old");
+        own(21, "New");
         if (!test.temporary.empty()) {
             writeData("quiz_list.json.tmp", test.temporary);
         }
@@ -147,7 +155,7 @@ TEST_F(QuizListManagerTest, MissingListIsRestoredFromTheNewestSiblingThatParsesB
 }
 
 TEST_F(QuizListManagerTest, CrashBetweenWritingTheTemporaryFileAndTheRenameLosesNoQuiz) {
-    m_manager.saveQuizList({item(20, "Mine"), item(8, "Networking Essentials")});
+    m_manager.saveQuizList({own(20, "Mine"), item(8, "Networking Essentials")});
     // What such a crash leaves: the old list untouched beside a complete or a cut ".tmp".
     const std::string next = listText({item(8, "Networking Essentials")});
     for (const std::string& temporary : {next, next.substr(0, 10)}) {
@@ -159,11 +167,64 @@ TEST_F(QuizListManagerTest, CrashBetweenWritingTheTemporaryFileAndTheRenameLoses
 TEST_F(QuizListManagerTest, UnparsableListIsMovedAsideAndTheBackupUsed) {
     const std::string broken = "[{\"id\": 20, \"quizname\": ";
     writeData("quiz_list.json", broken);
-    writeData("quiz_list.json.bak", listText({item(20, "Mine")}));
+    writeData("quiz_list.json.bak", listText({own(20, "Mine")}));
 
     EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(20, 8, 3));
     EXPECT_EQ(readData("quiz_list.json.unreadable-2026-03-07T09-30-00-000"), broken);
     EXPECT_THAT(idsOf(storedList()), ElementsAre(20, 8, 3));
+}
+
+TEST_F(QuizListManagerTest, ListThatCannotBeReadFallsBackToTheBackup) {
+    const std::string backup = listText({own(20, "Mine")});
+    // A folder where the list belongs is left alone; a file that cannot be read (here a link
+    // that leads nowhere but to itself) is moved aside as one that does not parse.
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> block;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"folder", [](const auto& list) { std::filesystem::create_directories(list); }, false},
+        {"unreadable", [](const auto& list) { std::filesystem::create_symlink(list, list); }, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::filesystem::remove_all(dataFolder());
+        own(20, "Mine");
+        writeData("quiz_list.json.bak", backup);
+        test.block(dataFile("quiz_list.json"));
+
+        EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(20, 8, 3));
+        const std::string aside = "quiz_list.json.unreadable-2026-03-07T09-30-00-000";
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(dataFile(aside))),
+                  test.keptAside);
+        if (test.keptAside) {
+            EXPECT_THAT(idsOf(storedList()), ElementsAre(20, 8, 3));
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(dataFile("quiz_list.json")));
+            EXPECT_TRUE(m_logs.contains("Left the folder " + dataFile("quiz_list.json").string() +
+                                        " alone"));
+        }
+    }
+}
+
+TEST_F(QuizListManagerTest, ListThatCannotBeStoredIsStillLoaded) {
+    std::filesystem::create_directories(dataFile("quiz_list.json"));
+    EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(8, 3))
+        << "no backup: the shipped list";
+    EXPECT_TRUE(m_logs.contains("Could not write the quiz list"));
+    EXPECT_THROW(m_manager.saveQuizList({item(21, "Next")}), FileError) << "a save says so";
+}
+
+TEST_F(QuizListManagerTest, FolderAtTheBackupIsLoggedAndTheListStillSaved) {
+    writeData("quiz_list.json", listText({own(20, "Mine")}));
+    std::filesystem::create_directories(dataFile("quiz_list.json.bak"));
+
+    EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(20, 8, 3));
+    EXPECT_THAT(idsOf(storedList()), ElementsAre(20, 8, 3));
+    m_manager.saveQuizList({own(20, "Mine"), own(21, "Next")});
+    EXPECT_THAT(idsOf(storedList()), ElementsAre(20, 21));
+    EXPECT_TRUE(m_logs.contains("Could not keep the backup of the quiz list"));
 }
 
 TEST_F(QuizListManagerTest, ListOfTheWrongShapeWithoutUsableBackupIsKeptAsideAndSeededAnew) {
@@ -252,17 +313,53 @@ TEST_F(QuizListManagerTest, DeletionWhoseListSaveFailsKeepsTheListedQuizWhole) {
 
 TEST_F(QuizListManagerTest, ListThatCannotBeStoredIsLoadedAllTheSame) {
     writeData("quiz_list.json", R"([{"id": 20, "quizname": "Own"}])");
+    writeData("Own-en-metadata.json", "{}");
     {
         const testing::FailingWrites full(testing::FailingWrites::all());
         EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(20, 8, 3));
     }
     EXPECT_EQ(readData("quiz_list.json"), R"([{"id": 20, "quizname": "Own"}])");
-    EXPECT_TRUE(m_logs.contains("Could not store the loaded quiz list"));
+    EXPECT_TRUE(m_logs.contains("The merged quiz list is shown unsaved"));
     std::filesystem::remove(dataFile("quiz_list.json"));
     {
         const testing::FailingWrites full(testing::FailingWrites::all());
         EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(8, 3)) << "a first start";
     }
+}
+
+TEST_F(QuizListManagerTest, UserQuizWhoseMetadataIsGoneIsFinishedAtTheNextLoad) {
+    const QuizListItem kept = m_manager.createNewQuiz("Kept");
+    const QuizListItem partly = m_manager.createNewQuiz("Partly Deleted");
+    const QuizListItem wholly = m_manager.createNewQuiz("Wholly Deleted");
+    // Deletions stopped before the list was saved: one with files left, one without.
+    std::filesystem::remove(dataFile("PartlyDeleted-en-metadata.json"));
+    for (const char* suffix :
+         {"-categories.csv", "-explanations.csv", "-questions.csv", "-metadata.json"}) {
+        std::filesystem::remove(dataFile(std::string("WhollyDeleted-en") + suffix));
+    }
+    const std::string questions = readData("PartlyDeleted-en-questions.csv");
+    m_clock->set(makeLocalDateTime(2026, 3, 8, 7, 0));
+
+    const std::vector<QuizListItem> list = m_manager.loadQuizList();
+
+    EXPECT_THAT(idsOf(list), ElementsAre(8, 3, kept.id));
+    EXPECT_THAT(idsOf(storedList()), ElementsAre(8, 3, kept.id));
+    const std::string stamp = ".unreadable-2026-03-08T07-00-00-000";
+    EXPECT_EQ(readData("PartlyDeleted-en-questions.csv" + stamp), questions);
+    for (const char* name : {"PartlyDeleted-en-categories.csv", "PartlyDeleted-en-explanations.csv",
+                             "PartlyDeleted-en-questions.csv"}) {
+        EXPECT_FALSE(dataExists(name)) << name << " is kept aside";
+    }
+    EXPECT_TRUE(m_logs.contains("Dropped quiz " + std::to_string(partly.id) +
+                                " \"Partly Deleted\" from the quiz list"));
+    EXPECT_TRUE(m_logs.contains("Dropped quiz " + std::to_string(wholly.id)));
+    EXPECT_TRUE(dataExists("Kept-en-metadata.json"));
+
+    // Shipped quizzes have no metadata of the user's and stay listed; the next load finds
+    // nothing more to finish.
+    const std::set<std::string> files = fileNames(dataFolder());
+    EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(8, 3, kept.id));
+    EXPECT_EQ(fileNames(dataFolder()), files);
 }
 
 TEST_F(QuizListManagerTest, NewQuizUsesTheOneStemRuleSoItsContentBuilds) {

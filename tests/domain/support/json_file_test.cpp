@@ -85,5 +85,36 @@ TEST(StoredJsonFile, ErrorOfTheJsonLibraryInsideTheReaderCountsAsUnparsable) {
     EXPECT_EQ(folder.read(kAside), R"({"name": 7})");
 }
 
+TEST(StoredJsonFile, FileThatCannotBeReadIsMovedAsideAsOneThatDoesNotParse) {
+    const TemporaryFolder folder;
+    const testing::LogCapture logs;
+    const SettableWallClock clock(kNow);
+    // A link to itself: no one can read it, root included.
+    const auto file = folder.path() / "store.json";
+    std::filesystem::create_symlink(file, file);
+
+    const auto stored = readStoredJsonFile(file, integers, {clock, "Store"});
+
+    EXPECT_FALSE(stored.value.has_value());
+    EXPECT_TRUE(stored.movedAsideBecause.has_value());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / kAside));
+    EXPECT_TRUE(logs.contains("Moved unreadable file"));
+}
+
+TEST(StoredJsonFile, FolderInTheFilesPlaceIsLeftAloneNamedAndFailsTheRead) {
+    const TemporaryFolder folder;
+    const testing::LogCapture logs;
+    const SettableWallClock clock(kNow);
+    const auto file = folder.path() / "store.json";
+    std::filesystem::create_directories(file / "inside");
+
+    EXPECT_THROW(readStoredJsonFile(file, integers, {clock, "Store"}), FileError);
+
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / kAside));
+    EXPECT_TRUE(logs.contains("Left the folder " + file.string() + " alone"));
+}
+
 }  // namespace
 }  // namespace trainer

@@ -308,6 +308,27 @@ TEST_F(QuizStatisticManagerTest, WritesThatFailAtTheStartAreLoggedAndTheStatisti
         std::filesystem::exists(folder.path() / "data" / "results" / "quiz_8_questions.json"));
 }
 
+TEST_F(QuizStatisticManagerTest, WriteOnlyFilesThatCannotBeWrittenAreLoggedAndStopNothing) {
+    // Folders where the category and overall files belong: neither can be written.
+    for (const char* name : {"quiz_8_categories.json", "quiz_8_quiz.json"}) {
+        std::filesystem::create_directories(folder.path() / "data" / "results" / name);
+    }
+    auto manager = makeManager(threeQuestions());
+
+    ASSERT_NO_THROW(manager->initializeStatistics());
+    EXPECT_TRUE(manager->isInitialized());
+    EXPECT_EQ(storedIds(), (std::vector<int>{1, 2, 3}));
+    ASSERT_TRUE(manager->latestOverallStats());
+    EXPECT_EQ(manager->latestOverallStats()->newCount, 3);
+    EXPECT_NO_THROW(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})));
+    EXPECT_EQ(manager->statistics().find(1)->questionAnswerHistory, "C");
+    EXPECT_TRUE(
+        log.contains("Could not write " +
+                     (folder.path() / "data" / "results" / "quiz_8_categories.json").string()));
+    EXPECT_TRUE(log.contains("Could not write " +
+                             (folder.path() / "data" / "results" / "quiz_8_quiz.json").string()));
+}
+
 TEST_F(QuizStatisticManagerTest, FavouritesDeletionAndReset) {
     auto manager = initialized(threeQuestions());
     EXPECT_FALSE(manager->isFavorite(42));
