@@ -67,6 +67,16 @@ TEST_F(ExamDateTest, PickedDateIsStoredAndCountedDown) {
     EXPECT_EQ(countdown(), "Time until the exam: The exam date has passed");
 }
 
+TEST_F(ExamDateTest, GermanCountdownSaysTagForOneDayAndTageForMore) {
+    setLanguage("de");
+    const QDate today = toQDate(clock->now());
+    // The clock stands at 09:30.
+    pick(today.addDays(2));
+    EXPECT_EQ(countdown(), "Zeit bis zur Prüfung: 1 Tag 14 Std. 30 Min.");
+    pick(today.addDays(3));
+    EXPECT_EQ(countdown(), "Zeit bis zur Prüfung: 2 Tage 14 Std. 30 Min.");
+}
+
 TEST_F(ExamDateTest, TodayAndPastDaysReadAsOverdue) {
     const QDate today = toQDate(clock->now());
     pick(today);
