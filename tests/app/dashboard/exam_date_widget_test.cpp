@@ -56,7 +56,7 @@ TEST_F(ExamDateTest, PickedDateIsStoredAndCountedDown) {
     EXPECT_EQ(find<QLabel>("examDateLabel")->text(),
               "Exam date: " + today.addDays(3).toString("dd.MM.yyyy"));
     // The clock stands at 09:30.
-    EXPECT_EQ(countdown(), "Time until the exam: 2 d 14 h 30 min");
+    EXPECT_EQ(countdown(), "Time until the exam: 2 days 14 h 30 min");
     saveScreenshots("dashboard-exam-date");
 
     advance(std::chrono::hours(2 * 24 + 14) + std::chrono::minutes(29));

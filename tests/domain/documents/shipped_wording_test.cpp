@@ -1,5 +1,6 @@
-// The shipped texts of each language keep one word per concept, as docs/terms.md lists them:
-// the screens' translations, the help pages, the question bank and the supporting documents.
+// The shipped texts of each language keep one word per concept and one spelling, as
+// docs/terms.md lists them: the screens' translations, the help pages, the question bank and the
+// supporting documents.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -92,7 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
         AvoidedWord{"de", "Prüfungsbereitschaft", "Prüfungsreife"},
         AvoidedWord{"de", "Meine Fragen", "Eigene Fragen"},
         AvoidedWord{"de", "Rückmeldung", "Feedback"}, AvoidedWord{"de", "Zeitbonus", "Tempobonus"},
-        AvoidedWord{"de", "Trainer", "das Programm"}, AvoidedWord{"de", "} T.", "Tag, Tage"}),
+        AvoidedWord{"de", "Trainer", "das Programm"}, AvoidedWord{"de", "} T.", "Tag, Tage"},
+        AvoidedWord{"en", "avorite", "avourite"}, AvoidedWord{"en", "learnt", "learned"},
+        AvoidedWord{"en", "ass rate", "ass mark"}, AvoidedWord{"en", "ategorized", "ategorised"},
+        AvoidedWord{"en", "ime bonus", "speed bonus"}, AvoidedWord{"en", "first quiz", "first run"},
+        AvoidedWord{"en", "}h", "} h"}, AvoidedWord{"en", "}m", "} min"},
+        AvoidedWord{"en", "} sec", "} s"}),
     [](const ::testing::TestParamInfo<AvoidedWord>& info) {
         std::string name = std::string(info.param.language) + "_";
         for (const char c : std::string(info.param.word)) {
@@ -101,10 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         return name + "_" + std::to_string(info.index);
     });
 
-// German writes a space before the percent sign ("70,0 %").
+// German writes a space before the percent sign ("70,0 %"), English none ("70.0%").
 TEST(ShippedWordingOfPercentages, FollowsEachLanguage) {
     const std::pair<const char*, std::regex> rules[] = {
         {"de", std::regex(R"([^ \n]%)")},
+        {"en", std::regex(R"([0-9}] %)")},
     };
     for (const auto& [language, wrong] : rules) {
         for (const ShippedText& shipped : shippedTexts(language)) {
