@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "domain/content/categories_csv.h"
@@ -48,6 +49,36 @@ bool againstEveryOther(const Question& question, const Answer& key, Test test) {
     });
 }
 
+// Whether the longest options of a multiple-choice item are all keys, how likely that is by
+// chance, and whether every key is longer than every distractor. Items without a distractor give
+// nothing away by length.
+void measureMultipleChoiceCues(const Question& question, std::size_t keys, BankFigures& figures) {
+    if (keys == question.answers.size()) {
+        return;
+    }
+    std::size_t shortestKey = std::numeric_limits<std::size_t>::max();
+    std::size_t longestDistractor = 0;
+    std::size_t longest = 0;
+    for (const Answer& answer : question.answers) {
+        const std::size_t size = length(answer.text);
+        longest = std::max(longest, size);
+        if (answer.isCorrect) {
+            shortestKey = std::min(shortestKey, size);
+        } else {
+            longestDistractor = std::max(longestDistractor, size);
+        }
+    }
+    figures.wordedMultipleChoice.push_back(question.id);
+    figures.multipleKeyLongestByChance +=
+        static_cast<double>(keys) / static_cast<double>(question.answers.size());
+    if (longestDistractor < longest) {
+        figures.multipleKeyLongest.push_back(question.id);
+    }
+    if (longestDistractor < shortestKey) {
+        figures.keysLongerThanDistractors.push_back(question.id);
+    }
+}
+
 void measureCues(const Question& question, BankFigures& figures) {
     const std::vector<const Answer*> keys = keysOf(question);
     if (question.questionType == QuestionType::MULTIPLE_CHOICE) {
@@ -55,6 +86,9 @@ void measureCues(const Question& question, BankFigures& figures) {
     }
     if (!isWorded(question) || question.answers.size() < 2) {
         return;
+    }
+    if (question.questionType == QuestionType::MULTIPLE_CHOICE && !keys.empty()) {
+        measureMultipleChoiceCues(question, keys.size(), figures);
     }
     if (question.questionType == QuestionType::SINGLE_CHOICE && keys.size() == 1) {
         figures.wordedSingleChoice.push_back(question.id);
@@ -184,6 +218,10 @@ void checkRowsAsWritten(const std::string& text, const std::vector<Question>& qu
     }
 }
 
+int percent(double share) {
+    return static_cast<int>(share * 100.0 + 0.5);
+}
+
 void printIds(std::ostream& out, const std::vector<int>& ids) {
     for (const int id : ids) {
         out << ' ' << id;
@@ -197,6 +235,18 @@ double BankFigures::keyLongestShare() const {
     return wordedSingleChoice.empty() ? 0.0
                                       : static_cast<double>(keyLongest.size()) /
                                             static_cast<double>(wordedSingleChoice.size());
+}
+
+double BankFigures::multipleKeyLongestShare() const {
+    return wordedMultipleChoice.empty() ? 0.0
+                                        : static_cast<double>(multipleKeyLongest.size()) /
+                                              static_cast<double>(wordedMultipleChoice.size());
+}
+
+double BankFigures::multipleKeyLongestChance() const {
+    return wordedMultipleChoice.empty()
+               ? 0.0
+               : multipleKeyLongestByChance / static_cast<double>(wordedMultipleChoice.size());
 }
 
 BankFigures bankFigures(const BankTexts& texts) {
@@ -221,8 +271,16 @@ std::ostream& operator<<(std::ostream& out, const BankFigures& figures) {
     out << "Questions: " << figures.questions << " in " << figures.categories << " categories\n"
         << "Key is the longest option in " << figures.keyLongest.size() << " of "
         << figures.wordedSingleChoice.size() << " single-choice items with worded options ("
-        << static_cast<int>(figures.keyLongestShare() * 100.0 + 0.5) << " %):";
+        << percent(figures.keyLongestShare()) << " %):";
     printIds(out, figures.keyLongest);
+    out << "Longest option is a key in " << figures.multipleKeyLongest.size() << " of "
+        << figures.wordedMultipleChoice.size() << " multiple-choice items with worded options ("
+        << percent(figures.multipleKeyLongestShare()) << " %, chance "
+        << percent(figures.multipleKeyLongestChance()) << " %):";
+    printIds(out, figures.multipleKeyLongest);
+    out << "Every key longer than every distractor in " << figures.keysLongerThanDistractors.size()
+        << " multiple-choice items:";
+    printIds(out, figures.keysLongerThanDistractors);
     out << "Key at least twice as long as every other option in " << figures.keyTwiceAsLong.size()
         << " items:";
     printIds(out, figures.keyTwiceAsLong);

@@ -34,12 +34,24 @@ struct BankFigures {
     std::vector<int> keyTwiceAsLong;
     // Multiple-choice items by their number of keys.
     std::map<std::size_t, std::size_t> multipleChoiceByKeys;
+    // Ids of the multiple-choice items with worded options and at least one distractor.
+    std::vector<int> wordedMultipleChoice;
+    // Of those, the items whose longest options are all keys.
+    std::vector<int> multipleKeyLongest;
+    // Of those, the items whose every key is longer than every distractor.
+    std::vector<int> keysLongerThanDistractors;
+    // How many of wordedMultipleChoice would have a key as the longest option if lengths were
+    // random: the sum of each item's keys over its options.
+    double multipleKeyLongestByChance = 0.0;
     // One line per fault: a reference that does not resolve, a key count that does not fit the
     // type, a row that was not read, a cell that reads back changed.
     std::vector<std::string> faults;
 
     // Share of wordedSingleChoice whose key is the longest option, 0 to 1.
     double keyLongestShare() const;
+    // Share of wordedMultipleChoice whose longest option is a key, and the share chance gives.
+    double multipleKeyLongestShare() const;
+    double multipleKeyLongestChance() const;
 };
 
 // Reads the texts with the content readers and measures them.

@@ -14,6 +14,7 @@
 
 #include "app/authoring/question_count_dialog.h"
 #include "app/shell/app_theme.h"
+#include "app/shell/percent_text.h"
 #include "app/shell/route_arguments.h"
 #include "app/shell/router.h"
 #include "app/widgets/card.h"
@@ -239,7 +240,7 @@ void EditQuizScreen::showSettings() {
         m_passingRate->setValue(static_cast<int>(std::lround(m_quiz->percentageToPassExam)));
     }
     m_passingRateValue->setText(
-        QStringLiteral("%1%").arg(std::lround(m_quiz->percentageToPassExam)));
+        percentText(std::lround(m_quiz->percentageToPassExam), context().localisation));
     m_passingRate->setAccessibleDescription(m_passingRateValue->text());
     m_timeLimit->setMinutes(m_quiz->timeForExam);
     showQuestionsInExam();
@@ -261,7 +262,7 @@ void EditQuizScreen::setPassMark(int sliderValue) {
         return;
     }
     m_quiz->percentageToPassExam = snapped;
-    m_passingRateValue->setText(QStringLiteral("%1%").arg(snapped));
+    m_passingRateValue->setText(percentText(snapped, context().localisation));
     m_passingRate->setAccessibleDescription(m_passingRateValue->text());
 }
 

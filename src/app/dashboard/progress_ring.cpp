@@ -3,10 +3,17 @@
 #include <QPainter>
 #include <cmath>
 
+#include "app/shell/percent_text.h"
+
 namespace trainer {
 
-ProgressRing::ProgressRing(QColor color, QWidget* parent) : QWidget(parent), m_color(color) {
+ProgressRing::ProgressRing(QColor color, const Localisation& texts, QWidget* parent)
+    : QWidget(parent), m_color(color), m_texts(texts) {
     setFixedSize(kSize, kSize);
+}
+
+QString ProgressRing::percentText() const {
+    return trainer::percentText(m_percent, m_texts);
 }
 
 void ProgressRing::setShare(double share) {

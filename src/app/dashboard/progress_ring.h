@@ -8,19 +8,22 @@
 
 namespace trainer {
 
+class Localisation;
+
 class ProgressRing : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kSize = 60;
     static constexpr int kStroke = 8;
 
-    explicit ProgressRing(QColor color, QWidget* parent = nullptr);
+    ProgressRing(QColor color, const Localisation& texts, QWidget* parent = nullptr);
 
     // A share from 0 to 1; anything else is clamped, and no number counts as 0.
     void setShare(double share);
     // The share x 100 rounded to the nearest integer.
     int percent() const { return m_percent; }
-    QString percentText() const { return QString::number(m_percent) + "%"; }
+    // The percent as the interface language writes it.
+    QString percentText() const;
 
     QSize sizeHint() const override { return {kSize, kSize}; }
 
@@ -29,6 +32,7 @@ protected:
 
 private:
     QColor m_color;
+    const Localisation& m_texts;
     int m_percent = 0;
 };
 

@@ -41,7 +41,7 @@ QuickStatsCard::QuickStatsCard(ScreenContext& context, const QuizListItem& key, 
     auto* ringRow = new QGridLayout;
     ringRow->setVerticalSpacing(6);
     for (std::size_t i = 0; i < kRings.size(); ++i) {
-        m_rings[i] = new ProgressRing(kRings[i].color);
+        m_rings[i] = new ProgressRing(kRings[i].color, context.localisation);
         m_rings[i]->setObjectName(kRings[i].name);
         m_labels[i] = new QLabel;
         m_labels[i]->setAlignment(Qt::AlignCenter);

@@ -8,6 +8,7 @@
 
 #include "app/dashboard/time_ago.h"
 #include "app/shell/app_theme.h"
+#include "app/shell/percent_text.h"
 #include "app/shell/screen_context.h"
 #include "app/widgets/glyph_label.h"
 #include "app/widgets/layouts.h"
@@ -92,7 +93,7 @@ void RecentActivityCard::fillRows() {
         auto* age = new QLabel(texts.translate(getTimeAgoPhrase(session.date, now)));
         age->setObjectName("sessionAge");
         age->setProperty(textRole::kProperty, textRole::muted);
-        auto* percent = new QLabel(QString::number(sessionPercent(session)) + "%");
+        auto* percent = new QLabel(percentText(sessionPercent(session), texts));
         percent->setObjectName("sessionPercent");
         auto* textBox = new QWidget;
         auto* textColumn = new QVBoxLayout(textBox);

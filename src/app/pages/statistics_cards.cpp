@@ -14,6 +14,7 @@
 #include "app/pages/statistics_screen.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/local_dates.h"
+#include "app/shell/percent_text.h"
 #include "app/widgets/card.h"
 #include "app/widgets/category_progress_bar.h"
 #include "app/widgets/flow_layout.h"
@@ -145,7 +146,7 @@ QStringList lastSevenDays(LocalDateTime now, const QLocale& locale) {
 QWidget* StatisticsScreen::buildQuestionStatusDistribution(QuizStatisticManager& statistics) {
     Card* card = titledCard("questionStatusCard", text("statistics.questionStatus"));
     const StatusDistribution shares = statistics.calculateStatusDistribution();
-    QChartView* pie = makeStatusPie(shares);
+    QChartView* pie = makeStatusPie(shares, context().localisation);
     // A screen reader hears the shares that the pie shows.
     const std::pair<const char*, double> parts[] = {
         {"statistics.legend.correct", shares.correct},
@@ -154,7 +155,7 @@ QWidget* StatisticsScreen::buildQuestionStatusDistribution(QuizStatisticManager&
         {"statistics.legend.new", shares.new_}};
     QStringList spoken;
     for (const auto& [key, share] : parts) {
-        spoken << text(key) + ": " + QString::number(std::lround(share * 100)) + "%";
+        spoken << text(key) + ": " + percentText(std::lround(share * 100), context().localisation);
     }
     pie->setAccessibleName(text("statistics.questionStatus"));
     pie->setAccessibleDescription(spoken.join(", "));
@@ -213,11 +214,11 @@ QWidget* StatisticsScreen::buildLearningProgress(QuizStatisticManager& statistic
     const QLocale locale(context().localisation.language());
     const std::array<double, 7> shares = statistics.calculateLearningProgress();
     const QStringList days = lastSevenDays(context().clock->now(), locale);
-    QChartView* chart = makeProgressChart(shares, days);
+    QChartView* chart = makeProgressChart(shares, days, context().localisation);
     QStringList spoken;
     for (std::size_t i = 0; i < shares.size(); ++i) {
         spoken << days.value(static_cast<qsizetype>(i)) + ": " +
-                      QString::number(std::lround(shares[i] * 100)) + "%";
+                      percentText(std::lround(shares[i] * 100), context().localisation);
     }
     chart->setAccessibleName(text("statistics.learningProgress"));
     chart->setAccessibleDescription(spoken.join(", "));

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "app/pages/page_colors.h"
+#include "app/shell/percent_text.h"
 #include "app/widgets/status_colors.h"
 
 namespace trainer {
@@ -57,22 +58,24 @@ private:
     }
 };
 
-QString percentText(double share) {
-    return QString::number(std::lround(share * 100)) + "%";
+QString shareText(double share, const Localisation& texts) {
+    return percentText(std::lround(share * 100), texts);
 }
 
 }  // namespace
 
-std::vector<PieSection> statusSections(const StatusDistribution& distribution) {
+std::vector<PieSection> statusSections(const StatusDistribution& distribution,
+                                       const Localisation& texts) {
     const double total =
         distribution.correct + distribution.wrong + distribution.forgotten + distribution.new_;
     if (!(total > 0)) {
-        return {{percentText(0), pageColors::grey, 1.0}};
+        return {{shareText(0, texts), pageColors::grey, 1.0}};
     }
-    return {{percentText(distribution.correct), statusColors::correct, distribution.correct},
-            {percentText(distribution.wrong), statusColors::wrong, distribution.wrong},
-            {percentText(distribution.forgotten), statusColors::forgotten, distribution.forgotten},
-            {percentText(distribution.new_), statusColors::fresh, distribution.new_}};
+    return {
+        {shareText(distribution.correct, texts), statusColors::correct, distribution.correct},
+        {shareText(distribution.wrong, texts), statusColors::wrong, distribution.wrong},
+        {shareText(distribution.forgotten, texts), statusColors::forgotten, distribution.forgotten},
+        {shareText(distribution.new_, texts), statusColors::fresh, distribution.new_}};
 }
 
 ValueRange progressRange(const std::array<double, 7>& percents) {
@@ -83,11 +86,11 @@ ValueRange progressRange(const std::array<double, 7>& percents) {
     return {*low, *high};
 }
 
-QChartView* makeStatusPie(const StatusDistribution& distribution) {
+QChartView* makeStatusPie(const StatusDistribution& distribution, const Localisation& texts) {
     auto* series = new QPieSeries;
     series->setHoleSize(0.35);
     series->setPieSize(0.9);
-    for (const PieSection& section : statusSections(distribution)) {
+    for (const PieSection& section : statusSections(distribution, texts)) {
         QPieSlice* slice = series->append(section.label, section.share);
         slice->setColor(section.colour);
         slice->setBorderColor(section.colour);
@@ -103,7 +106,8 @@ QChartView* makeStatusPie(const StatusDistribution& distribution) {
     return view;
 }
 
-QChartView* makeProgressChart(const std::array<double, 7>& shares, const QStringList& dayLabels) {
+QChartView* makeProgressChart(const std::array<double, 7>& shares, const QStringList& dayLabels,
+                              const Localisation& texts) {
     std::array<double, 7> percents{};
     std::transform(shares.begin(), shares.end(), percents.begin(),
                    [](double share) { return share * 100; });
@@ -128,7 +132,8 @@ QChartView* makeProgressChart(const std::array<double, 7>& shares, const QString
     const ValueRange range = progressRange(percents);
     auto* vertical = new QValueAxis;
     vertical->setRange(range.min, range.max);
-    vertical->setLabelFormat("%d%%");
+    // A printf format: the sign that closes the language's percent text is doubled.
+    vertical->setLabelFormat(percentText(QStringLiteral("%d"), texts) + "%");
     vertical->setTickCount(5);
     auto* horizontal = new QCategoryAxis;
     horizontal->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -154,13 +159,15 @@ QChartView* makeProgressChart(const std::array<double, 7>& shares, const QString
                         QStringLiteral(" QToolTip { background: %1; color: white; border: none;"
                                        " padding: 4px; }")
                             .arg(pageColors::blueGrey.name()));
-    QObject::connect(line, &QLineSeries::hovered, view, [view](const QPointF& point, bool shown) {
-        if (shown) {
-            QToolTip::showText(QCursor::pos(), QString::number(std::lround(point.y())) + "%", view);
-        } else {
-            QToolTip::hideText();
-        }
-    });
+    QObject::connect(line, &QLineSeries::hovered, view,
+                     [view, &texts](const QPointF& point, bool shown) {
+                         if (shown) {
+                             QToolTip::showText(QCursor::pos(),
+                                                percentText(std::lround(point.y()), texts), view);
+                         } else {
+                             QToolTip::hideText();
+                         }
+                     });
     return view;
 }
 

@@ -16,8 +16,10 @@ class QChartView;
 
 namespace trainer {
 
+class Localisation;
+
 struct PieSection {
-    QString label;  // the share in whole percent, e.g. "25%"
+    QString label;  // the share in whole percent as the language writes it, e.g. "25%"
     QColor colour;
     double share;
 
@@ -26,7 +28,8 @@ struct PieSection {
 
 // Correct, wrong, forgotten and new in that order; one grey "0%" section when every share is 0,
 // so the pie is never drawn from nothing.
-std::vector<PieSection> statusSections(const StatusDistribution& distribution);
+std::vector<PieSection> statusSections(const StatusDistribution& distribution,
+                                       const Localisation& texts);
 
 struct ValueRange {
     double min = 0.0;
@@ -40,9 +43,10 @@ struct ValueRange {
 ValueRange progressRange(const std::array<double, 7>& percents);
 
 // Object name "statusChart": 200 pixels high.
-QChartView* makeStatusPie(const StatusDistribution& distribution);
+QChartView* makeStatusPie(const StatusDistribution& distribution, const Localisation& texts);
 // Object name "learningProgressChart": the shares (0 to 1, oldest day first) as percent, one
 // label per day under the axis.
-QChartView* makeProgressChart(const std::array<double, 7>& shares, const QStringList& dayLabels);
+QChartView* makeProgressChart(const std::array<double, 7>& shares, const QStringList& dayLabels,
+                              const Localisation& texts);
 
 }  // namespace trainer

@@ -16,6 +16,7 @@
 #include "app/pages/training_choices.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/parameter_updates.h"
+#include "app/shell/percent_text.h"
 #include "app/widgets/card.h"
 #include "app/widgets/icon_button.h"
 #include "app/widgets/layouts.h"
@@ -67,10 +68,6 @@ QLabel* groupTitle(const char* name) {
     label->setObjectName(name);
     label->setStyleSheet("font-weight: 600;");
     return label;
-}
-
-QString percentText(double percentage) {
-    return QString::number(std::lround(percentage)) + "%";
 }
 
 }  // namespace
@@ -227,7 +224,8 @@ QWidget* TrainingSettingsScreen::buildPassRate() {
     });
     // The value beside the handle while it is dragged.
     connect(m_passRate, &QSlider::sliderMoved, this, [this](int step) {
-        QToolTip::showText(QCursor::pos(), percentText(step * kPassRateStep), m_passRate);
+        QToolTip::showText(QCursor::pos(),
+                           percentText(step * kPassRateStep, context().localisation), m_passRate);
     });
     auto* row = new QHBoxLayout;
     row->addWidget(m_passRate, 1);
@@ -326,7 +324,8 @@ void TrainingSettingsScreen::refresh() {
         m_stopCondition->setCurrentIndex(m_stopCondition->findData(static_cast<int>(condition)));
         m_stopConditionDescription->setText(getStopConditionDescription(texts, condition));
     }
-    m_passRateValue->setText(percentText(shown->percentageToPass));
+    m_passRateValue->setText(
+        percentText(std::lround(shown->percentageToPass), context().localisation));
     m_passRate->setToolTip(m_passRateValue->text());
     m_timeLimit->setMinutes(shown->timeInMin);
 

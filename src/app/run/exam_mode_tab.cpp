@@ -8,6 +8,7 @@
 #include "app/run/run_texts.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/localisation.h"
+#include "app/shell/percent_text.h"
 #include "app/widgets/card.h"
 #include "app/widgets/divider.h"
 #include "app/widgets/glyph_label.h"
@@ -117,7 +118,8 @@ void ExamModeTab::retranslate() {
     m_passLabel->setText(m_texts.tr("startQuiz.examDetails.passingScore") + ": ");
     m_countLabel->setText(m_texts.tr("startQuiz.examDetails.numberOfQuestions") + ": ");
     m_timeValue->setText(QString::number(m_quiz.timeForExam) + " " + m_texts.tr("common.minutes"));
-    m_passValue->setText(realText(m_quiz.percentageToPassExam, m_texts.language()) + "%");
+    m_passValue->setText(
+        percentText(realText(m_quiz.percentageToPassExam, m_texts.language()), m_texts));
     m_categoriesHeading->setText(m_texts.tr("startQuiz.examCategories"));
     for (QLabel* count : m_categoryCounts) {
         const int questions = count->property("questions").toInt();

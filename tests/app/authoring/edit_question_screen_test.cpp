@@ -276,7 +276,7 @@ TEST_F(EditQuestionTest, FilterShowsTheQuestionsOfOneCategoryAndUnknownCategorie
     openList(dashboardKey(quiz));
     EXPECT_EQ(testing::labelTexts(currentPage(), "questionCategory"),
               (QStringList{"Category: " + QString::fromStdString(m_quiz.categories[0].name),
-                           "Category: Uncategorized"}));
+                           "Category: Uncategorised"}));
 
     auto* filter = find<QComboBox>("categoryFilter");
     const auto choose = [&](int index) {

@@ -113,7 +113,7 @@ TEST_F(AchievementsTest, NewUnlockIsAnnouncedOnceWhileTheScreenIsShown) {
     const QStringList shown = bottomMessages();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.front().contains("First steps"));
-    EXPECT_TRUE(shown.front().contains("Start your first quiz."));
+    EXPECT_TRUE(shown.front().contains("Start your first run."));
 
     achievements().unlockAchievement(AchievementType::firstQuizStarted, &announcement);
     EXPECT_EQ(BottomMessageQueue::of(&host)->waiting(), 0);

@@ -56,7 +56,7 @@ TEST_F(ExamDateTest, PickedDateIsStoredAndCountedDown) {
     EXPECT_EQ(find<QLabel>("examDateLabel")->text(),
               "Exam date: " + today.addDays(3).toString("dd.MM.yyyy"));
     // The clock stands at 09:30.
-    EXPECT_EQ(countdown(), "Time until the exam: 2 d 14 h 30 min");
+    EXPECT_EQ(countdown(), "Time until the exam: 2 days 14 h 30 min");
     saveScreenshots("dashboard-exam-date");
 
     advance(std::chrono::hours(2 * 24 + 14) + std::chrono::minutes(29));
@@ -65,6 +65,16 @@ TEST_F(ExamDateTest, PickedDateIsStoredAndCountedDown) {
     EXPECT_EQ(countdown(), "Time until the exam: 1 s");
     advance(std::chrono::seconds(2));
     EXPECT_EQ(countdown(), "Time until the exam: The exam date has passed");
+}
+
+TEST_F(ExamDateTest, GermanCountdownSaysTagForOneDayAndTageForMore) {
+    setLanguage("de");
+    const QDate today = toQDate(clock->now());
+    // The clock stands at 09:30.
+    pick(today.addDays(2));
+    EXPECT_EQ(countdown(), "Zeit bis zur Prüfung: 1 Tag 14 Std. 30 Min.");
+    pick(today.addDays(3));
+    EXPECT_EQ(countdown(), "Zeit bis zur Prüfung: 2 Tage 14 Std. 30 Min.");
 }
 
 TEST_F(ExamDateTest, TodayAndPastDaysReadAsOverdue) {

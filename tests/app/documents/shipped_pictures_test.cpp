@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/documents/mind_map_outline.h"
+#include "domain/content/categories_csv.h"
 #include "domain/support/file_reader.h"
 
 namespace trainer {
@@ -49,11 +50,30 @@ TEST_P(ShippedPicturesTest, CheatSheetOpensAsAPdfWithItsTitle) {
     EXPECT_FALSE(pdf.render(0, QSize(200, 280)).isNull());
 }
 
+// The names of the shipped quiz's categories, from the plain file of the source tree.
+std::vector<std::string> shippedCategoryNames() {
+    const std::filesystem::path file = std::filesystem::path(TRAINER_SOURCE_ASSETS_DIR) / "data" /
+                                       "quizzes" / "quiz_data" /
+                                       "NetworkingEssentials-en-categories.csv";
+    std::vector<std::string> names;
+    for (const QuestionCategory& category : readCategoriesCsv(readFileBytes(file))) {
+        names.push_back(category.name);
+    }
+    return names;
+}
+
 TEST_P(ShippedPicturesTest, MindMapPictureShowsEveryNodeOfItsOutline) {
     const MindMapOutline outline = readMindMapOutline(installedBytes(quizFile("mindmap.mm")));
     ASSERT_EQ(outline.status, MindMapOutline::Status::Read) << outline.error.toStdString();
     EXPECT_EQ(outline.root->label(), "Networking Essentials");
-    EXPECT_EQ(outline.root->children.size(), 8u);
+    // One branch per category, named as the category in English.
+    const std::vector<std::string> categories = shippedCategoryNames();
+    ASSERT_EQ(outline.root->children.size(), categories.size());
+    if (GetParam() == "en") {
+        for (std::size_t i = 0; i < categories.size(); ++i) {
+            EXPECT_EQ(outline.root->children[i].label().toStdString(), categories[i]);
+        }
+    }
 
     const QByteArray svg = installedBytes(quizFile("mindmap.svg"));
     QSvgRenderer renderer(svg);

@@ -120,14 +120,14 @@ TEST_P(ShippedDocumentsListTest, ListsEveryShippedDocumentFoundWithPictureAndDes
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ShippedDocumentsListTest,
-    ::testing::Values(
-        LanguageCase{"en",
-                     {"Glossary flashcards", "Well-known ports", "Subnetting step by step",
-                      "Cheat sheet (PDF)", "Mind map", "Bonus questions: put it in order"}},
-        LanguageCase{
-            "de",
-            {"Glossar-Lernkarten", "Wichtige Portnummern", "Subnetting Schritt f\u00fcr Schritt",
-             "Spickzettel (PDF)", "Mindmap", "Bonusfragen: in die richtige Reihenfolge bringen"}}),
+    ::testing::Values(LanguageCase{"en",
+                                   {"Glossary flashcards", "Well-known ports",
+                                    "Subnetting step by step", "Cheat sheet (PDF)", "Mind map",
+                                    "Bonus questions (coming later)"}},
+                      LanguageCase{"de",
+                                   {"Glossar-Lernkarten", "Wichtige Portnummern",
+                                    "Subnetting Schritt f\u00fcr Schritt", "Spickzettel (PDF)",
+                                    "Mindmap", "Bonusfragen (folgen später)"}}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) {
         return info.param.language == "en" ? std::string("English") : std::string("German");
     });

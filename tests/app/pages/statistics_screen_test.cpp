@@ -67,7 +67,8 @@ TEST_F(StatisticsPageTest, ShowsTheEnginesFiguresAsThePageWordsThem) {
     const auto engine = this->engine();
 
     QStringList expectedPie;
-    for (const PieSection& section : statusSections(engine->calculateStatusDistribution())) {
+    for (const PieSection& section :
+         statusSections(engine->calculateStatusDistribution(), localisation)) {
         expectedPie << section.label;
     }
     EXPECT_EQ(pieLabels(), expectedPie);

@@ -11,6 +11,7 @@
 #include "app/pages/statistics_time_texts.h"
 #include "app/widgets/status_colors.h"
 #include "tests/app/support/phrase_printer.h"
+#include "tests/app/support/shipped_texts.h"
 
 namespace trainer {
 namespace {
@@ -265,13 +266,18 @@ TEST(TrainingRows, WeakestCategoryShowsOnlyWhenTheQuizHasIt) {
 }
 
 TEST(StatusPie, EveryShareZeroDrawsOneGreySectionOfZeroPercent) {
-    EXPECT_EQ(statusSections({}), (std::vector<PieSection>{{"0%", pageColors::grey, 1.0}}));
-    const std::vector<PieSection> sections =
-        statusSections({.correct = 0.505, .wrong = 0.25, .forgotten = 0.0, .new_ = 0.245});
+    const auto english = testing::shippedTexts("en");
+    EXPECT_EQ(statusSections({}, *english),
+              (std::vector<PieSection>{{"0%", pageColors::grey, 1.0}}));
+    const StatusDistribution shares{
+        .correct = 0.505, .wrong = 0.25, .forgotten = 0.0, .new_ = 0.245};
+    const std::vector<PieSection> sections = statusSections(shares, *english);
     ASSERT_EQ(sections.size(), 4u);
     EXPECT_EQ(sections[0], (PieSection{"51%", statusColors::correct, 0.505}));
     EXPECT_EQ(sections[2].label, "0%");
     EXPECT_EQ(sections[3].colour, statusColors::fresh);
+    // German writes a space before the sign.
+    EXPECT_EQ(statusSections(shares, *testing::shippedTexts("de"))[0].label, "51 %");
 }
 
 TEST(ProgressRange, FollowsTheDataUnlessEveryValueIsTheSame) {

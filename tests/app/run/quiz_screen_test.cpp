@@ -385,7 +385,7 @@ TEST_F(QuizScreenTest, TheHistoryMarkShowsHowTheQuestionStoodBeforeTheRun) {
     auto* favourite = find<IconButton>("historyFavoriteMark");
     auto* status = find<IconButton>("historyStatusMark");
     EXPECT_TRUE(favourite->isVisible());
-    EXPECT_EQ(favourite->toolTip(), "Favorite question");
+    EXPECT_EQ(favourite->toolTip(), "Favourite question");
     EXPECT_EQ(status->toolTip(), "Question status: wrong");
     chooseAnswers(true);
     submit();

@@ -196,7 +196,7 @@ TEST_F(StartQuizFixture, ExamTabShowsTheExamAndStartsWithEveryCategory) {
     EXPECT_EQ(find<QLabel>("examCategoryCount_1")->text(), "2 questions");
     saveScreenshots("start-quiz-exam");
     setLanguage("de");
-    EXPECT_EQ(find<QLabel>("examPassingScoreValue")->text(), "70,0%");
+    EXPECT_EQ(find<QLabel>("examPassingScoreValue")->text(), "70,0 %");
     EXPECT_EQ(find<QLabel>("examTimeValue")->text(), "60 Minuten");
     setLanguage("en");
 

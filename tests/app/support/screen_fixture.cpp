@@ -14,6 +14,7 @@
 #include "state/quiz_manager_provider.h"
 #include "state/quiz_parameters_provider.h"
 #include "state/quiz_statistic_provider.h"
+#include "tests/app/support/shipped_texts.h"
 #include "tests/support/training_builders.h"
 
 namespace trainer::testing {
@@ -21,17 +22,6 @@ namespace {
 
 // A fixed Tuesday morning, far from any change of daylight-saving time.
 const LocalDateTime kStart = makeLocalDateTime(2026, 3, 10, 9, 30);
-
-std::shared_ptr<MemoryPreferences> preferencesIn(const char* language) {
-    auto preferences = std::make_shared<MemoryPreferences>();
-    preferences->setText("locale", language);
-    return preferences;
-}
-
-LocalisationSetup translations() {
-    return {
-        std::filesystem::path(TRAINER_SOURCE_DIR) / "assets" / "translations", {"en", "de"}, "en"};
-}
 
 }  // namespace
 
@@ -79,7 +69,7 @@ void expectShownWhole(const QLabel* label, const QWidget* page) {
 
 ScreenFixture::ScreenFixture()
     : clock(std::make_shared<SettableWallClock>(kStart)),
-      localisation(translations(), preferencesIn("en")),
+      localisation(shippedTranslations(), preferencesIn("en")),
       context{state,
               localisation,
               router,
@@ -91,8 +81,8 @@ ScreenFixture::ScreenFixture()
               {.welcomeDelay = std::chrono::milliseconds(0),
                .clockTick = std::chrono::milliseconds(1),
                .parameterSaveDelay = std::chrono::milliseconds(1)}},
-      m_english(translations(), preferencesIn("en")),
-      m_german(translations(), preferencesIn("de")) {
+      m_english(shippedTranslations(), preferencesIn("en")),
+      m_german(shippedTranslations(), preferencesIn("de")) {
     localisation.setLookupObserver([this](const QString& key) {
         EXPECT_TRUE(m_english.hasKey(key)) << "no English text for " << key.toStdString();
         EXPECT_TRUE(m_german.hasKey(key)) << "no German text for " << key.toStdString();

@@ -41,9 +41,8 @@ const std::vector<std::string> kQuestionColumns{
 // The files of a bank with category 1 and explanation 1; extraRows follow the items as written.
 // A cell of digits is written as a number, as the content files hold ids and counts.
 CsvCell contentCell(const std::string& text) {
-    const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return c >= '0' && c <= '9';
-    });
+    const bool digits = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                     [](char c) { return c >= '0' && c <= '9'; });
     return digits ? CsvCell(std::int64_t{std::stoll(text)}) : CsvCell(text);
 }
 
@@ -148,6 +147,69 @@ TEST(QuestionBankFigures, CountsKeysAtLeastTwiceAsLongAsEveryOtherOption) {
     }
 }
 
+struct MultipleChoiceLengthCase {
+    const char* name;
+    Item item;
+    bool counted;  // among the worded multiple-choice items
+    bool keyLongest;
+    bool keysLonger;
+};
+
+TEST(QuestionBankFigures, MultipleChoiceKeyCountsAsLongestOnlyWhenNoDistractorIsAsLong) {
+    const MultipleChoiceLengthCase cases[] = {
+        {"every key longer than every distractor",
+         multipleChoice("1,2", {"The first key is the longest one", "The second key, long too",
+                                "Wrong option"}),
+         true, true, true},
+        {"longest option a key, another key shorter than a distractor",
+         multipleChoice("1,3", {"The first key is the longest one", "A distractor of middle size",
+                                "Short key"}),
+         true, true, false},
+        {"longest option a distractor",
+         multipleChoice(
+             "2,3", {"The distractor is the longest one", "A key of middle size", "Another key"}),
+         true, false, false},
+        {"a key and a distractor share the greatest length",
+         multipleChoice("1,2", {"Twenty letters key 1", "Key two", "Twenty letters wrong"}), true,
+         false, false},
+        {"two keys share the greatest length",
+         multipleChoice("1,2", {"Twenty letters key 1", "Twenty letters key 2", "Wrong option"}),
+         true, true, true},
+        {"every option a key",
+         multipleChoice("1-3", {"The first key is the longest one", "Second key", "Third key"}),
+         false, false, false},
+        {"bare values below the worded length",
+         multipleChoice("1,2", {"192.168.100.5", "10.0.0.1", "300.1.1.1"}), false, false, false},
+        {"single choice is not counted here",
+         singleChoice("1", {"The key is the longest option here", "Wrong option"}), false, false,
+         false},
+    };
+    for (const MultipleChoiceLengthCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const BankFigures figures = figuresOf(testCase.item);
+        EXPECT_EQ(figures.wordedMultipleChoice.size(), testCase.counted ? 1u : 0u) << figures;
+        EXPECT_EQ(figures.multipleKeyLongest.size(), testCase.keyLongest ? 1u : 0u) << figures;
+        EXPECT_EQ(figures.keysLongerThanDistractors.size(), testCase.keysLonger ? 1u : 0u)
+            << figures;
+        EXPECT_THAT(figures.faults, IsEmpty());
+    }
+}
+
+TEST(QuestionBankFigures, ChanceOfALongestKeyIsTheMeanShareOfKeysAmongTheOptions) {
+    const std::string worded = "A worded option of some length";
+    const BankFigures figures = testing::bankFigures(bankOf({
+        {1, "MULTIPLE_CHOICE", "1,2", {worded, "b", "c", "d"}},
+        {2, "MULTIPLE_CHOICE", "2,3,4", {worded, "b", "c", "d", "e"}},
+        {3, "MULTIPLE_CHOICE", "2,3", {"d", "b", "c", worded}},
+        {4, "SINGLE_CHOICE", "1", {worded, "b", "c", "d"}},
+    }));
+    EXPECT_THAT(figures.wordedMultipleChoice, ElementsAre(1, 2, 3)) << figures;
+    EXPECT_THAT(figures.multipleKeyLongest, ElementsAre(1)) << figures;
+    EXPECT_NEAR(figures.multipleKeyLongestShare(), 1.0 / 3.0, 1e-9);
+    EXPECT_NEAR(figures.multipleKeyLongestChance(), (0.5 + 0.6 + 0.5) / 3.0, 1e-9);
+    EXPECT_EQ(testing::bankFigures(bankOf({})).multipleKeyLongestChance(), 0.0);
+}
+
 TEST(QuestionBankFigures, GroupsMultipleChoiceItemsByTheirNumberOfKeys) {
     const std::vector<std::string> five{"a", "b", "c", "d", "e"};
     const BankFigures figures = testing::bankFigures(bankOf({
@@ -220,6 +282,9 @@ BankTexts shippedBank() {
 constexpr double kMaxKeyLongestShare = 0.40;
 constexpr std::size_t kMaxKeyTwiceAsLong = 3;
 constexpr std::size_t kMinKeyCounts = 3;
+// In multiple-choice items the longest option is a key by chance in the share of keys among the
+// options; a bank may lie a little above that, not more.
+constexpr double kMaxMultipleKeyLongestAboveChance = 0.15;
 
 TEST(ShippedQuestionBank, GivesNoAnswerCuesAndEveryReferenceResolves) {
     const BankFigures figures = testing::bankFigures(shippedBank());
@@ -228,6 +293,11 @@ TEST(ShippedQuestionBank, GivesNoAnswerCuesAndEveryReferenceResolves) {
         << "rework the single-choice items listed under \"Key is the longest option\"";
     EXPECT_LE(figures.keyTwiceAsLong.size(), kMaxKeyTwiceAsLong)
         << "balance the option lengths of the items listed under \"twice as long\"";
+    EXPECT_LE(figures.multipleKeyLongestShare(),
+              figures.multipleKeyLongestChance() + kMaxMultipleKeyLongestAboveChance)
+        << "rework the multiple-choice items listed under \"Longest option is a key\"";
+    EXPECT_THAT(figures.keysLongerThanDistractors, IsEmpty())
+        << "give each listed multiple-choice item a distractor longer than one of its keys";
     EXPECT_GE(figures.multipleChoiceByKeys.size(), kMinKeyCounts)
         << "give multiple-choice items more varied numbers of keys";
     EXPECT_THAT(figures.faults, IsEmpty());

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "domain/config/app_config.h"
@@ -13,6 +15,7 @@
 #include "domain/documents/document_lookup.h"
 #include "domain/documents/document_paths.h"
 #include "domain/support/csv.h"
+#include "domain/support/file_reader.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/quiz_test_files.h"
 #include "tests/support/temporary_folder.h"
@@ -111,6 +114,36 @@ TEST_F(ShippedDocumentsTest, GlossariesHoldTheSameFortyOrMoreTermsInBothLanguage
     EXPECT_FALSE(logs.contains("trying English fallback"));
     // Both glossaries ship encrypted with the edition's key.
     EXPECT_FALSE(logs.contains("trying unencrypted"));
+}
+
+TEST_F(ShippedDocumentsTest, GlossaryHasTermsOfEveryCategoryOfTheQuiz) {
+    std::set<std::string> categories;
+    for (const QuestionCategory& category : shippedQuiz().categories) {
+        categories.insert(category.name);
+    }
+    std::set<std::string> covered;
+    for (const Flashcard& card : loadGlossary(m_loader, glossaryPath(kQuizName, "en"))) {
+        covered.insert(card.category);
+    }
+    // The German glossary has as many categories as the English one (checked above).
+    EXPECT_EQ(covered, categories);
+}
+
+// The number that opens the flashcards card's description in a language.
+std::size_t termsNamedOnTheFlashcardsCard(const std::string& language) {
+    const auto translations = nlohmann::json::parse(readFileBytes(
+        std::filesystem::path(TRAINER_SOURCE_ASSETS_DIR) / "translations" / (language + ".json")));
+    const std::string description =
+        translations.at("supportingDocuments").at("flashcards").at("description");
+    return std::stoul(description);
+}
+
+TEST_F(ShippedDocumentsTest, FlashcardsCardNamesTheNumberOfTermsInTheGlossary) {
+    for (const std::string& language : kLanguages) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(termsNamedOnTheFlashcardsCard(language),
+                  loadGlossary(m_loader, glossaryPath(kQuizName, language)).size());
+    }
 }
 
 TEST_F(ShippedDocumentsTest, ListsHaveHeadlineAndDescriptionOnEveryRowInBothLanguages) {

@@ -1,7 +1,7 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <map version="1.0.1">
   <node TEXT="Networking Essentials" ID="ID_001">
-    <richcontent TYPE="NOTE"><html><head></head><body><p>Acht Themenbereiche, von Adressen auf der Leitung bis zur Fehlersuche.</p></body></html></richcontent>
+    <richcontent TYPE="NOTE"><html><head></head><body><p>Neun Themenbereiche, von Adressen auf der Leitung und den Schichten eines Netzes bis zur Fehlersuche.</p></body></html></richcontent>
     <node TEXT="IP- und MAC-Adressierung" ID="ID_002" POSITION="right">
       <node TEXT="IPv4: 32 Bit" ID="ID_003">
         <node TEXT="Private Bereiche" ID="ID_004">
@@ -16,7 +16,6 @@
       <node TEXT="ARP und Neighbor Discovery" ID="ID_008">
         <richcontent TYPE="NOTE"><html><head></head><body><p>Ermitteln die MAC-Adresse, die im lokalen Netz zu einer IP-Adresse gehört.</p></body></html></richcontent>
       </node>
-      <node TEXT="DHCP: Discover, Offer, Request, Acknowledge" ID="ID_009"/>
     </node>
     <node TEXT="Subnetze" ID="ID_010" POSITION="right">
       <node TEXT="Präfix und Maske" ID="ID_011"/>
@@ -83,6 +82,29 @@
       <node TEXT="nslookup und dig" ID="ID_051"/>
       <node TEXT="Schicht für Schicht vorgehen" ID="ID_052">
         <richcontent TYPE="NOTE"><html><head></head><body><p>Erst die Verbindung, dann die Adressen, das Gateway, eine entfernte Adresse und zuletzt die Namen.</p></body></html></richcontent>
+      </node>
+    </node>
+    <node TEXT="Netzwerkmodelle und Ethernet" ID="ID_053" POSITION="left">
+      <node TEXT="OSI: sieben Schichten" ID="ID_054">
+        <richcontent TYPE="NOTE"><html><head></head><body><p>Bitübertragung, Sicherung, Vermittlung, Transport, Sitzung, Darstellung und Anwendung.</p></body></html></richcontent>
+      </node>
+      <node TEXT="TCP/IP: vier Schichten" ID="ID_055">
+        <richcontent TYPE="NOTE"><html><head></head><body><p>Netzzugang, Internet, Transport und Anwendung, wie RFC 1122 sie nennt.</p></body></html></richcontent>
+      </node>
+      <node TEXT="Kapselung" ID="ID_056">
+        <richcontent TYPE="NOTE"><html><head></head><body><p>Ein Segment steckt in einem Paket, das Paket in einem Frame: Jede Schicht fügt ihren eigenen Header hinzu.</p></body></html></richcontent>
+      </node>
+      <node TEXT="Switching" ID="ID_057">
+        <node TEXT="MAC-Lernen und Fluten" ID="ID_058"/>
+        <node TEXT="Spanning Tree gegen Schleifen" ID="ID_059"/>
+      </node>
+      <node TEXT="VLANs und 802.1Q-Tags" ID="ID_060">
+        <richcontent TYPE="NOTE"><html><head></head><body><p>Jedes VLAN ist eine eigene Broadcast-Domäne; ein Router verbindet sie.</p></body></html></richcontent>
+      </node>
+      <node TEXT="DHCP: Discover, Offer, Request, Acknowledge" ID="ID_009"/>
+      <node TEXT="Verkabelung" ID="ID_061">
+        <node TEXT="Twisted Pair: bis 100 m" ID="ID_062"/>
+        <node TEXT="Glasfaser: weiter, störfest" ID="ID_063"/>
       </node>
     </node>
   </node>

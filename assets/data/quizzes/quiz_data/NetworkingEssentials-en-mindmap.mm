@@ -1,7 +1,7 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <map version="1.0.1">
   <node TEXT="Networking Essentials" ID="ID_001">
-    <richcontent TYPE="NOTE"><html><head></head><body><p>Eight topic areas, from addresses on the wire to finding faults.</p></body></html></richcontent>
+    <richcontent TYPE="NOTE"><html><head></head><body><p>Nine topic areas, from addresses on the wire and the layers of a network to finding faults.</p></body></html></richcontent>
     <node TEXT="IP and MAC addressing" ID="ID_002" POSITION="right">
       <node TEXT="IPv4: 32 bits" ID="ID_003">
         <node TEXT="Private ranges" ID="ID_004">
@@ -16,7 +16,6 @@
       <node TEXT="ARP and Neighbor Discovery" ID="ID_008">
         <richcontent TYPE="NOTE"><html><head></head><body><p>Find the MAC address that belongs to an IP address on the local network.</p></body></html></richcontent>
       </node>
-      <node TEXT="DHCP: Discover, Offer, Request, Acknowledge" ID="ID_009"/>
     </node>
     <node TEXT="Subnetting" ID="ID_010" POSITION="right">
       <node TEXT="Prefix and mask" ID="ID_011"/>
@@ -83,6 +82,29 @@
       <node TEXT="nslookup and dig" ID="ID_051"/>
       <node TEXT="Work up the layers" ID="ID_052">
         <richcontent TYPE="NOTE"><html><head></head><body><p>Link first, then addresses, the gateway, a remote address and finally names.</p></body></html></richcontent>
+      </node>
+    </node>
+    <node TEXT="Network models and Ethernet" ID="ID_053" POSITION="left">
+      <node TEXT="OSI: seven layers" ID="ID_054">
+        <richcontent TYPE="NOTE"><html><head></head><body><p>Physical, data link, network, transport, session, presentation and application.</p></body></html></richcontent>
+      </node>
+      <node TEXT="TCP/IP: four layers" ID="ID_055">
+        <richcontent TYPE="NOTE"><html><head></head><body><p>Link, internet, transport and application, as RFC 1122 names them.</p></body></html></richcontent>
+      </node>
+      <node TEXT="Encapsulation" ID="ID_056">
+        <richcontent TYPE="NOTE"><html><head></head><body><p>A segment travels in a packet, the packet in a frame: each layer adds its own header.</p></body></html></richcontent>
+      </node>
+      <node TEXT="Switching" ID="ID_057">
+        <node TEXT="MAC learning and flooding" ID="ID_058"/>
+        <node TEXT="Spanning tree against loops" ID="ID_059"/>
+      </node>
+      <node TEXT="VLANs and 802.1Q tags" ID="ID_060">
+        <richcontent TYPE="NOTE"><html><head></head><body><p>Each VLAN is a broadcast domain of its own; a router joins them.</p></body></html></richcontent>
+      </node>
+      <node TEXT="DHCP: Discover, Offer, Request, Acknowledge" ID="ID_009"/>
+      <node TEXT="Cabling" ID="ID_061">
+        <node TEXT="Twisted pair: up to 100 m" ID="ID_062"/>
+        <node TEXT="Fibre: further, immune to interference" ID="ID_063"/>
       </node>
     </node>
   </node>
