@@ -3,8 +3,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 
 #include "app/dashboard/time_ago.h"
 #include "app/shell/app_theme.h"
@@ -13,36 +11,13 @@
 #include "app/widgets/glyph_label.h"
 #include "app/widgets/layouts.h"
 #include "app/widgets/loading_stack.h"
+#include "app/widgets/session_texts.h"
 #include "app/widgets/status_colors.h"
 #include "domain/support/clock.h"
 #include "state/dashboard_feed_providers.h"
 #include "state/state_container.h"
 
 namespace trainer {
-namespace {
-
-int correctAnswers(const QuizResult& session) {
-    return static_cast<int>(
-        std::count_if(session.questionsInSession.begin(), session.questionsInSession.end(),
-                      [](const QuestionResult& result) { return result.answeredCorrectly; }));
-}
-
-}  // namespace
-
-Phrase RecentActivityCard::sessionScore(const QuizResult& session) {
-    return {"trainingHistory.sessionScore",
-            {QString::number(correctAnswers(session)),
-             QString::number(session.questionsInSession.size())}};
-}
-
-int RecentActivityCard::sessionPercent(const QuizResult& session) {
-    const auto total = session.questionsInSession.size();
-    if (total == 0) {
-        return 0;
-    }
-    return static_cast<int>(
-        std::lround(100.0 * correctAnswers(session) / static_cast<double>(total)));
-}
 
 RecentActivityCard::RecentActivityCard(ScreenContext& context, int quizId, QWidget* parent)
     : TappableCard(true, parent), m_context(context), m_title(new QLabel), m_rows(new QWidget) {

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "app/shell/localisation.h"
 #include "app/widgets/card.h"
 #include "domain/training/quiz_result.h"
 #include "state/subscription.h"
@@ -25,11 +24,6 @@ public:
     RecentActivityCard(ScreenContext& context, int quizId, QWidget* parent = nullptr);
 
     LoadingStack* stack() const { return m_stack; }
-
-    // The title of a session's row: its correct answers of its question results.
-    static Phrase sessionScore(const QuizResult& session);
-    // The correct share of the session's question results in whole percent; 0 without results.
-    static int sessionPercent(const QuizResult& session);
 
 private:
     void show(const AsyncValue<std::vector<QuizResult>>& sessions);

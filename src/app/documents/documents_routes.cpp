@@ -44,7 +44,7 @@ void addDocumentsRoutes(ScreenContext& context) {
     router.addRoute("/html-document-viewer", [&context](const RouteRequest& request) -> QWidget* {
         const auto path = nonEmptyText(request.argument, "documentPath");
         if (!path) {
-            return documentPathMissingPage("/html-document-viewer", "documentPath");
+            return documentPathMissingPage(context.router, "/html-document-viewer", "documentPath");
         }
         return new HtmlDocumentViewerScreen(context, titleEntry(request.argument, "title"), *path);
     });
@@ -61,7 +61,7 @@ void addDocumentsRoutes(ScreenContext& context) {
     router.addRoute("/dynamic-list", [&context](const RouteRequest& request) -> QWidget* {
         const auto path = nonEmptyText(request.argument, "csvAssetPath");
         if (!path) {
-            return documentPathMissingPage("/dynamic-list", "csvAssetPath");
+            return documentPathMissingPage(context.router, "/dynamic-list", "csvAssetPath");
         }
         return new DynamicListScreen(context, *path, titleEntry(request.argument, "screenTitle"));
     });
@@ -71,7 +71,7 @@ void addDocumentsRoutes(ScreenContext& context) {
     router.addRoute("/flashcards", [&context](const RouteRequest& request) -> QWidget* {
         const auto path = nonEmptyText(request.argument, "glossaryPath");
         if (!path) {
-            return glossaryPathMissingPage();
+            return glossaryPathMissingPage(context.router);
         }
         return new FlashcardsScreen(
             context, *path,

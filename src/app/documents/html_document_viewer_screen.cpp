@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "app/pages/help_browser.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/link_opener.h"
+#include "app/widgets/help_browser.h"
 #include "app/widgets/layouts.h"
 #include "app/widgets/loading_stack.h"
 #include "domain/content/asset_folder.h"

@@ -7,11 +7,11 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "app/pages/help_browser.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/link_opener.h"
 #include "app/shell/router.h"
 #include "app/widgets/card.h"
+#include "app/widgets/help_browser.h"
 #include "app/widgets/icons.h"
 #include "app/widgets/layouts.h"
 #include "app/widgets/loading_stack.h"

@@ -39,7 +39,7 @@ void addQuizPagesRoutes(ScreenContext& context) {
             log::debug("Navigating to StatisticsScreen (Old Path)");
             return new StatisticsScreen(context, std::get<Quiz>(*record));
         }
-        return invalidStatisticsArgumentPage(request.argument);
+        return invalidStatisticsArgumentPage(context.router, request.argument);
     });
     router.addRoute("/settings",
                     [&context](const RouteRequest&) { return new SettingsScreen(context); });
@@ -47,7 +47,7 @@ void addQuizPagesRoutes(ScreenContext& context) {
         if (const auto* item = std::any_cast<QuizListItem>(&request.argument)) {
             return new TrainingSettingsScreen(context, *item);
         }
-        return invalidTrainingSettingsArgumentPage(request.argument);
+        return invalidTrainingSettingsArgumentPage(context.router, request.argument);
     });
     router.addRoute("/leaderboard", [&context](const RouteRequest& request) {
         return new LeaderboardScreen(context, argumentAs<Quiz>(request));

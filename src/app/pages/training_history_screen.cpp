@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/dashboard/recent_activity_card.h"
 #include "app/run/run_routes.h"
 #include "app/shell/local_dates.h"
 #include "app/shell/router.h"
@@ -19,6 +18,7 @@
 #include "app/widgets/icon_button.h"
 #include "app/widgets/layouts.h"
 #include "app/widgets/loading_stack.h"
+#include "app/widgets/session_texts.h"
 #include "app/widgets/status_colors.h"
 #include "domain/config/app_config.h"
 #include "domain/content/quiz_keys.h"
@@ -133,8 +133,7 @@ QWidget* TrainingHistoryScreen::sessionCard(const QuizResult& session) {
         new GlyphLabel(session.mode == QuizMode::EXAM ? Icon::Assignment : Icon::School, 24);
     modeMark->setObjectName("modeMark");
     modeMark->setThemeColor(secondaryColor);
-    auto* score =
-        new QLabel(context().localisation.translate(RecentActivityCard::sessionScore(session)));
+    auto* score = new QLabel(context().localisation.translate(sessionScore(session)));
     score->setObjectName("sessionScore");
     score->setStyleSheet("font-weight: 600;");
     auto* date = new QLabel(formatLocalTime(session.date, "dd.MM.yyyy HH:mm"));

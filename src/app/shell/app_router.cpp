@@ -2,12 +2,6 @@
 
 #include <stdexcept>
 
-#include "app/authoring/authoring_routes.h"
-#include "app/dashboard/dashboard_routes.h"
-#include "app/documents/documents_routes.h"
-#include "app/pages/help_feedback_routes.h"
-#include "app/pages/quiz_pages_routes.h"
-#include "app/run/run_routes.h"
 #include "app/shell/router.h"
 #include "app/shell/screen_context.h"
 #include "domain/config/app_config.h"
@@ -35,17 +29,6 @@ ScreenContext& requireContext() {
     return *routing().context;
 }
 
-// The route table. Each screen area adds its entries; a location with no entry shows the
-// router's unknown-location page.
-void addRoutes(ScreenContext& context) {
-    addDashboardRoutes(context);
-    addHelpFeedbackRoutes(context);
-    addQuizPagesRoutes(context);
-    addDocumentsRoutes(context);
-    addAuthoringRoutes(context);
-    addRunRoutes(context);
-}
-
 }  // namespace
 
 void AppRouter::initialize(ScreenContext& context) {
@@ -53,7 +36,6 @@ void AppRouter::initialize(ScreenContext& context) {
         throw std::logic_error("AppRouter is already initialized");
     }
     routing().context = &context;
-    addRoutes(context);
 }
 
 Router& AppRouter::router() {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The application's router, set up once at start-up with the route table of every screen, and
-// the quiz list store that the routes share.
+// The application's router, set up once at start-up (the program adds the route table of every
+// screen to it), and the quiz list store that the routes share.
 
 #include <memory>
 
@@ -13,8 +13,8 @@ struct ScreenContext;
 
 class AppRouter {
 public:
-    // Adds the whole route table to the context's router, which shows the screens built with the
-    // context; fails when already set up. The context must outlive the routes.
+    // Makes the context's router, which shows the screens built with the context, the
+    // application's router; fails when already set up. The context must outlive it.
     static void initialize(ScreenContext& context);
     static Router& router();
     static ScreenContext& context();

@@ -7,31 +7,34 @@
 namespace trainer {
 namespace {
 
-QWidget* errorPage(const std::string& logLine, const QString& header, const QString& text) {
+QWidget* errorPage(Router& router, const std::string& logLine, const QString& header,
+                   const QString& text) {
     log::debug(logLine);
-    return new MessagePage(header, text);
+    return new MessagePage(router, header, text);
 }
 
 }  // namespace
 
-QWidget* documentPathMissingPage(const std::string& routePath, const std::string& entryName) {
-    return errorPage("Error navigating to " + routePath + ": " + entryName + " missing", "Error",
-                     "Document path missing.");
+QWidget* documentPathMissingPage(Router& router, const std::string& routePath,
+                                 const std::string& entryName) {
+    return errorPage(router, "Error navigating to " + routePath + ": " + entryName + " missing",
+                     "Error", "Document path missing.");
 }
 
-QWidget* glossaryPathMissingPage() {
-    return errorPage("Error navigating to /flashcards: glossaryPath missing", "Error",
+QWidget* glossaryPathMissingPage(Router& router) {
+    return errorPage(router, "Error navigating to /flashcards: glossaryPath missing", "Error",
                      "Glossary path missing.");
 }
 
-QWidget* invalidStatisticsArgumentPage(const std::any& argument) {
+QWidget* invalidStatisticsArgumentPage(Router& router, const std::any& argument) {
     return errorPage(
-        "Error: Unexpected data type for /view_statistics: " + readableTypeName(argument), "Error",
-        "Invalid navigation data.");
+        router, "Error: Unexpected data type for /view_statistics: " + readableTypeName(argument),
+        "Error", "Invalid navigation data.");
 }
 
-QWidget* invalidTrainingSettingsArgumentPage(const std::any& argument) {
-    return errorPage("Error navigating to /training-settings: Expected QuizListItem but received " +
+QWidget* invalidTrainingSettingsArgumentPage(Router& router, const std::any& argument) {
+    return errorPage(router,
+                     "Error navigating to /training-settings: Expected QuizListItem but received " +
                          readableTypeName(argument),
                      "Navigation Error",
                      "Could not load training settings. Invalid data provided.");

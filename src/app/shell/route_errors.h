@@ -9,13 +9,16 @@
 
 namespace trainer {
 
+class Router;
+
 // "/html-document-viewer" (entry "documentPath") and "/dynamic-list" (entry "csvAssetPath").
-QWidget* documentPathMissingPage(const std::string& routePath, const std::string& entryName);
+QWidget* documentPathMissingPage(Router& router, const std::string& routePath,
+                                 const std::string& entryName);
 // "/flashcards".
-QWidget* glossaryPathMissingPage();
+QWidget* glossaryPathMissingPage(Router& router);
 // "/view_statistics" given neither a quiz nor its record.
-QWidget* invalidStatisticsArgumentPage(const std::any& argument);
+QWidget* invalidStatisticsArgumentPage(Router& router, const std::any& argument);
 // "/training-settings" given something other than a quiz list entry.
-QWidget* invalidTrainingSettingsArgumentPage(const std::any& argument);
+QWidget* invalidTrainingSettingsArgumentPage(Router& router, const std::any& argument);
 
 }  // namespace trainer

@@ -31,10 +31,10 @@ QWidget* Router::buildPage(const std::string& location, const std::any& argument
             failure = "unknown error";
         }
         log::debug("Router", "Could not build the page for " + location, failure);
-        return routerFailurePage(QString::fromStdString(location));
+        return routerFailurePage(*this, QString::fromStdString(location));
     }
     log::debug("Router", "No route for " + location);
-    return unknownLocationPage(QString::fromStdString(location));
+    return unknownLocationPage(*this, QString::fromStdString(location));
 }
 
 void Router::go(const std::string& location, std::any argument) {
@@ -93,7 +93,7 @@ void Router::showFailure(const std::string& message) {
     Entry& top = m_stack.back();
     QWidget* failed = top.page;
     log::debug("Router", "The page for " + top.location + " failed", message);
-    top.page = routerFailurePage(QString::fromStdString(top.location));
+    top.page = routerFailurePage(*this, QString::fromStdString(top.location));
     m_host->addWidget(top.page);
     m_host->removeWidget(failed);
     failed->deleteLater();

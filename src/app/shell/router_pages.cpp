@@ -7,12 +7,14 @@
 
 namespace trainer {
 
-MessagePage::MessagePage(const QString& header, const QString& text, QWidget* parent)
+MessagePage::MessagePage(Router& router, const QString& header, const QString& text,
+                         QWidget* parent)
     : QWidget(parent) {
     setObjectName("messagePage");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new CustomAppBar({header, true}));
+    layout->addWidget(
+        new CustomAppBar({.title = header, .showBackButton = true, .router = &router}));
     auto* line = new QLabel(text);
     line->setObjectName("messagePageText");
     line->setAlignment(Qt::AlignCenter);
@@ -20,12 +22,12 @@ MessagePage::MessagePage(const QString& header, const QString& text, QWidget* pa
     layout->addWidget(line, 1);
 }
 
-MessagePage* unknownLocationPage(const QString& location) {
-    return new MessagePage("Page not found", "There is no page at " + location + ".");
+MessagePage* unknownLocationPage(Router& router, const QString& location) {
+    return new MessagePage(router, "Page not found", "There is no page at " + location + ".");
 }
 
-MessagePage* routerFailurePage(const QString& location) {
-    return new MessagePage("Error", "The page " + location + " could not be shown.");
+MessagePage* routerFailurePage(Router& router, const QString& location) {
+    return new MessagePage(router, "Error", "The page " + location + " could not be shown.");
 }
 
 }  // namespace trainer

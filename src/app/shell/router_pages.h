@@ -8,13 +8,16 @@
 
 namespace trainer {
 
+class Router;
+
 class MessagePage : public QWidget {
     Q_OBJECT
 public:
-    MessagePage(const QString& header, const QString& text, QWidget* parent = nullptr);
+    MessagePage(Router& router, const QString& header, const QString& text,
+                QWidget* parent = nullptr);
 };
 
-MessagePage* unknownLocationPage(const QString& location);
-MessagePage* routerFailurePage(const QString& location);
+MessagePage* unknownLocationPage(Router& router, const QString& location);
+MessagePage* routerFailurePage(Router& router, const QString& location);
 
 }  // namespace trainer

@@ -39,6 +39,9 @@ void Screen::translateWith(std::function<void()> retranslate) {
 }
 
 CustomAppBar* Screen::makeHeader(CustomAppBar::Options options) {
+    if (options.router == nullptr) {
+        options.router = &m_context.router;
+    }
     auto* header = new CustomAppBar(std::move(options));
     m_context.localisation.retranslateWith(
         header, [this, header] { header->setBackLabel(text("common.back")); });

@@ -7,7 +7,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/shell/app_router.h"
 #include "app/shell/router.h"
 #include "app/widgets/icons.h"
 #include "app/widgets/layouts.h"
@@ -104,7 +103,7 @@ void CustomAppBar::changeEvent(QEvent* event) {
 // Closing the page does nothing at the root of the stack, so the arrow is not offered there.
 void CustomAppBar::showEvent(QShowEvent* event) {
     if (m_backButton != nullptr && !m_options.onBackPressed) {
-        m_backButton->setVisible(AppRouter::isInitialized() && AppRouter::router().canPop());
+        m_backButton->setVisible(m_options.router != nullptr && m_options.router->canPop());
     }
     QWidget::showEvent(event);
 }
@@ -112,8 +111,8 @@ void CustomAppBar::showEvent(QShowEvent* event) {
 void CustomAppBar::goBack() {
     if (m_options.onBackPressed) {
         m_options.onBackPressed();
-    } else if (AppRouter::isInitialized()) {
-        AppRouter::router().pop();
+    } else if (m_options.router != nullptr) {
+        m_options.router->pop();
     }
 }
 

@@ -14,6 +14,8 @@ class QToolButton;
 
 namespace trainer {
 
+class Router;
+
 class CustomAppBar : public QWidget {
     Q_OBJECT
 public:
@@ -24,10 +26,13 @@ public:
         bool showBackButton = false;
         QList<QWidget*> actions = {};
         QTabBar* bottom = nullptr;
-        // Absent: the arrow closes the current page.
+        // Absent: the arrow closes the current page of the router.
         std::function<void()> onBackPressed = {};
         // Shown at the left in place of the back arrow.
         QWidget* leading = nullptr;
+        // The router whose current page the arrow closes when it has no action of its own; the
+        // arrow is offered only while that router has a page to go back to.
+        Router* router = nullptr;
     };
 
     explicit CustomAppBar(Options options, QWidget* parent = nullptr);

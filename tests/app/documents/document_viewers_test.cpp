@@ -11,10 +11,10 @@
 
 #include "app/documents/dynamic_list_screen.h"
 #include "app/documents/html_document_viewer_screen.h"
-#include "app/pages/help_browser.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/route_arguments.h"
 #include "app/widgets/card.h"
+#include "app/widgets/help_browser.h"
 #include "app/widgets/loading_stack.h"
 #include "app/widgets/search_field.h"
 #include "domain/config/app_config.h"

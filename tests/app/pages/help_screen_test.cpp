@@ -9,9 +9,9 @@
 #include <QToolButton>
 #include <ostream>
 
-#include "app/pages/help_browser.h"
 #include "app/shell/app_theme.h"
 #include "app/widgets/custom_app_bar.h"
+#include "app/widgets/help_browser.h"
 #include "app/widgets/loading_stack.h"
 #include "state/quiz_manager_provider.h"
 #include "tests/app/support/screen_fixture.h"

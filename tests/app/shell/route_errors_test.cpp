@@ -33,19 +33,21 @@ TEST(RouteErrors, EachErrorPageHasItsHeaderTextAndLogLine) {
         QString text;
         std::string logLine;
     };
+    QStackedWidget host;
+    Router router(&host);
     const std::vector<Case> cases = {
-        {[] { return documentPathMissingPage("/html-document-viewer", "documentPath"); }, "Error",
-         "Document path missing.",
+        {[&] { return documentPathMissingPage(router, "/html-document-viewer", "documentPath"); },
+         "Error", "Document path missing.",
          "Error navigating to /html-document-viewer: documentPath missing"},
-        {[] { return documentPathMissingPage("/dynamic-list", "csvAssetPath"); }, "Error",
+        {[&] { return documentPathMissingPage(router, "/dynamic-list", "csvAssetPath"); }, "Error",
          "Document path missing.", "Error navigating to /dynamic-list: csvAssetPath missing"},
-        {[] { return glossaryPathMissingPage(); }, "Error", "Glossary path missing.",
+        {[&] { return glossaryPathMissingPage(router); }, "Error", "Glossary path missing.",
          "Error navigating to /flashcards: glossaryPath missing"},
-        {[] { return invalidStatisticsArgumentPage(std::string("x")); }, "Error",
+        {[&] { return invalidStatisticsArgumentPage(router, std::string("x")); }, "Error",
          "Invalid navigation data.",
          "Error: Unexpected data type for /view_statistics: std::string"},
-        {[] { return invalidTrainingSettingsArgumentPage(SomeRecord{}); }, "Navigation Error",
-         "Could not load training settings. Invalid data provided.",
+        {[&] { return invalidTrainingSettingsArgumentPage(router, SomeRecord{}); },
+         "Navigation Error", "Could not load training settings. Invalid data provided.",
          "Error navigating to /training-settings: Expected QuizListItem but received "
          "(anonymous namespace)::SomeRecord"},
     };
@@ -64,17 +66,17 @@ TEST(RouteErrors, EachErrorPageHasItsHeaderTextAndLogLine) {
 class GuardedRoutes : public ::testing::Test {
 protected:
     GuardedRoutes() : router(&host) {
-        router.addRoute("/html-document-viewer", [](const RouteRequest& request) -> QWidget* {
+        router.addRoute("/html-document-viewer", [this](const RouteRequest& request) -> QWidget* {
             const auto path = nonEmptyText(request.argument, "documentPath");
             if (!path) {
-                return documentPathMissingPage("/html-document-viewer", "documentPath");
+                return documentPathMissingPage(router, "/html-document-viewer", "documentPath");
             }
             const auto title = entryAs<std::string>(request.argument, "title").value_or("Error");
             return new QLabel(QString::fromStdString(title + ":" + *path));
         });
-        router.addRoute("/flashcards", [](const RouteRequest& request) -> QWidget* {
+        router.addRoute("/flashcards", [this](const RouteRequest& request) -> QWidget* {
             if (!nonEmptyText(request.argument, "glossaryPath")) {
-                return glossaryPathMissingPage();
+                return glossaryPathMissingPage(router);
             }
             return new QLabel("cards");
         });

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/main/app_routes.h"
 #include "app/shell/app_router.h"
 #include "app/shell/app_theme.h"
 #include "app/widgets/bottom_message.h"
@@ -103,7 +104,7 @@ ScreenFixture::ScreenFixture()
     host.resize(480, 900);
     host.show();
     AppRouter::resetForTesting();
-    AppRouter::initialize(context);
+    initializeAppRoutes(context);
 }
 
 ScreenFixture::~ScreenFixture() {

@@ -7,18 +7,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/shell/app_router.h"
-#include "app/shell/localisation.h"
 #include "app/shell/router.h"
-#include "app/shell/screen_context.h"
 #include "app/widgets/bottom_message.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/flow_layout.h"
 #include "app/widgets/primary_button.h"
 #include "app/widgets/progress_spinner.h"
-#include "domain/support/clock.h"
-#include "state/state_container.h"
-#include "tests/support/memory_preferences.h"
 
 namespace trainer {
 namespace {
@@ -37,21 +31,12 @@ TEST(CustomAppBar, PreferredHeightIs56PlusTheTabRow) {
 }
 
 TEST(CustomAppBar, BackArrowWithoutActionClosesTheCurrentPage) {
-    ManualExecutor executor;
-    StateContainer state(executor);
-    Localisation localisation({"no-translations", {"en"}, "en"},
-                              std::make_shared<testing::MemoryPreferences>());
     QStackedWidget host;
     Router router(&host);
-    ScreenContext context{
-        state,   localisation, router,  std::make_shared<SettableWallClock>(LocalDateTime{}),
-        nullptr, nullptr,      nullptr, nullptr};
-    AppRouter::resetForTesting();
-    AppRouter::initialize(context);
     router.addRoute("/root", [](const RouteRequest&) { return new QLabel("root"); });
-    router.addRoute("/page", [](const RouteRequest&) {
+    router.addRoute("/page", [&router](const RouteRequest&) {
         auto* page = new QWidget;
-        new CustomAppBar({"Page", true}, page);
+        new CustomAppBar({.title = "Page", .showBackButton = true, .router = &router}, page);
         return page;
     });
     router.go("/root");
@@ -60,7 +45,6 @@ TEST(CustomAppBar, BackArrowWithoutActionClosesTheCurrentPage) {
     ASSERT_NE(back, nullptr);
     QTest::mouseClick(back, Qt::LeftButton);
     EXPECT_EQ(router.location(), "/root");
-    AppRouter::resetForTesting();
 }
 
 TEST(CustomAppBar, BackArrowRunsItsOwnAction) {

@@ -1,4 +1,4 @@
-#include "app/shell/app_window.h"
+#include "app/main/app_window.h"
 
 #include <gtest/gtest.h>
 

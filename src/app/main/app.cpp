@@ -1,9 +1,9 @@
-#include "app/shell/app.h"
+#include "app/main/app.h"
 
 #include <QApplication>
 
+#include "app/main/app_window.h"
 #include "app/shell/app_theme.h"
-#include "app/shell/app_window.h"
 #include "app/shell/theme_transition.h"
 #include "state/state_container.h"
 

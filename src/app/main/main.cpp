@@ -4,9 +4,10 @@
 
 #include "app/feedback/feedback_sender.h"
 #include "app/feedback/relay_settings_store.h"
-#include "app/shell/app.h"
-#include "app/shell/app_router.h"
-#include "app/shell/app_window.h"
+#include "app/main/app.h"
+#include "app/main/app_routes.h"
+#include "app/main/app_window.h"
+#include "app/main/trainer_application.h"
 #include "app/shell/event_loop_executor.h"
 #include "app/shell/link_opener.h"
 #include "app/shell/localisation.h"
@@ -15,7 +16,6 @@
 #include "app/shell/screen_context.h"
 #include "app/shell/settings_preferences.h"
 #include "app/shell/single_instance.h"
-#include "app/shell/trainer_application.h"
 #include "app/widgets/icons.h"
 #include "domain/config/app_config.h"
 #include "domain/content/asset_loader.h"
@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
                           std::make_shared<SystemMonotonicClock>(),
                           std::make_shared<SystemRandomSource>(),
                           std::make_shared<BackgroundFeedbackMailer>()};
-    AppRouter::initialize(screens);
+    initializeAppRoutes(screens);
     router.go("/");
     app.window().show();
     return TrainerApplication::exec();

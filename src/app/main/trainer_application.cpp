@@ -1,4 +1,4 @@
-#include "app/shell/trainer_application.h"
+#include "app/main/trainer_application.h"
 
 #include "app/shell/app_router.h"
 #include "app/shell/router.h"

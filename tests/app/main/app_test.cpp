@@ -1,4 +1,4 @@
-#include "app/shell/app.h"
+#include "app/main/app.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include "app/main/app_window.h"
 #include "app/shell/app_theme.h"
-#include "app/shell/app_window.h"
 #include "app/shell/router.h"
 #include "domain/config/app_config.h"
 #include "state/executor.h"

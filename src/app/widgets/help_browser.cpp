@@ -1,4 +1,4 @@
-#include "app/pages/help_browser.h"
+#include "app/widgets/help_browser.h"
 
 namespace trainer {
 
