@@ -4,6 +4,7 @@
 // moved aside, and the program's own loading at work.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -318,6 +319,18 @@ void writeLine(int descriptor, const std::string& line) {
     }
 }
 
+// Reads up to the end of the first line, or until the child stops; gives up after a minute.
+std::string readFirstLine(int descriptor) {
+    std::string text;
+    char byte = 0;
+    pollfd wait{descriptor, POLLIN, 0};
+    while (text.find('\n') == std::string::npos && ::poll(&wait, 1, 60000) > 0 &&
+           ::read(descriptor, &byte, 1) == 1) {
+        text.push_back(byte);
+    }
+    return text;
+}
+
 std::string readAll(int descriptor) {
     std::string text;
     char buffer[4096];
@@ -349,11 +362,14 @@ std::vector<std::string> killedChild(const SavePath& path, const Surroundings& s
         _exit(1);
     }
     ::close(pipeEnds[1]);
+    // The pause starts at the child's first reported save: on a loaded machine the child may not
+    // run at all for longer than the pause, and would then be killed before it saves anything.
+    const std::string first = readFirstLine(pipeEnds[0]);
     std::this_thread::sleep_for(pause);
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    std::istringstream text(readAll(pipeEnds[0]));
+    std::istringstream text(first + readAll(pipeEnds[0]));
     ::close(pipeEnds[0]);
     std::vector<std::string> lines;
     for (std::string line; std::getline(text, line);) {
