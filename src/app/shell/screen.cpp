@@ -24,8 +24,10 @@ bool PageNavigator::isStillShown() const {
     return m_page && isShownOnTop(m_router, m_page);
 }
 
+// Back to the dashboard means back: the earlier dashboard and the pages above it make room for
+// the fresh one, so runs and resets do not pile up hidden dashboards.
 void PageNavigator::replaceLocation(std::string_view path, const Quiz& quiz) {
-    m_router.replace(std::string(path), quiz);
+    m_router.returnTo(std::string(path), quiz);
 }
 
 Screen::Screen(ScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context) {}
