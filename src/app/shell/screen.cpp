@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/shell/router.h"
+#include "app/shell/utf8_text.h"
 #include "app/widgets/bottom_message.h"
 #include "app/widgets/icon_button.h"
 #include "domain/content/quiz.h"
@@ -57,8 +58,16 @@ IconButton* Screen::makeHelpButton(std::string topic) {
     return button;
 }
 
+QString Screen::exceptionText(std::string_view message) const {
+    return text("common.exception", utf8Text(message));
+}
+
 void Screen::showMessage(const QString& message) {
     BottomMessageQueue::show(this, message);
+}
+
+void Screen::showMessage(const QString& message, std::chrono::milliseconds duration) {
+    BottomMessageQueue::show(this, message, duration);
 }
 
 void Screen::askToConfirm(ConfirmDialog::Texts texts, std::function<void()> action) {
