@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "domain/support/calendar_span.h"
+
 namespace trainer {
 
 Phrase formatTimeUntilExam(LocalDateTime examDate, LocalDateTime now) {
