@@ -19,7 +19,8 @@ class ScreenNavigator {
 public:
     virtual ~ScreenNavigator() = default;
     virtual bool isStillShown() const = 0;
-    // Replaces the current location with the path, handing the quiz over as its argument.
+    // Replaces the current location with the path, handing the quiz over as its argument; an
+    // earlier page at the path goes too, with the pages above it.
     virtual void replaceLocation(std::string_view path, const Quiz& quiz) = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 
 #include "app/shell/app_theme.h"
 #include "app/shell/router.h"
@@ -32,6 +33,8 @@ namespace trainer {
 namespace {
 
 const char* const kLogSource = "EditQuestionScreen";
+// A save that did not happen is told for longer than other short messages.
+constexpr std::chrono::seconds kSaveFailureShown{4};
 
 QLabel* fieldError(const char* name) {
     auto* label = new QLabel;
@@ -75,8 +78,7 @@ EditQuestionScreen::EditQuestionScreen(ScreenContext& context, QuizListItem quiz
                                        std::optional<Question> question, QWidget* parent)
     : Screen(context, parent),
       m_quizItem(std::move(quizItem)),
-      m_form(question, text("editQuestion.trueAnswer").toStdString(),
-             text("editQuestion.falseAnswer").toStdString()),
+      m_form(question),
       m_questionLabel(new QLabel),
       m_questionField(threeLineField("questionTextField")),
       m_questionError(fieldError("questionTextError")),
@@ -329,7 +331,7 @@ void EditQuestionScreen::runSave() {
     const AsyncValue<LoadedQuiz> current = state.read(quizProvider(m_quizItem));
     if (!current.hasData()) {
         log::debug(kLogSource, "Error: Quiz data not available during save.");
-        showMessage(text("editQuestion.errors.quizUnavailable"));
+        showMessage(text("editQuestion.errors.quizUnavailable"), kSaveFailureShown);
         finishSave();
         return;
     }
@@ -363,7 +365,7 @@ void EditQuestionScreen::runSave() {
             context().router.pop(true);
             return;
         }
-        showMessage(text("editQuestion.errors.saveFailed"));
+        showMessage(text("editQuestion.errors.saveFailed"), kSaveFailureShown);
     } catch (const std::exception& error) {
         log::debug(kLogSource, "Error saving question", error.what());
         if (isStillShown()) {

@@ -199,18 +199,20 @@ void EditQuestionsScreen::openImport() {
 }
 
 void EditQuestionsScreen::confirmDelete(const Question& question) {
-    ConfirmDialog::ask(this,
-                       {.title = text("editQuestions.deleteDialogTitle"),
-                        .text = text("editQuestions.deleteDialogContent", question.text) + "\n\n" +
-                                text("editQuestions.deleteDialogHistoryWarning"),
-                        .cancel = text("common.cancel"),
-                        .confirm = text("common.delete"),
-                        .destructive = true},
-                       [this, question] {
-                           if (isStillShown()) {
-                               deleteQuestion(question);
-                           }
-                       });
+    auto* dialog =
+        ConfirmDialog::ask(this,
+                           {.title = text("editQuestions.deleteDialogTitle"),
+                            .text = text("editQuestions.deleteDialogContent", question.text) +
+                                    "\n\n" + text("editQuestions.deleteDialogHistoryWarning"),
+                            .cancel = text("common.cancel"),
+                            .confirm = text("common.delete"),
+                            .destructive = true},
+                           [this, question] {
+                               if (isStillShown()) {
+                                   deleteQuestion(question);
+                               }
+                           });
+    connect(dialog, &QDialog::rejected, this, [] { logLine("Question deletion cancelled."); });
 }
 
 void EditQuestionsScreen::deleteQuestion(const Question& question) {

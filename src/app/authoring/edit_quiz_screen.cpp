@@ -323,7 +323,9 @@ void EditQuizScreen::confirmDelete() {
                   .cancel = text("editQuiz.deleteConfirm.cancel"),
                   .confirm = text("editQuiz.deleteConfirm.confirm"),
                   .destructive = true},
-                 [this] { deleteQuiz(); });
+                 // Like the save, the deletion runs once the dialog has closed; the page may be
+                 // gone by the time it has ended.
+                 [this] { QTimer::singleShot(0, this, &EditQuizScreen::deleteQuiz); });
 }
 
 void EditQuizScreen::deleteQuiz() {
@@ -331,7 +333,9 @@ void EditQuizScreen::deleteQuiz() {
         m_quizList->deleteQuiz(m_quizId);
     } catch (const std::exception& error) {
         log::debug(kLogSource, "Could not delete quiz " + std::to_string(m_quizId), error.what());
-        showMessage(text("editQuiz.errors.delete", error.what()));
+        if (isStillShown()) {
+            showMessage(text("editQuiz.errors.delete", error.what()));
+        }
         return;
     }
     if (isStillShown()) {

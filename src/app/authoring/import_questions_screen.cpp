@@ -105,6 +105,7 @@ ImportQuestionsScreen::ImportQuestionsScreen(ScreenContext& context, LoadedQuiz 
     m_fileCard->column()->addLayout(fileRow);
 
     m_errorCard->setObjectName("importErrorCard");
+    m_errorCard->setProperty("tone", "error");
     auto* errorRow = new QHBoxLayout;
     auto* errorSymbol = new GlyphLabel(Icon::ErrorOutline, 24);
     errorSymbol->setThemeColor(errorColor);

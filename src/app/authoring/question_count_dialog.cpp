@@ -57,9 +57,14 @@ void QuestionCountDialog::submit() {
         accept();
         return;
     }
-    m_error->setText(m_questionsInQuiz < 1
-                         ? m_localisation.tr("editQuiz.noQuestionsYet")
-                         : m_localisation.tr("editQuiz.questionCountRange", m_questionsInQuiz));
+    // What is wrong with the text itself is said before what the quiz cannot give.
+    if (!isNumber) {
+        m_error->setText(m_localisation.tr("editQuiz.notANumber"));
+    } else if (m_questionsInQuiz < 1) {
+        m_error->setText(m_localisation.tr("editQuiz.noQuestionsYet"));
+    } else {
+        m_error->setText(m_localisation.tr("editQuiz.questionCountRange", m_questionsInQuiz));
+    }
     m_error->show();
 }
 

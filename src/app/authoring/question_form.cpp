@@ -20,11 +20,7 @@ bool anyCorrect(const std::vector<AnswerRow>& answers) {
 
 }  // namespace
 
-QuestionForm::QuestionForm(std::optional<Question> edited, std::string trueText,
-                           std::string falseText)
-    : m_edited(std::move(edited)),
-      m_trueText(std::move(trueText)),
-      m_falseText(std::move(falseText)) {
+QuestionForm::QuestionForm(std::optional<Question> edited) : m_edited(std::move(edited)) {
     if (m_edited) {
         for (const Answer& answer : m_edited->answers) {
             m_answers.push_back({answer.text, answer.isCorrect});
@@ -177,7 +173,8 @@ Question QuestionForm::build(const std::string& questionText, int newId, int exp
 }
 
 void QuestionForm::prefillTrueFalse() {
-    m_answers = {{m_trueText, true}, {m_falseText, false}};
+    // Stored content is the same whatever the interface language.
+    m_answers = {{"True", true}, {"False", false}};
 }
 
 int QuestionForm::filledAnswers() const {

@@ -22,8 +22,7 @@ struct AnswerRow {
 
 class QuestionForm {
 public:
-    // trueText and falseText: the two answers of a true/false question, in the interface language.
-    QuestionForm(std::optional<Question> edited, std::string trueText, std::string falseText);
+    explicit QuestionForm(std::optional<Question> edited);
 
     // Takes the category and type from the edited question, or for a new question the quiz's
     // first category and first allowed type (multiple choice when it allows none). A category
@@ -70,8 +69,6 @@ private:
     int filledAnswers() const;
 
     std::optional<Question> m_edited;
-    std::string m_trueText;
-    std::string m_falseText;
     std::vector<AnswerRow> m_answers;
     std::optional<int> m_categoryId;
     std::optional<QuestionType> m_type;

@@ -1,5 +1,6 @@
 #include "app/authoring/quiz_selection_screen.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -171,11 +172,20 @@ void QuizSelectionScreen::createQuiz(const QString& name) {
     });
 }
 
+// A new language or theme reloads the list: the counts are brought up to date whenever the
+// page's surroundings change.
 void QuizSelectionScreen::retranslate() {
     m_header->setTitle(text("quizSelection.screenTitle"));
     m_addButton->setLabel(text("quizSelection.createQuiz.title"));
     if (m_loaded) {
-        showList();
+        loadQuizzes();
+    }
+}
+
+void QuizSelectionScreen::changeEvent(QEvent* event) {
+    Screen::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_loaded) {
+        loadQuizzes();
     }
 }
 

@@ -2,29 +2,29 @@
 
 #include <chrono>
 
+#include "domain/support/calendar_span.h"
+
 namespace trainer {
 
 Phrase formatTimeUntilExam(LocalDateTime examDate, LocalDateTime now) {
     using namespace std::chrono;
-    const auto left = examDate - now;
-    if (left < left.zero()) {
+    if (examDate < now) {
         return {"dashboard.examOverdue"};
     }
-    const auto wholeDays = duration_cast<days>(left).count();
-    const auto wholeHours = duration_cast<hours>(left).count();
-    const auto wholeMinutes = duration_cast<minutes>(left).count();
-    const auto wholeSeconds = duration_cast<seconds>(left).count();
-    const auto hoursOfDay = wholeHours - 24 * wholeDays;
+    const CalendarSpan left = calendarSpan(now, examDate);
+    const auto wholeHours = duration_cast<hours>(left.rest).count();
+    const auto wholeMinutes = duration_cast<minutes>(left.rest).count();
+    const auto wholeSeconds = duration_cast<seconds>(left.rest).count();
     const auto minutesOfHour = wholeMinutes - 60 * wholeHours;
     const auto secondsOfMinute = wholeSeconds - 60 * wholeMinutes;
     const auto number = [](long long value) { return QString::number(value); };
-    if (wholeDays > 0) {
+    if (left.days > 0) {
         return {"dashboard.daysHoursMinutes",
-                {number(wholeDays), number(hoursOfDay), number(minutesOfHour)}};
+                {number(left.days), number(wholeHours), number(minutesOfHour)}};
     }
-    if (hoursOfDay > 0) {
+    if (wholeHours > 0) {
         return {"dashboard.hoursMinutesSeconds",
-                {number(hoursOfDay), number(minutesOfHour), number(secondsOfMinute)}};
+                {number(wholeHours), number(minutesOfHour), number(secondsOfMinute)}};
     }
     if (minutesOfHour > 0) {
         return {"dashboard.minutesSeconds", {number(minutesOfHour), number(secondsOfMinute)}};

@@ -77,12 +77,18 @@ ExamDateWidget::ExamDateWidget(ScreenContext& context, int quizId, QWidget* pare
         [this](const AsyncValue<QuizParameters>& parameters) { show(parameters); });
 }
 
-// One timer for the widget's life: it starts when first shown and goes with the widget.
+// The countdown ticks only while it can be seen: a dashboard below another page keeps still.
 void ExamDateWidget::showEvent(QShowEvent* event) {
     if (!m_timer->isActive()) {
+        tick();
         m_timer->start();
     }
     QWidget::showEvent(event);
+}
+
+void ExamDateWidget::hideEvent(QHideEvent* event) {
+    m_timer->stop();
+    QWidget::hideEvent(event);
 }
 
 void ExamDateWidget::changeEvent(QEvent* event) {

@@ -120,10 +120,12 @@ void DynamicListScreen::showEntries() {
         return;
     }
     if (m_entries.hasError()) {
-        m_body->showError(
-            text("dynamicListScreen.loadError.title") + "\n\n" +
-            text("dynamicListScreen.loadError.message", QString::fromStdString(m_csvAssetPath)) +
-            "\n\n(" + QString::fromStdString(m_entries.errorMessage()) + ")");
+        m_body->showError({{.text = text("dynamicListScreen.loadError.title"), .bold = true},
+                           {.text = "\n\n" + text("dynamicListScreen.loadError.message",
+                                                  QString::fromStdString(m_csvAssetPath))},
+                           {.text = "\n\n(" + exceptionText(m_entries.errorMessage()) + ")",
+                            .small = true,
+                            .faded = true}});
         return;
     }
     clearLayout(m_rows);

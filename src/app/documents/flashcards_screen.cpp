@@ -122,9 +122,11 @@ void FlashcardsScreen::showCards(const AsyncValue<std::vector<Flashcard>>& cards
         return;
     }
     if (cards.hasError()) {
-        m_body->showError(text("flashcards.loadError.title") + "\n\n" +
-                          text("flashcards.loadError.message") + "\n\n(" +
-                          QString::fromStdString(cards.errorMessage()) + ")");
+        m_body->showError({{.text = text("flashcards.loadError.title"), .bold = true},
+                           {.text = "\n\n" + text("flashcards.loadError.message")},
+                           {.text = "\n\n(" + exceptionText(cards.errorMessage()) + ")",
+                            .small = true,
+                            .faded = true}});
         return;
     }
     buildDeck();

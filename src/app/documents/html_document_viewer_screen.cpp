@@ -82,7 +82,7 @@ void HtmlDocumentViewerScreen::loadHtmlDocument() {
         }
         m_html = QString::fromStdString(*html);
     } catch (const std::exception& error) {
-        m_error = QString::fromUtf8(error.what());
+        m_error = error.what();
         log::debug(
             "HtmlDocumentViewerScreen: Error loading document: Could not load document "
             "from \"" +
@@ -98,8 +98,10 @@ void HtmlDocumentViewerScreen::showState() {
         m_body->showLoading();
     } else if (m_error) {
         m_body->showError(
-            text("documentViewer.errorLoading") +
-            text("documentViewer.couldNotLoad", QString::fromStdString(m_documentPath), *m_error));
+            {{.text = text("documentViewer.errorLoading")},
+             {.text = text("documentViewer.couldNotLoad", QString::fromStdString(m_documentPath),
+                           exceptionText(*m_error)),
+              .small = true}});
     } else {
         m_body->showContent();
     }

@@ -39,7 +39,7 @@ private:
     QString m_title;
     std::string m_documentPath;
     std::optional<QString> m_html;
-    std::optional<QString> m_error;  // the cause
+    std::optional<std::string> m_error;  // the cause
     bool m_loading = true;
     LoadingStack* m_body;
     HelpBrowser* m_browser;

@@ -9,13 +9,11 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWheelEvent>
-#include <algorithm>
-#include <cmath>
 #include <exception>
 
 #include "app/documents/mind_map_node_tile.h"
 #include "app/documents/mind_map_search.h"
+#include "app/documents/pdf_page_view.h"
 #include "app/documents/picture_view.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/utf8_text.h"
@@ -33,31 +31,6 @@ namespace trainer {
 namespace {
 
 constexpr const char* kLogSource = "MindMapViewerScreen";
-
-// Pages scroll; Ctrl and the wheel zoom.
-class ZoomablePdfView : public QPdfView {
-public:
-    ZoomablePdfView() : QPdfView(nullptr) {
-        setObjectName("pdfView");
-        setPageMode(QPdfView::PageMode::MultiPage);
-        setZoomMode(QPdfView::ZoomMode::FitToWidth);
-        setFrameShape(QFrame::NoFrame);
-        setStyleSheet("background: transparent;");
-    }
-
-protected:
-    void wheelEvent(QWheelEvent* event) override {
-        if (!(event->modifiers() & Qt::ControlModifier)) {
-            QPdfView::wheelEvent(event);
-            return;
-        }
-        const qreal factor =
-            std::clamp(zoomFactor() * std::pow(1.1, event->angleDelta().y() / 120.0), 0.25, 8.0);
-        setZoomMode(QPdfView::ZoomMode::Custom);
-        setZoomFactor(factor);
-        event->accept();
-    }
-};
 
 QByteArray bytesOf(const std::string& bytes) {
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -84,7 +57,7 @@ MindMapViewerScreen::MindMapViewerScreen(ScreenContext& context, Quiz quiz, QWid
       m_errorPage(new QWidget),
       m_errorText(new QLabel),
       m_errorDetail(new QLabel),
-      m_pdfView(new ZoomablePdfView),
+      m_pdfView(new PdfPageView),
       m_pictureView(new PictureView),
       m_outlinePage(new QWidget),
       m_search(new SearchField(true)),

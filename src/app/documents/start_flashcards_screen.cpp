@@ -199,7 +199,7 @@ void StartFlashcardsScreen::showGlossary() {
                     "Error loading flashcards: " + glossary.errorMessage(),
                     glossary.errorMessage(),
                     0});
-        m_body->showError(text("flashcards.errorLoading", glossary.errorMessage()));
+        m_body->showError(text("flashcards.errorLoading", exceptionText(glossary.errorMessage())));
         return;
     }
     m_categories = glossaryCategories(glossary.value());

@@ -95,7 +95,7 @@ void SupportingDocumentsScreen::retranslate() {
         return;
     }
     if (m_error) {
-        m_body->showError(text("supportingDocuments.errorLoadingList", *m_error));
+        m_body->showError(text("supportingDocuments.errorLoadingList", exceptionText(*m_error)));
         return;
     }
     if (auto* none = m_body->content()->findChild<QLabel*>("noDocumentsText")) {

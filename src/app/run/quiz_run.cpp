@@ -166,6 +166,10 @@ RunStep QuizRun::goToNextQuestion() {
         m_session.startQuestionTimer();
         return std::nullopt;
     }
+    if (!m_surroundings.isPageShown()) {
+        logLine("goToNextQuestion: No unanswered questions found, but context was not mounted.");
+        return std::nullopt;
+    }
     if (!isExam() && m_setup.parameters.currentStopCondition == StopCondition::ALL_CORRECT) {
         const std::vector<QuestionResult> wrong = m_session.getIncorrectlyAnsweredQuestions();
         if (wrong.empty()) {

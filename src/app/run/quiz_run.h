@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,6 +38,8 @@ struct RunSurroundings {
     std::filesystem::path resultsFolder;
     std::shared_ptr<const WallClock> clock;
     std::shared_ptr<const MonotonicClock> monotonicClock;
+    // Whether the run's page is still shown; a run whose page has gone does not end by itself.
+    std::function<bool()> isPageShown = [] { return true; };
 };
 
 // After an action: the run goes on (none), or ends with the condition.

@@ -80,8 +80,11 @@ QuizScreen::QuizScreen(ScreenContext& context, RunSetup setup, QWidget* parent)
     if (!setup.questionIds.empty()) {
         try {
             m_run = std::make_shared<QuizRun>(
-                std::move(setup), RunSurroundings{AppConfig::instance().resultsPath(),
-                                                  context.clock, context.monotonicClock});
+                std::move(setup),
+                RunSurroundings{AppConfig::instance().resultsPath(), context.clock,
+                                context.monotonicClock, [screen = QPointer<QuizScreen>(this)] {
+                                    return screen && screen->isStillShown();
+                                }});
         } catch (const std::invalid_argument& error) {
             log::debug(kLogSource, "Refusing the run", error.what());
         }
@@ -289,13 +292,13 @@ void QuizScreen::askToLeave() {
     const int results =
         static_cast<int>(m_run->session().currentSession().questionsInSession.size());
     const int total = static_cast<int>(m_run->questionIds().size());
-    ConfirmDialog::ask(this,
-                       {.title = text("quiz.exitDialog.title"),
-                        .text = text("quiz.exitDialog.content", results, total),
-                        .cancel = text("quiz.exitDialog.continueButton"),
-                        .confirm = text("quiz.exitDialog.abortButton"),
-                        .destructive = true},
-                       [this] { handleSessionEnd(StopCondition::USER_ABORTED); });
+    m_exitDialog = ConfirmDialog::ask(this,
+                                      {.title = text("quiz.exitDialog.title"),
+                                       .text = text("quiz.exitDialog.content", results, total),
+                                       .cancel = text("quiz.exitDialog.continueButton"),
+                                       .confirm = text("quiz.exitDialog.abortButton"),
+                                       .destructive = true},
+                                      [this] { handleSessionEnd(StopCondition::USER_ABORTED); });
 }
 
 void QuizScreen::handleSessionEnd(StopCondition condition) {
@@ -308,6 +311,10 @@ void QuizScreen::handleSessionEnd(StopCondition condition) {
             context().router.go("/start-quiz", m_run->quiz());
         }
         return;
+    }
+    // The run ended by itself: the question whether to leave it has no answer any more.
+    if (m_exitDialog) {
+        m_exitDialog->reject();
     }
     if (!m_run->beginEnd()) {
         return;

@@ -25,6 +25,7 @@ namespace trainer {
 
 class AnswerCard;
 class AnswerHistoryMark;
+class ConfirmDialog;
 class IconButton;
 class QuizNavigationDrawer;
 
@@ -98,6 +99,8 @@ private:
     QWidget* m_rightSpace = nullptr;
     QPushButton* m_endFailedButton = nullptr;
     QuizNavigationDrawer* m_drawer = nullptr;
+    // Open while the learner is asked whether to leave; an end of the run closes it.
+    QPointer<ConfirmDialog> m_exitDialog;
 };
 
 }  // namespace trainer

@@ -11,28 +11,46 @@ const QColor kPrimary(0xFF4A6FA5);
 const QColor kSecondary(0xFFFF8C42);
 const ThemeData* appliedTheme = nullptr;
 
+// A tint of the error colour on the surface: the error colour reads on it in both themes.
+QColor errorContainer(const QColor& surface, const QColor& error) {
+    return AppTheme::blend(surface, error, 0.12);
+}
+
 ThemeData buildLightTheme() {
+    const QColor error(0xFFB00020);
     ThemeData theme;
     theme.isDark = false;
-    theme.colors = {kPrimary,  Qt::white, kSecondary, Qt::black, QColor(0xFFB00020),
-                    Qt::white, Qt::white, Qt::black,  Qt::white, Qt::black};
+    theme.colors = {kPrimary,
+                    Qt::white,
+                    kSecondary,
+                    Qt::black,
+                    error,
+                    Qt::white,
+                    Qt::white,
+                    Qt::black,
+                    Qt::white,
+                    Qt::black,
+                    errorContainer(Qt::white, error)};
     theme.headerBackground = QColor(0xFFFAFAFA);
     return theme;
 }
 
 ThemeData buildDarkTheme() {
+    const QColor error(0xFFCF6679);
+    const QColor surface(0xFF1E1E1E);
     ThemeData theme;
     theme.isDark = true;
     theme.colors = {AppTheme::brightenForDarkMode(kPrimary),
                     Qt::black,
                     AppTheme::brightenForDarkMode(kSecondary),
                     Qt::black,
-                    QColor(0xFFCF6679),
+                    error,
                     Qt::black,
-                    QColor(0xFF1E1E1E),
+                    surface,
                     Qt::white,
                     QColor(0xFF121212),
-                    Qt::white};
+                    Qt::white,
+                    errorContainer(surface, error)};
     theme.headerBackground = QColor(0xFF121212);
     return theme;
 }
@@ -94,6 +112,7 @@ QString AppTheme::styleSheet(const ThemeData& theme) {
                "QLabel#customAppBarTitle { font-size: 18px; font-weight: 500; color: %2; }"
                "QFrame[card=\"true\"], QPushButton[card=\"true\"] { background: %3;"
                " border: 1px solid %4; border-radius: %5px; text-align: left; padding: 0; }"
+               "QFrame[card=\"true\"][tone=\"error\"] { background: %12; border-color: %12; }"
                "QPushButton[card=\"true\"]:hover { border-color: %6; }"
                "QPushButton[card=\"true\"]:focus { border: 2px solid %6; }"
                "QPushButton[primary=\"true\"] { background: %6; color: %7; border: none;"
@@ -110,7 +129,7 @@ QString AppTheme::styleSheet(const ThemeData& theme) {
         .arg(theme.cardCornerRadius)
         .arg(c.primary.name(), c.onPrimary.name(), theme.isDark ? "#E0E0E0" : "#323232",
              theme.isDark ? "#121212" : "#FFFFFF")
-        .arg(c.error.name(), c.secondary.name());
+        .arg(c.error.name(), c.secondary.name(), c.errorContainer.name());
 }
 
 const ThemeData& AppTheme::current() {

@@ -16,6 +16,8 @@ struct ColorScheme {
     QColor error, onError;
     QColor surface, onSurface;
     QColor background, onBackground;
+    // The ground of a card that tells of an error, with the error colour on it.
+    QColor errorContainer;
 };
 
 struct ThemeData {

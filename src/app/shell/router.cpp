@@ -2,6 +2,7 @@
 
 #include <QStackedWidget>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/shell/router_pages.h"
 #include "domain/support/log.h"
@@ -55,6 +56,22 @@ void Router::replace(const std::string& location, std::any argument) {
     PopHandler onPopped;
     if (!m_stack.empty()) {
         onPopped = std::move(m_stack.back().onPopped);
+        removeTop();
+    }
+    pushEntry({location, page, std::move(onPopped), std::move(argument)});
+}
+
+void Router::returnTo(const std::string& location, std::any argument) {
+    const auto found = std::find_if(m_stack.rbegin(), m_stack.rend(),
+                                    [&](const Entry& entry) { return entry.location == location; });
+    if (found == m_stack.rend()) {
+        replace(location, std::move(argument));
+        return;
+    }
+    const auto kept = static_cast<std::size_t>(m_stack.rend() - found) - 1;
+    QWidget* page = buildPage(location, argument);
+    PopHandler onPopped = std::move(m_stack[kept].onPopped);
+    while (m_stack.size() > kept) {
         removeTop();
     }
     pushEntry({location, page, std::move(onPopped), std::move(argument)});

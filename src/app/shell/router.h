@@ -41,6 +41,9 @@ public:
     void push(const std::string& location, std::any argument = {}, PopHandler onPopped = {});
     // The top page is swapped for the target.
     void replace(const std::string& location, std::any argument = {});
+    // Back to the location with a fresh page: the nearest page at the location and every page
+    // above it are swapped for the target; with no page at the location, as replace.
+    void returnTo(const std::string& location, std::any argument = {});
     // Closes the top page; nothing happens at the root. Returns whether a page was closed.
     bool pop(std::any result = {});
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/shell/router.h"
+#include "app/shell/utf8_text.h"
 #include "app/widgets/bottom_message.h"
 #include "app/widgets/icon_button.h"
 #include "domain/content/quiz.h"
@@ -24,8 +25,10 @@ bool PageNavigator::isStillShown() const {
     return m_page && isShownOnTop(m_router, m_page);
 }
 
+// Back to the dashboard means back: the earlier dashboard and the pages above it make room for
+// the fresh one, so runs and resets do not pile up hidden dashboards.
 void PageNavigator::replaceLocation(std::string_view path, const Quiz& quiz) {
-    m_router.replace(std::string(path), quiz);
+    m_router.returnTo(std::string(path), quiz);
 }
 
 Screen::Screen(ScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context) {}
@@ -58,8 +61,16 @@ IconButton* Screen::makeHelpButton(std::string topic) {
     return button;
 }
 
+QString Screen::exceptionText(std::string_view message) const {
+    return text("common.exception", utf8Text(message));
+}
+
 void Screen::showMessage(const QString& message) {
     BottomMessageQueue::show(this, message);
+}
+
+void Screen::showMessage(const QString& message, std::chrono::milliseconds duration) {
+    BottomMessageQueue::show(this, message, duration);
 }
 
 void Screen::askToConfirm(ConfirmDialog::Texts texts, std::function<void()> action) {

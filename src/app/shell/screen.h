@@ -6,8 +6,10 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/shell/localisation.h"
 #include "app/shell/screen_context.h"
@@ -57,7 +59,11 @@ protected:
     // The header's help button: opens the help page of the topic.
     IconButton* makeHelpButton(std::string topic);
 
+    // An error the system raised, in its text form: "Exception: " and its message.
+    QString exceptionText(std::string_view message) const;
+
     void showMessage(const QString& text);
+    void showMessage(const QString& text, std::chrono::milliseconds duration);
     // Asks in a dialog; the action runs only when it is confirmed while this page is on top.
     void askToConfirm(ConfirmDialog::Texts texts, std::function<void()> action);
     // Runs the action; an exception is logged under `what` and shown as the failure text.

@@ -12,7 +12,6 @@ BottomMessageQueue::BottomMessageQueue(QWidget* window)
     setAlignment(Qt::AlignCenter);
     hide();
     m_timer->setSingleShot(true);
-    m_timer->setInterval(kShowMilliseconds);
     connect(m_timer, &QTimer::timeout, this, &BottomMessageQueue::showNext);
     window->installEventFilter(this);
 }
@@ -21,13 +20,14 @@ BottomMessageQueue* BottomMessageQueue::of(QWidget* window) {
     return window->findChild<BottomMessageQueue*>("bottomMessage", Qt::FindDirectChildrenOnly);
 }
 
-void BottomMessageQueue::show(QWidget* context, const QString& text) {
+void BottomMessageQueue::show(QWidget* context, const QString& text,
+                              std::chrono::milliseconds duration) {
     QWidget* window = context->window();
     BottomMessageQueue* queue = of(window);
     if (queue == nullptr) {
         queue = new BottomMessageQueue(window);
     }
-    queue->enqueue(text);
+    queue->enqueue({text, duration});
 }
 
 void BottomMessageQueue::hideCurrent(QWidget* context) {
@@ -37,8 +37,8 @@ void BottomMessageQueue::hideCurrent(QWidget* context) {
     }
 }
 
-void BottomMessageQueue::enqueue(const QString& text) {
-    m_waiting.enqueue(text);
+void BottomMessageQueue::enqueue(Message message) {
+    m_waiting.enqueue(std::move(message));
     if (!m_timer->isActive()) {
         showNext();
     }
@@ -49,11 +49,12 @@ void BottomMessageQueue::showNext() {
         hide();
         return;
     }
-    setText(m_waiting.dequeue());
+    const Message next = m_waiting.dequeue();
+    setText(next.text);
     place();
     QLabel::show();
     raise();
-    m_timer->start();
+    m_timer->start(next.duration);
 }
 
 void BottomMessageQueue::place() {

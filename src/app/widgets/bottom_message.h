@@ -1,10 +1,12 @@
 #pragma once
 
-// Short messages at the bottom of the window, one at a time, queued in order.
+// Short messages at the bottom of the window, one at a time, queued in order, each shown for
+// its own time.
 
 #include <QLabel>
 #include <QQueue>
 #include <QString>
+#include <chrono>
 
 class QTimer;
 
@@ -16,7 +18,9 @@ public:
     static constexpr int kShowMilliseconds = 3000;
 
     // Shows the text in the window of the context widget, after the messages already waiting.
-    static void show(QWidget* context, const QString& text);
+    static void show(
+        QWidget* context, const QString& text,
+        std::chrono::milliseconds duration = std::chrono::milliseconds(kShowMilliseconds));
     // Hides the message shown now in the context widget's window; the next waiting one follows.
     static void hideCurrent(QWidget* context);
     // The queue of a window, or none when nothing was shown there yet.
@@ -29,12 +33,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Message {
+        QString text;
+        std::chrono::milliseconds duration;
+    };
+
     explicit BottomMessageQueue(QWidget* window);
-    void enqueue(const QString& text);
+    void enqueue(Message message);
     void showNext();
     void place();
 
-    QQueue<QString> m_waiting;
+    QQueue<Message> m_waiting;
     QTimer* m_timer;
 };
 

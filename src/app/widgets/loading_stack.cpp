@@ -1,5 +1,6 @@
 #include "app/widgets/loading_stack.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,9 +53,54 @@ void LoadingStack::showLoading() {
 }
 
 void LoadingStack::showError(const QString& text) {
+    m_errorPieces.clear();
+    m_errorText = text;
+    m_error->setTextFormat(Qt::PlainText);
     m_error->setText(text);
     setCurrentIndex(1);
     updateGeometry();
+}
+
+void LoadingStack::showError(const std::vector<ErrorPiece>& pieces) {
+    m_errorPieces = pieces;
+    m_errorText.clear();
+    for (const ErrorPiece& piece : pieces) {
+        m_errorText += piece.text;
+    }
+    showErrorPieces();
+    setCurrentIndex(1);
+    updateGeometry();
+}
+
+void LoadingStack::showErrorPieces() {
+    const QColor error = AppTheme::current().colors.error;
+    QString html;
+    for (const ErrorPiece& piece : m_errorPieces) {
+        QString style;
+        if (piece.bold) {
+            style += "font-weight: bold;";
+        }
+        if (piece.small) {
+            style += "font-size: 12px;";
+        }
+        if (piece.faded) {
+            style += QStringLiteral("color: rgba(%1, %2, %3, 70%);")
+                         .arg(error.red())
+                         .arg(error.green())
+                         .arg(error.blue());
+        }
+        html += QStringLiteral("<span style=\"%1\">%2</span>")
+                    .arg(style, piece.text.toHtmlEscaped().replace('\n', "<br>"));
+    }
+    m_error->setTextFormat(Qt::RichText);
+    m_error->setText(html);
+}
+
+void LoadingStack::changeEvent(QEvent* event) {
+    QStackedWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !m_errorPieces.empty()) {
+        showErrorPieces();
+    }
 }
 
 void LoadingStack::setRetry(const QString& label, std::function<void()> retry) {
@@ -78,7 +124,7 @@ bool LoadingStack::showsError() const {
 }
 
 QString LoadingStack::errorText() const {
-    return showsError() ? m_error->text() : QString();
+    return showsError() ? m_errorText : QString();
 }
 
 // Only the page shown counts, so a card is as high as what it shows now.

@@ -5,6 +5,7 @@
 
 #include <QStackedWidget>
 #include <functional>
+#include <vector>
 
 #include "state/async_value.h"
 
@@ -12,6 +13,14 @@ class QLabel;
 class QPushButton;
 
 namespace trainer {
+
+// One piece of an error told in pieces: its text (line feeds kept) and its type.
+struct ErrorPiece {
+    QString text;
+    bool bold = false;
+    bool small = false;
+    bool faded = false;  // the error colour at 70 %
+};
 
 class LoadingStack : public QStackedWidget {
     Q_OBJECT
@@ -21,6 +30,8 @@ public:
 
     void showLoading();
     void showError(const QString& text);
+    // The error as one selectable text made of its pieces, each in its own type.
+    void showError(const std::vector<ErrorPiece>& pieces);
     // Offers a button under the error line that runs the action (a second try of the load).
     void setRetry(const QString& label, std::function<void()> retry);
     void showContent();
@@ -34,9 +45,17 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showErrorPieces();
+
     QWidget* m_loading;
     QLabel* m_error;
+    // The pieces of the error shown, drawn anew in the colours of a new theme.
+    std::vector<ErrorPiece> m_errorPieces;
+    QString m_errorText;
     QPushButton* m_retry;
     QWidget* m_content;
 };

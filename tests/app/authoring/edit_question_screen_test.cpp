@@ -31,6 +31,7 @@
 #include "state/quiz_statistic_provider.h"
 #include "tests/app/authoring/authoring_test_support.h"
 #include "tests/app/support/screen_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace trainer {
 namespace {
@@ -256,15 +257,24 @@ TEST_F(EditQuestionTest, EditedExplanationIsStoredAndADeletedQuestionTakesItsSta
 TEST_F(EditQuestionTest, ClosingTheDeleteDialogWithoutAnswerDeletesNothing) {
     const Quiz quiz = withOwn({ownQuestion(10000, m_quiz.categories.front().id)});
     openList(dashboardKey(quiz));
-    click(find<QWidget>("deleteQuestionButton"));
-    auto* dialog = openDialog<ConfirmDialog>("confirmDialog");
-    ASSERT_NE(dialog, nullptr);
-    dialog->reject();
-    settle();
+    for (const bool byCancelButton : {false, true}) {
+        SCOPED_TRACE(byCancelButton ? "cancel button" : "closed");
+        const testing::LogCapture logs;
+        click(find<QWidget>("deleteQuestionButton"));
+        auto* dialog = openDialog<ConfirmDialog>("confirmDialog");
+        ASSERT_NE(dialog, nullptr);
+        if (byCancelButton) {
+            click(dialog->cancelButton());
+        } else {
+            dialog->reject();
+        }
+        settle();
 
-    EXPECT_EQ(testing::labelTexts(currentPage(), "questionTitle"),
-              QStringList{"Which port does DNS use?"});
-    EXPECT_THAT(testing::storedQuestions("NetworkingEssentials-en"), HasSubstr("DNS use"));
+        EXPECT_EQ(testing::labelTexts(currentPage(), "questionTitle"),
+                  QStringList{"Which port does DNS use?"});
+        EXPECT_THAT(testing::storedQuestions("NetworkingEssentials-en"), HasSubstr("DNS use"));
+        EXPECT_TRUE(logs.contains("EditQuestionsScreen: Question deletion cancelled."));
+    }
 }
 
 TEST_F(EditQuestionTest, FilterShowsTheQuestionsOfOneCategoryAndUnknownCategoriesAreNamedSo) {
@@ -363,6 +373,44 @@ TEST_F(EditQuestionTest, TrueOrFalseQuestionKeepsItsTypeAndItsTwoFixedAnswers) {
     chooseType("True or false");
     EXPECT_EQ(editor()->form().answers(),
               (std::vector<AnswerRow>{{"True", true}, {"False", false}}));
+}
+
+TEST_F(EditQuestionTest, TrueOrFalseAnswersAreStoredAlikeInEveryInterfaceLanguage) {
+    Question question = ownQuestion(10000, m_quiz.categories.front().id, QuestionType::TRUE_FALSE);
+    question.text = "A hub repeats every frame.";
+    const Quiz quiz = withOwn({question});
+    setLanguage("de");
+    openEditor(dashboardKey(quiz), question);
+    chooseType("Wahr oder falsch");
+    EXPECT_EQ(editor()->form().answers(),
+              (std::vector<AnswerRow>{{"True", true}, {"False", false}}));
+    EXPECT_EQ(find<QLineEdit>("answerField1")->text(), "True");
+    save();
+
+    const auto stored = state.read(quizProvider(dashboardKey(quiz))).value().quiz.questions.back();
+    ASSERT_EQ(stored.id, 10000);
+    ASSERT_EQ(stored.answers.size(), 2u);
+    EXPECT_EQ(stored.answers[0].text, "True");
+    EXPECT_EQ(stored.answers[1].text, "False");
+    EXPECT_THAT(testing::storedQuestions("NetworkingEssentials-en"), Not(HasSubstr("Wahr")));
+}
+
+TEST_F(EditQuestionTest, SaveWithoutTheQuizSaysSoForFourSeconds) {
+    openEditor(dashboardKey(m_quiz), std::nullopt);
+    find<QPlainTextEdit>("questionTextField")->setPlainText("Fresh question");
+    typeAnswer(1, "Yes");
+    typeAnswer(2, "No");
+    click(correct(1));
+    click(find<PrimaryButton>("saveQuestionButton")->button());
+    // The quiz goes before the deferred save looks at it.
+    state.invalidate(quizProvider(dashboardKey(m_quiz)));
+    QCoreApplication::processEvents();
+
+    const QStringList shown{"Error saving: Quiz data unavailable."};
+    ASSERT_EQ(bottomMessages(), shown);
+    QTest::qWait(3600);
+    EXPECT_EQ(bottomMessages(), shown) << "still up after more than three seconds";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return bottomMessages().isEmpty(); }, 1000));
 }
 
 TEST_F(EditQuestionTest, UnknownCategoryMustBeChosenBeforeTheSave) {

@@ -13,6 +13,8 @@
 #include "app/authoring/edit_quiz_screen.h"
 #include "app/authoring/question_count_dialog.h"
 #include "app/shell/app_router.h"
+#include "app/widgets/bottom_message.h"
+#include "app/widgets/confirm_dialog.h"
 #include "app/widgets/loading_stack.h"
 #include "app/widgets/primary_button.h"
 #include "domain/config/app_config.h"
@@ -98,28 +100,36 @@ TEST_F(EditQuizTest, ShowsTheSettingsAndItsControlsChangeThem) {
 }
 
 TEST_F(EditQuizTest, CustomNumberOfQuestionsTakesOnlyAWholeNumberTheQuizCanFill) {
-    EditQuizScreen* screen = open("/edit-quiz/8");
-    ASSERT_NE(screen, nullptr);
+    const QuizListItem empty = AppRouter::quizListManager()->createNewQuiz("Empty");
+    const QString notANumber = "Enter a whole number, such as 20.";
+    const QString range = "Enter a whole number from 1 to 206.";
+    const QString noQuestions = "The quiz has no questions yet.";
     struct Case {
+        int quizId;
         QString typed;
-        bool closes;
+        QString error;  // empty: the number is taken and the dialog closes
     };
-    for (const Case& test : {Case{"forty", false}, Case{"0", false}, Case{"207", false},
-                             Case{"12.5", false}, Case{" 42 ", true}}) {
+    for (const Case& test :
+         {Case{8, "forty", notANumber}, Case{8, "12.5", notANumber}, Case{8, "0", range},
+          Case{8, "207", range}, Case{8, " 42 ", {}}, Case{empty.id, "forty", notANumber},
+          Case{empty.id, "5", noQuestions}}) {
+        SCOPED_TRACE(test.typed.toStdString() + " in quiz " + std::to_string(test.quizId));
+        EditQuizScreen* screen = open("/edit-quiz/" + std::to_string(test.quizId));
+        ASSERT_NE(screen, nullptr);
         QuestionCountDialog* dialog = screen->showQuestionCountDialog();
         dialog->field()->setText(test.typed);
         QTest::keyClick(dialog->field(), Qt::Key_Return);
         settle();
         const bool open = openDialog<QuestionCountDialog>("questionCountDialog") != nullptr;
-        EXPECT_EQ(open, !test.closes) << test.typed.toStdString();
+        EXPECT_EQ(open, !test.error.isEmpty());
         if (open) {
-            EXPECT_EQ(dialog->findChild<QLabel*>("questionCountError")->text(),
-                      "Enter a whole number from 1 to 206.");
+            EXPECT_EQ(dialog->findChild<QLabel*>("questionCountError")->text(), test.error);
             dialog->reject();
             settle();
+        } else {
+            EXPECT_EQ(screen->quiz()->questionsInExam, 42);
         }
     }
-    EXPECT_EQ(screen->quiz()->questionsInExam, 42);
 }
 
 TEST_F(EditQuizTest, BackArrowAfterChangesWritesNothing) {
@@ -174,6 +184,34 @@ TEST_F(EditQuizTest, QuizThatCannotBeLoadedShowsOneLineAndStays) {
     EXPECT_NE(open("/edit-quiz"), nullptr) << "no id reads as 0";
     EXPECT_EQ(find<LoadingStack>("editQuizBody")->errorText(),
               "The quiz list holds no quiz with the id 0.");
+}
+
+TEST_F(EditQuizTest, FailedDeletionIsToldOnlyWhileThePageIsShown) {
+    const auto quizList = AppRouter::quizListManager();
+    for (const bool coveredMeanwhile : {false, true}) {
+        SCOPED_TRACE(coveredMeanwhile ? "covered by another page" : "still shown");
+        const QuizListItem doomed = quizList->createNewQuiz("Doomed");
+        router.go("/quiz-selection");
+        router.push("/edit-quiz/" + std::to_string(doomed.id));
+        settle();
+        // Gone from the list behind the page's back: the deletion fails.
+        quizList->deleteQuiz(doomed.id);
+        click(find<QWidget>("deleteQuizButton"));
+        click(openDialog<ConfirmDialog>("confirmDialog")->confirmButton());
+        if (coveredMeanwhile) {
+            router.push("/help", std::string("edit-quiz"));
+        }
+        settle();
+
+        if (coveredMeanwhile) {
+            EXPECT_TRUE(bottomMessages().isEmpty()) << bottomMessages().join("").toStdString();
+            EXPECT_EQ(router.location(), "/help");
+        } else {
+            EXPECT_EQ(bottomMessages(), QStringList{"Error deleting quiz: Quiz not found"});
+            EXPECT_EQ(router.location(), "/edit-quiz/" + std::to_string(doomed.id));
+        }
+        BottomMessageQueue::hideCurrent(&host);
+    }
 }
 
 TEST_F(EditQuizTest, UserCreatedQuizChangesItsLanguageUnlessTheNameIsTaken) {

@@ -5,9 +5,12 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 #include "app/authoring/edit_questions_screen.h"
 #include "app/authoring/import_questions_screen.h"
+#include "app/shell/app_theme.h"
 #include "app/shell/route_arguments.h"
 #include "app/widgets/card.h"
 #include "app/widgets/primary_button.h"
@@ -100,6 +103,40 @@ TEST_F(ImportQuestionsTest, ReportOfAFileThenConfirmStoresItsQuestions) {
     EXPECT_THAT(stored, HasSubstr("author:user"));
     EXPECT_EQ(state.read(quizProvider(dashboardKey(m_quiz))).value().quiz.questions.size(),
               m_quiz.questions.size() + 2);
+}
+
+// WCAG's contrast ratio of two opaque colours.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+               0.0722 * channel(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST_F(ImportQuestionsTest, ErrorCardStandsOnTheErrorContainerColourInBothThemes) {
+    openImport();
+    pick("questions.csv", "CATEGORY,QUESTION\r\n");
+    auto* card = find<QWidget>("importErrorCard");
+    ASSERT_TRUE(card->isVisible());
+    for (const ThemeData* theme : {&AppTheme::lightTheme(), &AppTheme::darkTheme()}) {
+        SCOPED_TRACE(theme->isDark ? "dark" : "light");
+        AppTheme::apply(*qApp, *theme);
+        settle();
+        // Inside the card's inner space, left of the error symbol.
+        const QColor ground = card->grab().toImage().pixelColor(8, card->height() / 2);
+        EXPECT_EQ(ground.name(), theme->colors.errorContainer.name());
+        EXPECT_NE(ground.name(), theme->colors.surface.name());
+        EXPECT_GE(contrast(theme->colors.error, theme->colors.errorContainer), 3.0);
+    }
+    saveScreenshots("import-error");
+    AppTheme::apply(*qApp, AppTheme::lightTheme());
+    settle();
 }
 
 TEST_F(ImportQuestionsTest, DoublePressOfConfirmStoresAndClosesOnce) {

@@ -16,6 +16,7 @@
 #include "app/authoring/quiz_selection_screen.h"
 #include "app/dashboard/dashboard_screen.h"
 #include "app/shell/app_router.h"
+#include "app/shell/app_theme.h"
 #include "app/widgets/confirm_dialog.h"
 #include "app/widgets/icon_button.h"
 #include "app/widgets/primary_button.h"
@@ -140,6 +141,29 @@ TEST_F(QuizSelectionTest, CountsOfOwnQuestionsComeFromTheStoredQuestionsFiles) {
     EXPECT_EQ(card("Header Only")->countsText(), "6 questions");
     EXPECT_EQ(card("No File")->countsText(), "2 questions");
     EXPECT_EQ(storedList().front().numberOfUserQuestions, 2) << "the changed count is saved";
+}
+
+TEST_F(QuizSelectionTest, LanguageAndThemeChangesRecountTheOwnQuestions) {
+    storeList({listEntry(8, "Networking Essentials", 206, 0, true)});
+    router.go("/quiz-selection");
+    settle();
+    ASSERT_EQ(card("Networking Essentials")->countsText(), "206/0 questions");
+
+    const auto storeOwn = [this](const std::string& rows) {
+        documents.folder().write(quizFile("NetworkingEssentials-en-questions.csv"),
+                                 kStoredHeader + rows);
+    };
+    storeOwn(storedRow(10000, "author:user"));
+    setLanguage("de");
+    EXPECT_EQ(card("Networking Essentials")->countsText(), "206/1 Fragen");
+
+    storeOwn(storedRow(10000, "author:user") + storedRow(10001, "author:user"));
+    AppTheme::apply(*qApp, AppTheme::darkTheme());
+    settle();
+    EXPECT_EQ(card("Networking Essentials")->countsText(), "206/2 Fragen");
+    AppTheme::apply(*qApp, AppTheme::lightTheme());
+    settle();
+    EXPECT_EQ(storedList().front().numberOfUserQuestions, 2);
 }
 
 TEST_F(QuizSelectionTest, TapOpensTheDashboardUnlessTheQuizHasNoQuestion) {

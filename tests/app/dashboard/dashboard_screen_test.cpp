@@ -6,6 +6,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <algorithm>
+#include <vector>
 
 #include "app/dashboard/achievement_card.h"
 #include "app/dashboard/dashboard_screen.h"
@@ -55,6 +57,13 @@ protected:
         clock->advance(std::chrono::minutes(5));
         return run;
     }
+    std::vector<int> ringPercents() const {
+        std::vector<int> percents;
+        for (const ProgressRing* ring : find<QuickStatsCard>("quickStatsCard")->rings()) {
+            percents.push_back(ring->percent());
+        }
+        return percents;
+    }
 };
 
 TEST_F(DashboardTest, ShowsTheQuizFiguresFromTheStoredRecords) {
@@ -68,17 +77,9 @@ TEST_F(DashboardTest, ShowsTheQuizFiguresFromTheStoredRecords) {
     EXPECT_EQ(questions->shippedCount(), static_cast<int>(quiz.questions.size()));
     EXPECT_EQ(questions->userCount(), 0);
 
-    // The rings show what a fresh engine computes from the stored statistics.
-    QuizStatisticManager engine(quiz.questions, quiz.id,
-                                state.read(statisticsEnvironmentProvider).value());
-    engine.initializeStatistics();
-    const auto percent = [](double share) { return static_cast<int>(std::lround(share * 100)); };
-    auto* stats = find<QuickStatsCard>("quickStatsCard");
-    EXPECT_EQ(stats->rings()[0]->percent(),
-              percent(engine.calculateCoreMetrics().knowledgeCoverage));
-    EXPECT_GT(stats->rings()[0]->percent(), 0);
-    EXPECT_EQ(stats->rings()[1]->percent(), percent(engine.latestOverallStats()->masteryLevelCC));
-    EXPECT_EQ(stats->rings()[2]->percent(), percent(engine.latestOverallStats()->examReadiness));
+    // 5 of 206 questions answered, none twice: coverage 2 %, nothing mastered, and the
+    // readiness is held to the coverage.
+    EXPECT_EQ(ringPercents(), (std::vector<int>{2, 0, 2}));
 
     EXPECT_EQ(find<QLabel>("sessionTitle")->text(), "3 of 5 correct");
     EXPECT_EQ(find<QLabel>("sessionPercent")->text(), "60%");
@@ -92,11 +93,29 @@ TEST_F(DashboardTest, ShowsTheQuizFiguresFromTheStoredRecords) {
         find<QLabel>("personalBestSum")->text(),
         QString::number(best.baseScore + best.streakBonus + best.timeBonus + best.difficultyBonus));
 
-    auto* documentsCard = find<SupportingDocumentsCard>("supportingDocumentsCard");
-    const auto count = static_cast<long long>(quiz.supportingDocuments.size());
-    EXPECT_EQ(documentsCard->countText(),
-              count == 0 ? QString() : localisation.trPlural("supportingDocuments.count", count));
+    // Flashcards, ports, study guide, cheat sheet, mind map and bonus questions.
+    EXPECT_EQ(find<SupportingDocumentsCard>("supportingDocumentsCard")->countText(), "6 documents");
     saveScreenshots("dashboard");
+}
+
+TEST_F(DashboardTest, RingsShowCoverageMasteryAndReadinessOfTheStoredRecords) {
+    const Quiz quiz = testing::shippedQuiz();
+    ASSERT_EQ(quiz.questions.size(), 206u);
+    auto statistics = std::make_shared<QuizStatisticManager>(
+        quiz.questions, quiz.id, state.read(statisticsEnvironmentProvider).value());
+    statistics->initializeStatistics();
+    // Every question once, the first 103 right; then the first 52 right again, 10 s each.
+    std::vector<bool> firstRun(206, false);
+    std::fill_n(firstRun.begin(), 103, true);
+    testing::recordRun(quiz, firstRun, *statistics, *clock);
+    testing::recordRun(quiz, std::vector<bool>(52, true), *statistics, *clock);
+
+    openDashboard(quiz);
+    // Coverage 206 / 206. Mastered (ending in CC) 52 / 206 = 0.2524. Accuracy 103 / 206 = 0.5,
+    // and 10 s is well within the 90 s per question of the exam (60 minutes, 40 questions), so
+    // the base is 0.6 * 0.2524 + 0.2 * 0.5 + 0.2 = 0.4515; against the pass mark of 70 %
+    // readiness is 0.4515 * 0.5 / 0.7 = 0.3225.
+    EXPECT_EQ(ringPercents(), (std::vector<int>{100, 25, 32}));
 }
 
 TEST_F(DashboardTest, CountsTheUsersOwnQuestionsApart) {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <ostream>
+#include <string>
 
 #include "app/dashboard/edition_links.h"
 #include "app/dashboard/exam_countdown.h"
@@ -83,6 +86,87 @@ TEST(ExamCountdownOnTheDay, TheExamDayItselfIsOverdue) {
     EXPECT_EQ(formatTimeUntilExam(makeLocalDateTime(2026, 3, 10), kNow),
               (Phrase{"dashboard.examOverdue"}));
 }
+
+// Berlin's rules, written out so that no zone database is needed: the clocks go forward on
+// 29 March 2026 at 02:00 and back on 25 October 2026 at 03:00.
+class InBerlin : public ::testing::Test {
+protected:
+    InBerlin() {
+        if (const char* zone = std::getenv("TZ")) {
+            m_previous = zone;
+        }
+        setZone("CET-1CEST,M3.5.0,M10.5.0/3");
+    }
+    ~InBerlin() override { setZone(m_previous.c_str()); }
+
+private:
+    static void setZone(const char* zone) {
+        if (*zone == '\0') {
+            unsetenv("TZ");
+        } else {
+            setenv("TZ", zone, 1);
+        }
+        tzset();
+    }
+    std::string m_previous;
+};
+
+struct ClockChangeCase {
+    const char* name;
+    LocalDateTime earlier;
+    LocalDateTime later;
+    Phrase age;        // of a session at `earlier`, seen at `later`
+    Phrase countdown;  // to an exam at `later`, seen at `earlier`
+
+    friend void PrintTo(const ClockChangeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class AcrossAClockChange : public InBerlin,
+                           public ::testing::WithParamInterface<ClockChangeCase> {};
+
+TEST_P(AcrossAClockChange, CountCalendarDaysAndTheHoursThatPass) {
+    EXPECT_EQ(getTimeAgoPhrase(GetParam().earlier, GetParam().later), GetParam().age);
+    EXPECT_EQ(formatTimeUntilExam(GetParam().later, GetParam().earlier), GetParam().countdown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Berlin2026, AcrossAClockChange,
+    ::testing::Values(ClockChangeCase{"SpringNightOneHourPasses",
+                                      makeLocalDateTime(2026, 3, 29, 1, 30),
+                                      makeLocalDateTime(2026, 3, 29, 3, 30),
+                                      {"dashboard.timeAgo.hoursAgo", {"1"}},
+                                      {"dashboard.hoursMinutesSeconds", {"1", "0", "0"}}},
+                      ClockChangeCase{"SpringDayOfTwentyThreeHoursIsADay",
+                                      makeLocalDateTime(2026, 3, 28, 3, 0),
+                                      makeLocalDateTime(2026, 3, 29, 3, 0),
+                                      {"dashboard.timeAgo.daysAgo", {"1"}},
+                                      {"dashboard.daysHoursMinutes", {"1", "0", "0"}}},
+                      ClockChangeCase{"SpringTwoDaysToTheExamDay",
+                                      makeLocalDateTime(2026, 3, 28, 0, 0),
+                                      makeLocalDateTime(2026, 3, 30, 0, 0),
+                                      {"dashboard.timeAgo.daysAgo", {"2"}},
+                                      {"dashboard.daysHoursMinutes", {"2", "0", "0"}}},
+                      ClockChangeCase{"SpringEveningToMorning",
+                                      makeLocalDateTime(2026, 3, 28, 22, 15),
+                                      makeLocalDateTime(2026, 3, 29, 8, 15),
+                                      {"dashboard.timeAgo.hoursAgo", {"9"}},
+                                      {"dashboard.hoursMinutesSeconds", {"9", "0", "0"}}},
+                      ClockChangeCase{"AutumnNightThreeHoursPass",
+                                      makeLocalDateTime(2026, 10, 25, 1, 30),
+                                      makeLocalDateTime(2026, 10, 25, 3, 30),
+                                      {"dashboard.timeAgo.hoursAgo", {"3"}},
+                                      {"dashboard.hoursMinutesSeconds", {"3", "0", "0"}}},
+                      ClockChangeCase{"AutumnDayAndAHalf",
+                                      makeLocalDateTime(2026, 10, 24, 12, 0),
+                                      makeLocalDateTime(2026, 10, 26, 0, 0),
+                                      {"dashboard.timeAgo.daysAgo", {"1"}},
+                                      {"dashboard.daysHoursMinutes", {"1", "12", "0"}}},
+                      ClockChangeCase{"SummerWeekdayNoChange",
+                                      makeLocalDateTime(2026, 7, 1, 9, 0),
+                                      makeLocalDateTime(2026, 7, 1, 11, 45),
+                                      {"dashboard.timeAgo.hoursAgo", {"2"}},
+                                      {"dashboard.hoursMinutesSeconds", {"2", "45", "0"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct LinkCase {
     const char* name;

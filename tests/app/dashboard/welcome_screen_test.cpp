@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/authoring/quiz_card.h"
+#include "app/authoring/quiz_selection_screen.h"
 #include "app/dashboard/dashboard_screen.h"
 #include "app/dashboard/fixed_quiz_hand_over.h"
 #include "app/dashboard/start_page.h"
@@ -126,12 +128,15 @@ TEST_F(WelcomeScreenTest, StartOpensTheFixedQuizDashboardInPlace) {
 TEST_F(WelcomeScreenTest, StartInAnEditionOfSeveralQuizzesShowsTheQuizSelection) {
     useEdition("Lumora");
     router.go("/start");
-    QWidget* selection = router.buildPage("/quiz-selection");
-    EXPECT_STREQ(currentPage()->metaObject()->className(), selection->metaObject()->className());
-    if (auto* text = find<QLabel>("messagePageText")) {
-        EXPECT_EQ(text->text(), selection->findChild<QLabel*>("messagePageText")->text());
-    }
-    delete selection;
+    settle();
+    ASSERT_NE(qobject_cast<QuizSelectionScreen*>(currentPage()), nullptr)
+        << currentPage()->metaObject()->className();
+    EXPECT_EQ(router.location(), "/start");
+    EXPECT_EQ(find<QLabel>("messagePageText"), nullptr) << "no page of the router's own";
+    EXPECT_EQ(find<CustomAppBar>("customAppBar")->title(), "Choose a quiz");
+    const QList<QuizCard*> cards = currentPage()->findChildren<QuizCard*>("quizCard");
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards.front()->findChild<QLabel*>("quizName")->text(), "Networking Essentials");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "domain/config/app_config.h"
 #include "domain/config/data_folders.h"
 #include "tests/app/documents/document_test_assets.h"
+#include "tests/app/support/error_pieces.h"
 #include "tests/app/support/screen_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -92,7 +93,16 @@ TEST_F(DocumentViewersTest, MissingDocumentShowsTheErrorWithItsPath) {
 
     EXPECT_EQ(errorText("documentBody"),
               "The document could not be shown: Could not load document from "
-              "\"assets/documents/none-en.html\". Error: Could not load document content");
+              "\"assets/documents/none-en.html\". Error: Exception: Could not load document "
+              "content");
+    const auto* body = find<LoadingStack>("documentBody");
+    const QTextCharFormat lead = testing::errorPieceFormat(*body, "could not be shown");
+    const QTextCharFormat detail = testing::errorPieceFormat(*body, "Could not load document");
+    ASSERT_TRUE(lead.isValid());
+    ASSERT_TRUE(detail.isValid());
+    EXPECT_FALSE(lead.hasProperty(QTextFormat::FontPixelSize));
+    EXPECT_EQ(detail.font().pixelSize(), 12) << "the error itself in small type";
+    EXPECT_FALSE(detail.hasProperty(QTextFormat::ForegroundBrush)) << "in the error colour";
 }
 
 TEST_F(DocumentViewersTest, PathsOutsideTheAssetsFolderAreRefusedUnread) {
@@ -104,12 +114,13 @@ TEST_F(DocumentViewersTest, PathsOutsideTheAssetsFolderAreRefusedUnread) {
         EXPECT_EQ(errorText("documentBody"),
                   "The document could not be shown: Could not load "
                   "document from \"" +
-                      QString::fromStdString(path) + "\". Error: Not an asset path");
+                      QString::fromStdString(path) + "\". Error: Exception: Not an asset path");
         EXPECT_FALSE(logs.contains("AssetLoader"));
 
         openList(path);
-        EXPECT_THAT(errorText("listBody").toStdString(),
-                    HasSubstr("(Failed to load or parse CSV file: Not an asset path: " + path));
+        EXPECT_THAT(
+            errorText("listBody").toStdString(),
+            HasSubstr("(Exception: Failed to load or parse CSV file: Not an asset path: " + path));
     }
 }
 
@@ -206,8 +217,11 @@ TEST_F(DocumentViewersTest, BrokenListShowsItsErrorAndStaysFailedForTheRun) {
 
     EXPECT_EQ(errorText("listBody"),
               "The list could not be loaded\n\nThe file assets/documents/bad-en.csv could not "
-              "be read, or it lacks a headline or description column.\n\n(Failed to load or "
-              "parse CSV file: CSV must contain 'headline' and 'description' columns.)");
+              "be read, or it lacks a headline or description column.\n\n(Exception: Failed to "
+              "load or parse CSV file: CSV must contain 'headline' and 'description' columns.)");
+    testing::expectErrorPieces(*find<LoadingStack>("listBody"), "The list could not be loaded",
+                               "The file assets/documents/bad-en.csv",
+                               "(Exception: Failed to load");
 
     assets.writePlain("assets/documents/bad-en.csv", "headline,description\nSSH,22\n");
     router.pop();

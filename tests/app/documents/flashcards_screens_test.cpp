@@ -24,6 +24,7 @@
 #include "app/widgets/search_field.h"
 #include "domain/support/random_source.h"
 #include "tests/app/documents/document_test_assets.h"
+#include "tests/app/support/error_pieces.h"
 #include "tests/app/support/screen_fixture.h"
 
 namespace trainer {
@@ -218,7 +219,7 @@ TEST_F(FlashcardsTest, PickerWithoutAnyGlossarySaysWhy) {
     openPicker(quizNamed("Cloud Basics"));
 
     EXPECT_EQ(find<LoadingStack>("categoriesBody")->errorText(),
-              "Error loading flashcards: Could not load flashcard content");
+              "Error loading flashcards: Exception: Could not load flashcard content");
     EXPECT_FALSE(find<QWidget>("startBar")->isVisible());
 }
 
@@ -340,14 +341,19 @@ TEST_F(FlashcardsTest, DeckShowsWhyItHasNoCards) {
     EXPECT_EQ(find<QLabel>("deckMessage")->text(), "The glossary has no flashcards.");
 
     openDeck(kQuizData + "Missing-en-glossary.csv");
-    EXPECT_EQ(find<LoadingStack>("deckBody")->errorText(),
+    const auto* body = find<LoadingStack>("deckBody");
+    EXPECT_EQ(body->errorText(),
               "The flashcards could not be loaded\n\nThe glossary of this quiz is missing or "
-              "cannot be read.\n\n(Could not load flashcard content)");
+              "cannot be read.\n\n(Exception: Could not load flashcard content)");
+    testing::expectErrorPieces(*body, "The flashcards could not be loaded",
+                               "The glossary of this quiz",
+                               "(Exception: Could not load flashcard content)");
 
     openDeck("assets/../Missing-en-glossary.csv");
     EXPECT_EQ(find<LoadingStack>("deckBody")->errorText(),
               "The flashcards could not be loaded\n\nThe glossary of this quiz is missing or "
-              "cannot be read.\n\n(Not an asset path: assets/../Missing-en-glossary.csv)");
+              "cannot be read.\n\n(Exception: Not an asset path: "
+              "assets/../Missing-en-glossary.csv)");
 }
 
 }  // namespace

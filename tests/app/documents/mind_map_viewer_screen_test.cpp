@@ -6,9 +6,13 @@
 
 #include <QLabel>
 #include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "app/documents/mind_map_node_tile.h"
 #include "app/documents/mind_map_viewer_screen.h"
@@ -24,6 +28,7 @@
 #include "tests/app/documents/document_test_assets.h"
 #include "tests/app/support/screen_fixture.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {
@@ -277,6 +282,42 @@ TEST_F(MindMapViewerTest, PictureThatCannotBeDecodedSaysSo) {
 
     EXPECT_EQ(error(), "The picture of the mind map could not be shown.");
     EXPECT_FALSE(find<QLabel>("mindMapErrorDetail")->text().isEmpty());
+}
+
+TEST_F(MindMapViewerTest, PdfPagesTurnOneWholePageAtATime) {
+    const testing::TestAssets assets;
+    assets.writePlain(
+        kDocuments + "en.pdf",
+        readFileBytes(testing::fixturePath("documents/TwoPagePictureOfAMindMap.pdf")));
+    MindMapViewerScreen* screen = openViewer(networkingQuiz());
+    ASSERT_NE(screen->pdfDocument(), nullptr);
+    ASSERT_EQ(screen->pdfDocument()->pageCount(), 2);
+    auto* view = find<QPdfView>("pdfView");
+    ASSERT_TRUE(view->isVisible());
+    const auto page = [view] { return view->pageNavigator()->currentPage(); };
+    const auto wheel = [this, view](int delta) {
+        const QPointF centre(view->viewport()->width() / 2.0, view->viewport()->height() / 2.0);
+        QWheelEvent event(centre, view->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &event);
+        settle();
+    };
+
+    EXPECT_EQ(page(), 0);
+    wheel(-120);
+    EXPECT_EQ(page(), 1) << "one notch down turns to the next page";
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0) << "shown from its top";
+    wheel(-120);
+    EXPECT_EQ(page(), 1) << "the last page stays";
+    wheel(120);
+    EXPECT_EQ(page(), 0);
+    for (int i = 0; i < 3; ++i) {
+        wheel(-40);
+    }
+    EXPECT_EQ(page(), 1) << "a fine wheel turns once per notch";
+    QTest::keyClick(view, Qt::Key_PageUp);
+    EXPECT_EQ(page(), 0);
+    saveScreenshots("mindmap-pdf");
 }
 
 TEST_F(MindMapViewerTest, OutlineOnlyMapShowsItsOutlineWithoutTheSwitch) {

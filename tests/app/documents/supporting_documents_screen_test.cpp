@@ -335,7 +335,8 @@ TEST_F(SupportingDocumentsTest, FailureWhileListingShowsItsErrorInPlaceOfTheList
     openPage(testing::shippedQuiz());
 
     EXPECT_EQ(find<LoadingStack>("documentsBody")->errorText(),
-              "The documents could not be listed. Error: AssetLoader is not initialized");
+              "The documents could not be listed. Error: Exception: AssetLoader is not "
+              "initialized");
     EXPECT_TRUE(shownKeys().empty());
     EXPECT_TRUE(logs.contains("Error loading supporting documents list"));
 }

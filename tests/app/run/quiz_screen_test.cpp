@@ -6,9 +6,12 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <fstream>
 #include <sstream>
 
+#include "app/dashboard/dashboard_screen.h"
 #include "app/run/answer_card.h"
 #include "app/run/question_feedback_dialog.h"
 #include "app/run/quiz_navigation_drawer.h"
@@ -17,6 +20,7 @@
 #include "app/run/run_result_dialog.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/route_arguments.h"
+#include "app/widgets/bottom_message.h"
 #include "app/widgets/confirm_dialog.h"
 #include "app/widgets/icon_button.h"
 #include "app/widgets/status_colors.h"
@@ -28,6 +32,7 @@
 #include "state/quiz_statistic_provider.h"
 #include "tests/app/run/run_fixture.h"
 #include "tests/app/support/recorded_runs.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/training_builders.h"
 
 namespace trainer {
@@ -248,6 +253,50 @@ TEST_F(QuizScreenTest, AnAbortDuringTheEndLeavesAtOnceAndTheRunIsStillRecorded) 
     EXPECT_EQ(resultDialog(), nullptr);
     ASSERT_EQ(storedSessions(quiz.id).size(), 1u);
     EXPECT_EQ(storedStatistics(quiz).find(101)->questionAnswerHistory, "C");
+}
+
+TEST_F(QuizScreenTest, TimeRunningOutClosesTheExitDialogBeforeTheResultDialogOpens) {
+    openRun(quiz, {101, 102}, exam(1), QuizMode::EXAM);
+    answer(true);
+    click(find<CustomAppBar>("customAppBar")->backButton());
+    ASSERT_NE(openDialog<ConfirmDialog>("confirmDialog"), nullptr);
+    for (int second = 0; second <= 60; ++second) {
+        advance(1s);
+    }
+    ASSERT_NE(resultDialog(), nullptr);
+    EXPECT_EQ(openDialog<ConfirmDialog>("confirmDialog"), nullptr)
+        << "the run is saved: nothing may say it is not";
+
+    click(resultDialog()->dashboardButton());
+    settle();
+    EXPECT_EQ(router.location(), "/quiz-dashboard");
+    EXPECT_EQ(openDialog<ConfirmDialog>("confirmDialog"), nullptr);
+    EXPECT_EQ(storedSessions(quiz.id).size(), 1u);
+}
+
+TEST_F(QuizScreenTest, NextOnAPageNoLongerShownEndsNothingAndSaysSo) {
+    openRun(quiz, {101}, testing::trainingParameters(StopCondition::ALL_ANSWERED, true));
+    QuizScreen* screen = quizScreen();
+    chooseAnswers(true);
+    submit();
+    router.push("/settings");
+    settle();
+    {
+        const testing::LogCapture logs;
+        screen->handleNext();
+        settle();
+        EXPECT_TRUE(logs.contains(
+            "goToNextQuestion: No unanswered questions found, but context was not mounted."));
+    }
+    EXPECT_FALSE(screen->run()->isEnding());
+    EXPECT_EQ(resultDialog(), nullptr);
+    EXPECT_TRUE(storedSessions(quiz.id).empty());
+
+    router.pop();
+    settle();
+    click(find<IconButton>("nextButton"));
+    settle();
+    EXPECT_NE(resultDialog(), nullptr) << "back on the page, Next ends the run";
 }
 
 TEST_F(QuizScreenTest, ARunThatTimesOutUnansweredShowsNothingScoredAndStoresNoSession) {
@@ -486,6 +535,88 @@ TEST_F(QuizScreenTest, TheResultDialogLeadsToTheResultsOrTheDashboard) {
     settle();
     EXPECT_EQ(router.location(), "/quiz-dashboard");
     EXPECT_EQ(resultDialog(), nullptr);
+}
+
+TEST_F(QuizScreenTest, RunsBackToTheDashboardLeaveOneDashboardAndNoHiddenTimers) {
+    const Quiz shipped = testing::shippedQuiz();
+    router.go("/quiz-dashboard", shipped);
+    settle();
+    // The pages' timers; the window's short messages keep their own.
+    const auto runningTimers = [this] {
+        const auto timers = host.findChildren<QTimer*>();
+        return std::ranges::count_if(timers, [](const QTimer* timer) {
+            return timer->isActive() && !qobject_cast<BottomMessageQueue*>(timer->parent());
+        });
+    };
+    const auto runToTheDashboard = [this] {
+        click(find<QToolButton>("playButton"));
+        settle();
+        click(find<QPushButton>("startTrainingPress"));
+        settle();
+        for (int step = 0; step < 50 && resultDialog() == nullptr && quizScreen(); ++step) {
+            answer(true);
+        }
+        ASSERT_NE(resultDialog(), nullptr);
+        click(resultDialog()->dashboardButton());
+        settle();
+        ASSERT_EQ(router.location(), "/quiz-dashboard");
+    };
+
+    runToTheDashboard();
+    const std::size_t depthAfterOne = router.depth();
+    const auto timersAfterOne = runningTimers();
+    EXPECT_EQ(depthAfterOne, 1u) << "the earlier dashboard makes room for the fresh one";
+    EXPECT_EQ(host.findChildren<DashboardScreen*>().size(), 1u);
+    for (int run = 2; run <= 5; ++run) {
+        runToTheDashboard();
+    }
+    EXPECT_EQ(router.depth(), depthAfterOne);
+    EXPECT_EQ(runningTimers(), timersAfterOne);
+    EXPECT_EQ(storedSessions(shipped.id).size(), 5u);
+
+    // A dashboard under another page keeps still.
+    click(find<QToolButton>("playButton"));
+    settle();
+    EXPECT_EQ(runningTimers(), 0);
+}
+
+TEST_F(QuizScreenTest, TheResultDialogStaysThroughEscapeAndTheCloseButton) {
+    openRun(quiz, {101}, testing::trainingParameters(StopCondition::ALL_ANSWERED, false));
+    answer(true);
+    RunResultDialog* dialog = resultDialog();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(resultDialog(), dialog) << "Escape";
+    dialog->close();
+    settle();
+    EXPECT_EQ(resultDialog(), dialog) << "the window's close button";
+    EXPECT_EQ(router.location(), "/quiz/41");
+}
+
+TEST_F(QuizScreenTest, AFavouriteMarkedDuringTheRunReachesTheStatistics) {
+    openRun(quiz, {101, 102, 103}, testing::trainingParameters(StopCondition::ALL_ANSWERED, true));
+    chooseAnswers(true);
+    submit();
+    auto* favourite = find<IconButton>("favoriteButton");
+    ASSERT_TRUE(favourite->isVisible());
+    click(favourite);
+    EXPECT_EQ(favourite->toolTip(), "Remove from favourites");
+    click(find<IconButton>("nextButton"));
+    settle();
+    chooseAnswers(false);
+    submit();
+    click(favourite);
+    click(favourite);  // marked and unmarked again: not a favourite
+    click(find<IconButton>("nextButton"));
+    settle();
+    answer(true);
+    ASSERT_NE(resultDialog(), nullptr);
+
+    const StatisticMap stored = storedStatistics(quiz);
+    EXPECT_TRUE(stored.find(101)->isFavorite);
+    EXPECT_FALSE(stored.find(102)->isFavorite);
+    EXPECT_FALSE(stored.find(103)->isFavorite);
 }
 
 TEST_F(QuizScreenTest, AFailedCompletionSaysSoAndOffersTheDashboard) {

@@ -106,6 +106,30 @@ TEST_F(RouterTest, PopHandsTheResultToThePusher) {
     EXPECT_EQ(std::any_cast<std::string>(received), "saved");
 }
 
+TEST_F(RouterTest, ReturnToSwapsTheNearestPageThereAndThoseAboveIt) {
+    router.go("/");
+    std::any received;
+    router.push("/a", {}, [&](const std::any& result) { received = result; });
+    router.push("/b");
+    router.push("/a");
+    router.push("/b");
+    router.returnTo("/a");
+    EXPECT_EQ(router.depth(), 4u) << "only the nearest /a and what stood above it go";
+    EXPECT_EQ(textOf(router.currentPage()), "a");
+    EXPECT_EQ(host.count(), 4);
+
+    router.returnTo("/b");
+    EXPECT_EQ(router.depth(), 3u);
+    router.returnTo("/quiz/3", std::string("fresh"));
+    EXPECT_EQ(router.depth(), 3u) << "no page there: the top page is swapped";
+    EXPECT_EQ(textOf(router.currentPage()), "quiz 3 fresh");
+
+    router.returnTo("/a");
+    EXPECT_EQ(router.depth(), 2u);
+    router.pop(std::string("kept"));
+    EXPECT_EQ(std::any_cast<std::string>(received), "kept") << "the pusher still hears back";
+}
+
 TEST_F(RouterTest, UnknownLocationShowsTheRoutersOwnPage) {
     testing::LogCapture log;
     router.go("/login");
