@@ -84,7 +84,7 @@ void LoadingStack::showErrorPieces() {
             style += "font-size: 12px;";
         }
         if (piece.faded) {
-            style += QStringLiteral("color: rgba(%1, %2, %3, 70%);")
+            style += QStringLiteral("color: rgba(%1, %2, %3, 0.7);")
                          .arg(error.red())
                          .arg(error.green())
                          .arg(error.blue());
