@@ -70,6 +70,11 @@ protected:
         Json json = Json::array();
         for (const QuizListItem& entry : list) {
             json.push_back(entry.toJson());
+            // A quiz of the user's own has its metadata file; one without it is a deleted quiz.
+            const auto metadata = quizFile(QuizManager::fileStem(entry) + "-metadata.json");
+            if (entry.id != 8 && !std::filesystem::exists(metadata)) {
+                documents.folder().write(metadata, "{}");
+            }
         }
         documents.folder().write(quizFile("quiz_list.json"), json.dump());
     }

@@ -204,7 +204,10 @@ TEST_F(DashboardTest, LoadErrorsAreShownWholeWrappedAndSelectable) {
     ASSERT_EQ(lines.size(), 4) << body->errorText().toStdString();
     EXPECT_TRUE(lines[2].endsWith("quiz_8_sessions.json: Input/output error"));
     EXPECT_TRUE(lines[3].endsWith("quiz_8_allTime.json: Permission denied"));
-    testing::expectShownWhole(body->findChild<QLabel*>("loadError"), currentPage());
+    // The body's own error line, not one of its cards'.
+    testing::expectShownWhole(
+        body->currentWidget()->findChild<QLabel*>("loadError", Qt::FindDirectChildrenOnly),
+        currentPage());
     saveScreenshots("dashboard-load-errors");
 }
 
