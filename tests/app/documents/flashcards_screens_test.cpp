@@ -156,18 +156,18 @@ TEST_F(FlashcardsTest, PickerTicksEveryShippedCategoryAndStartsTheDeckWithThem) 
     openPicker(testing::shippedQuiz());
 
     EXPECT_EQ(find<QLabel>("selectCategoriesHeading")->text(), "Choose the categories");
-    EXPECT_EQ(rows().size(), 8u);
+    EXPECT_EQ(rows().size(), 9u);
     for (QCheckBox* box : currentPage()->findChildren<QCheckBox*>("categoryCheckBox")) {
         EXPECT_TRUE(box->isChecked()) << box->text().toStdString();
     }
-    EXPECT_EQ(startButton()->text(), "Start with 49 of 49 cards");
+    EXPECT_EQ(startButton()->text(), "Start with 60 of 60 cards");
     EXPECT_TRUE(startButton()->isEnabled());
     saveScreenshots("flashcard-categories");
 
     const auto [unticked, count] = rows().front();
     click(box(unticked));
     const int firstCount = count.mid(1).chopped(1).toInt();
-    EXPECT_EQ(startButton()->text(), QString("Start with %1 of 49 cards").arg(49 - firstCount));
+    EXPECT_EQ(startButton()->text(), QString("Start with %1 of 60 cards").arg(60 - firstCount));
 
     click(startButton());
     settle();
@@ -177,7 +177,7 @@ TEST_F(FlashcardsTest, PickerTicksEveryShippedCategoryAndStartsTheDeckWithThem) 
     const auto chosen =
         entryAs<std::vector<std::string>>(router.currentArgument(), "selectedCategories");
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(chosen->size(), 7u);
+    EXPECT_EQ(chosen->size(), 8u);
     EXPECT_EQ(std::count(chosen->begin(), chosen->end(), unticked.toStdString()), 0);
 }
 
@@ -240,7 +240,7 @@ TEST_F(FlashcardsTest, DeckOfOneCardHasBothArrowsDisabled) {
 
 TEST_F(FlashcardsTest, CardTurnsOverInThreeHundredMillisecondsAndBack) {
     FlashcardsScreen* deck = openDeck(kQuizData + "NetworkingEssentials-en-glossary.csv");
-    ASSERT_EQ(deck->deck().size(), 49u);
+    ASSERT_EQ(deck->deck().size(), 60u);
     FlipCard* card = deck->card();
     const Flashcard shown = deck->deck()[0];
     EXPECT_EQ(card->shownText(), QString::fromStdString(shown.term));

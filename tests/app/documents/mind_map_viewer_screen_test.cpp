@@ -160,11 +160,11 @@ TEST_F(MindMapViewerTest, SwitchShowsTheOutlineAndBackTheWholePicture) {
     EXPECT_EQ(title(), "Mind map outline");
     EXPECT_EQ(button("outlineSwitch")->toolTip(), "Show the picture");
     EXPECT_FALSE(button("zoomInButton")->isVisible());
-    // The root starts closed; opened, it shows the eight topics.
+    // The root starts closed; opened, it shows the nine topics.
     EXPECT_THAT(visibleLabels(), ElementsAre("Networking Essentials"));
     click(tile("Networking Essentials")->findChild<QToolButton*>("branchToggle"));
     settle();
-    EXPECT_EQ(visibleLabels().size(), 9);
+    EXPECT_EQ(visibleLabels().size(), 10);
     saveScreenshots("mind-map-outline");
 
     find<SearchField>("searchField")->setFocus();
