@@ -1,16 +1,17 @@
 #include "floors.h"
 
 #include <fcntl.h>
+#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 #include "domain/config/app_config.h"
 #include "domain/content/content_cipher.h"
 #include "domain/content/encryption_utils.h"
 #include "domain/content/quiz_content_files.h"
-#include "domain/support/base64.h"
 #include "domain/support/file_reader.h"
 
 namespace trainer::bench {
@@ -32,7 +33,22 @@ std::size_t decodeAndDecrypt(const std::vector<std::string>& texts) {
     const cipher::Iv iv = EncryptionUtils::generateIV(key.storeId, key.productPrefix);
     std::size_t plainBytes = 0;
     for (const std::string& text : texts) {
-        plainBytes += cipher::decrypt(base64Decode(text), aesKey, iv).size();
+        std::string bytes(text.size() / 4 * 3, '\0');
+        auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+        const int decoded =
+            EVP_DecodeBlock(data, reinterpret_cast<const unsigned char*>(text.data()),
+                            static_cast<int>(text.size()));
+        const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(
+            EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+        int written = 0;
+        if (decoded < 0 ||
+            EVP_DecryptInit_ex(context.get(), EVP_aes_256_ctr(), nullptr,
+                               reinterpret_cast<const unsigned char*>(aesKey.data()),
+                               iv.data()) != 1 ||
+            EVP_DecryptUpdate(context.get(), data, &written, data, decoded) != 1) {
+            throw std::runtime_error("the decoding floor failed");
+        }
+        plainBytes += static_cast<std::size_t>(written);
     }
     return plainBytes;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The floors the engine's paths are measured against: work that no implementation of them can
-// skip. Decoding and decrypting the encrypted content files, and writing a buffer of the size of
-// the statistics files to disk in one atomic step.
+// skip. Decoding and decrypting the encrypted content files with OpenSSL alone, and writing a
+// buffer of the size of the statistics files to disk in one atomic step.
 
 #include <cstddef>
 #include <filesystem>
@@ -16,7 +16,8 @@ namespace trainer::bench {
 std::vector<std::string> encryptedTexts(const std::filesystem::path& assetsRoot,
                                         const std::string& stem);
 
-// Base64-decodes and AES-CTR-decrypts each text with the build's key; returns the plain bytes.
+// OpenSSL alone, in this process: its Base64 decoder (EVP_DecodeBlock), then AES-256-CTR with
+// the build's key, over each text; returns the decrypted bytes.
 std::size_t decodeAndDecrypt(const std::vector<std::string>& texts);
 
 // Writes the content to a ".tmp" sibling of target, syncs it and renames it over target.

@@ -1,9 +1,9 @@
 // Measures the engine's heavy paths against their floors in one run, at 1,000, 10,000 and 50,000
-// questions, and prints each ratio with its goal: the shipped-quiz load against decoding and
-// decrypting its files, the statistics saves and loads against writing their bytes to disk, and
-// the load's peak memory against the content's bytes. Each path and its floor run side by side,
-// repetition by repetition; the medians are printed, and the growth from the smallest size to
-// the largest.
+// questions, and prints each ratio with its goal: the shipped-quiz load against OpenSSL alone
+// decoding and decrypting its files, the statistics saves and loads against writing their bytes
+// to disk, and the load's peak memory against the content's bytes. Each path and its floor run
+// side by side, repetition by repetition; the medians are printed, and the growth from the
+// smallest size to the largest.
 
 #include <unistd.h>
 
@@ -33,6 +33,8 @@ namespace trainer::bench {
 namespace {
 
 constexpr std::array kSizes{1000, 10000, 50000};
+// The load's peak memory against the content's bytes.
+constexpr double kMemoryGoal = 3.0;
 
 double millisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -114,7 +116,7 @@ SizeResult measureSize(const std::filesystem::path& program, int size) {
     SizeResult result;
     result.plainBytes = quiz.plainBytes;
     result.statisticsBytes = floorContent.size();
-    Row loadRow{"load (QuizManager.build)", "Base64 + AES-CTR", 4.0, {}, {}, {}};
+    Row loadRow{"load (QuizManager.build)", "OpenSSL Base64+CTR", 3.0, {}, {}, {}};
     Row saveRow{"processQuizResults", "write+fsync+rename", 3.0, {}, {}, {}};
     Row fromFileRow{"initialise from stored file", "write+fsync+rename", 4.0, {}, {}, {}};
     Row fromContentRow{"initialise from content", "write+fsync+rename", 4.0, {}, {}, {}};
@@ -166,8 +168,8 @@ void printSize(int size, const SizeResult& result) {
     }
     std::printf("  %-30s %10.1f  %-20s %10.1f  %6.2fx  %4.1fx %s   (process peak %.1f MiB)\n",
                 "load peak memory, MiB", mib(result.memory.peak - result.memory.residentBefore),
-                "content bytes, MiB", mib(result.plainBytes), result.memoryRatio, 4.0,
-                result.memoryRatio <= 4.0 ? "met" : "MISSED", mib(result.memory.peak));
+                "content bytes, MiB", mib(result.plainBytes), result.memoryRatio, kMemoryGoal,
+                result.memoryRatio <= kMemoryGoal ? "met" : "MISSED", mib(result.memory.peak));
 }
 
 void printGrowth(const std::map<int, SizeResult>& results) {

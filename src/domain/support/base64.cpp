@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include <openssl/evp.h>
+
 namespace trainer {
 namespace {
 
@@ -41,6 +43,55 @@ std::uint32_t sextet(char character, std::size_t position) {
     return static_cast<std::uint32_t>(value);
 }
 
+// OpenSSL's decoder, several times faster than a loop of ours, is lax: it skips white space at
+// both ends, reads "=" anywhere as a zero sextet and counts the padding as bytes. So the length,
+// both ends and the place of "=" are checked before it runs, and the padding bits after.
+bool decodeStrictly(std::string_view text, std::string& bytes) {
+    if (text.size() % 4 != 0) {
+        return false;
+    }
+    if (text.empty()) {
+        return true;
+    }
+    const std::size_t padding = paddingLength(text);
+    const std::string_view data = text.substr(0, text.size() - padding);
+    if (data.find('=') != std::string_view::npos ||
+        kDecodeTable[static_cast<unsigned char>(data.front())] == kNotInAlphabet ||
+        kDecodeTable[static_cast<unsigned char>(data.back())] == kNotInAlphabet) {
+        return false;
+    }
+    bytes.resize(text.size() / 4 * 3);
+    // EVP_DecodeBlock counts in int: a longer text is decoded in parts of whole groups.
+    constexpr std::size_t kPart = std::size_t{1} << 30;
+    for (std::size_t done = 0; done < text.size(); done += kPart) {
+        const std::size_t length = std::min(kPart, text.size() - done);
+        const int decoded = EVP_DecodeBlock(
+            reinterpret_cast<unsigned char*>(bytes.data() + done / 4 * 3),
+            reinterpret_cast<const unsigned char*>(text.data() + done), static_cast<int>(length));
+        if (decoded != static_cast<int>(length / 4 * 3)) {
+            return false;
+        }
+    }
+    if (std::any_of(bytes.end() - static_cast<std::ptrdiff_t>(padding), bytes.end(),
+                    [](char byte) { return byte != 0; })) {
+        return false;
+    }
+    bytes.resize(bytes.size() - padding);
+    return true;
+}
+
+// Names the first fault of a text that OpenSSL's decoder or the checks around it refused.
+[[noreturn]] void throwFault(std::string_view text) {
+    if (text.size() % 4 != 0) {
+        throw Base64Error("invalid Base64 length " + std::to_string(text.size()));
+    }
+    const std::size_t dataLength = text.size() - paddingLength(text);
+    for (std::size_t position = 0; position < dataLength; ++position) {
+        sextet(text[position], position);  // throws at a character outside the alphabet
+    }
+    throw Base64Error("Base64 padding bits are not zero");
+}
+
 }  // namespace
 
 std::string base64Encode(std::string_view bytes) {
@@ -62,25 +113,9 @@ std::string base64Encode(std::string_view bytes) {
 }
 
 std::string base64Decode(std::string_view text) {
-    if (text.size() % 4 != 0) {
-        throw Base64Error("invalid Base64 length " + std::to_string(text.size()));
-    }
-    const std::size_t padding = paddingLength(text);
-    const std::size_t dataLength = text.size() - padding;
     std::string bytes;
-    bytes.reserve(text.size() / 4 * 3);
-    std::uint32_t buffer = 0;
-    int bufferedBits = 0;
-    for (std::size_t position = 0; position < dataLength; ++position) {
-        buffer = (buffer << 6) | sextet(text[position], position);
-        bufferedBits += 6;
-        if (bufferedBits >= 8) {
-            bufferedBits -= 8;
-            bytes += static_cast<char>((buffer >> bufferedBits) & 0xFF);
-        }
-    }
-    if ((buffer & ((1u << bufferedBits) - 1)) != 0) {
-        throw Base64Error("Base64 padding bits are not zero");
+    if (!decodeStrictly(text, bytes)) {
+        throwFault(text);
     }
     return bytes;
 }

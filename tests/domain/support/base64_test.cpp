@@ -40,5 +40,27 @@ TEST(Base64, RefusesAnythingEncodingWouldNotProduce) {
     }
 }
 
+// OpenSSL's decoder skips white space at the ends and reads "=" anywhere: each is still refused,
+// with the fault named.
+TEST(Base64, NamesTheFaultOfARefusedText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Zg=", "invalid Base64 length 3"},
+        {" Zm9", "invalid Base64 character at position 0"},
+        {"Zm9\n", "invalid Base64 character at position 3"},
+        {"Zm 9", "invalid Base64 character at position 2"},
+        {"Zg==Zg==", "Base64 padding before the end at position 2"},
+        {"Zh==", "Base64 padding bits are not zero"},
+    };
+    for (const auto& [text, fault] : cases) {
+        SCOPED_TRACE(text);
+        try {
+            base64Decode(text);
+            ADD_FAILURE() << "decoded";
+        } catch (const Base64Error& error) {
+            EXPECT_STREQ(error.what(), fault);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace trainer
