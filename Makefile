@@ -48,6 +48,7 @@ fuzz: deps
 bench: build
 	$(BUILD_DIR)/bin/ratio_bench
 	$(BUILD_DIR)/bin/trainer_bench
+	$(BUILD_DIR)/bin/screen_bench
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

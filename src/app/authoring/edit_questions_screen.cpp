@@ -1,16 +1,19 @@
 #include "app/authoring/edit_questions_screen.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <unordered_map>
 
+#include "app/authoring/own_question_delegate.h"
+#include "app/authoring/own_question_model.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/route_arguments.h"
 #include "app/shell/router.h"
+#include "app/shell/utf8_text.h"
 #include "app/widgets/card.h"
+#include "app/widgets/card_list.h"
 #include "app/widgets/confirm_dialog.h"
 #include "app/widgets/floating_action_button.h"
 #include "app/widgets/icon_button.h"
@@ -34,6 +37,9 @@ bool popResultIsTrue(const std::any& result) {
     return value != nullptr && *value;
 }
 
+// The order of the row actions in the list.
+enum RowAction : std::size_t { editAction, deleteAction };
+
 }  // namespace
 
 EditQuestionsScreen::EditQuestionsScreen(ScreenContext& context, QuizListItem quizItem,
@@ -43,7 +49,8 @@ EditQuestionsScreen::EditQuestionsScreen(ScreenContext& context, QuizListItem qu
       m_importButton(new IconButton(Icon::UploadFile)),
       m_filterLabel(new QLabel),
       m_filterChoice(new QComboBox),
-      m_rows(new QVBoxLayout),
+      m_model(new OwnQuestionModel(this)),
+      m_list(new CardList(new OwnQuestionDelegate, false)),
       m_empty(new QLabel) {
     setObjectName("editQuestionsScreen");
     m_importButton->setObjectName("importQuestionsButton");
@@ -67,16 +74,27 @@ EditQuestionsScreen::EditQuestionsScreen(ScreenContext& context, QuizListItem qu
     m_empty->setObjectName("noQuestionsText");
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
-    auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(16, 16, 16, 16 + FloatingActionButton::kSize);
+    m_list->setObjectName("ownQuestionList");
+    m_list->setModel(m_model);
+    m_editButton = m_list->addRowAction(Icon::Edit);
+    m_editButton->setObjectName("editQuestionButton");
+    m_deleteButton = m_list->addRowAction(Icon::Delete, AppTheme::current().colors.error);
+    m_deleteButton->setObjectName("deleteQuestionButton");
+    connect(
+        m_list, &CardList::rowActionTriggered, this,
+        [this](std::size_t action, const QModelIndex& index) { actOnRow(action, index.row()); });
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 16, 0, 0);
     column->setSpacing(12);
-    column->addWidget(filterCard);
-    column->addLayout(m_rows);
+    auto* filterMargins = new QVBoxLayout;
+    filterMargins->setContentsMargins(16, 0, 16, 0);
+    filterMargins->addWidget(filterCard);
+    column->addLayout(filterMargins);
+    column->addWidget(m_list, 1);
     column->addWidget(m_empty);
     column->addStretch();
-    auto* scroll = scrollingArea(list);
-    m_body = new LoadingStack(scroll);
+    m_body = new LoadingStack(content);
     m_body->setObjectName("editQuestionsBody");
 
     auto* layout = flatColumn(this);
@@ -120,53 +138,39 @@ void EditQuestionsScreen::fillFilter() {
 }
 
 void EditQuestionsScreen::showQuestions() {
-    clearLayout(m_rows);
-    if (!m_state.hasData()) {
-        return;
-    }
-    const Quiz& quiz = m_state.value().quiz;
-    int shown = 0;
-    for (const Question& question : quiz.questions) {
-        if (!question.isUserCreated() || (m_filter && question.questionCategoryId != *m_filter)) {
-            continue;
+    std::vector<OwnQuestionModel::Row> rows;
+    if (m_state.hasData()) {
+        const Quiz& quiz = m_state.value().quiz;
+        std::unordered_map<int, QString> categoryLines;
+        for (const QuestionCategory& category : quiz.categories) {
+            categoryLines.try_emplace(category.id,
+                                      text("editQuestions.category", utf8Text(category.name)));
         }
-        const auto category = std::find_if(
-            quiz.categories.begin(), quiz.categories.end(),
-            [&](const QuestionCategory& c) { return c.id == question.questionCategoryId; });
-        const QString categoryName = category == quiz.categories.end()
-                                         ? text("editQuestions.uncategorized")
-                                         : QString::fromStdString(category->name);
-        auto* card = new Card;
-        card->setObjectName("userQuestionCard");
-        card->setAccessibleName(QString::fromStdString(question.text));
-        auto* title = new QLabel(QString::fromStdString(question.text));
-        title->setObjectName("questionTitle");
-        title->setWordWrap(true);
-        title->setTextFormat(Qt::PlainText);
-        auto* subtitle = new QLabel(text("editQuestions.category", categoryName));
-        subtitle->setObjectName("questionCategory");
-        subtitle->setProperty(textRole::kProperty, textRole::muted);
-        auto* edit = new IconButton(Icon::Edit);
-        edit->setObjectName("editQuestionButton");
-        edit->setLabel(text("editQuestions.editQuestionTooltip"));
-        connect(edit, &IconButton::clicked, this, [this, question] { openEditor(question); });
-        auto* remove = new IconButton(Icon::Delete);
-        remove->setObjectName("deleteQuestionButton");
-        remove->setColor(AppTheme::current().colors.error);
-        remove->setLabel(text("editQuestions.deleteQuestionTooltip"));
-        connect(remove, &IconButton::clicked, this, [this, question] { confirmDelete(question); });
-        auto* texts = new QVBoxLayout;
-        texts->addWidget(title);
-        texts->addWidget(subtitle);
-        auto* row = new QHBoxLayout;
-        row->addLayout(texts, 1);
-        row->addWidget(edit);
-        row->addWidget(remove);
-        card->column()->addLayout(row);
-        m_rows->addWidget(card);
-        ++shown;
+        const QString uncategorized =
+            text("editQuestions.category", text("editQuestions.uncategorized"));
+        for (const Question& question : quiz.questions) {
+            if (!question.isUserCreated() ||
+                (m_filter && question.questionCategoryId != *m_filter)) {
+                continue;
+            }
+            const auto line = categoryLines.find(question.questionCategoryId);
+            rows.push_back({&question, utf8Text(question.text),
+                            line == categoryLines.end() ? uncategorized : line->second});
+        }
     }
-    m_empty->setVisible(shown == 0);
+    m_model->setRows(std::move(rows));
+    m_list->setVisible(m_model->rowCount() > 0);
+    m_empty->setVisible(m_model->rowCount() == 0);
+}
+
+void EditQuestionsScreen::actOnRow(std::size_t action, int row) {
+    // A copy: the list may be refilled while the editor or the dialog is open.
+    const Question question = m_model->questionAt(row);
+    if (action == editAction) {
+        openEditor(question);
+    } else if (action == deleteAction) {
+        confirmDelete(question);
+    }
 }
 
 void EditQuestionsScreen::openEditor(const std::optional<Question>& question) {
@@ -240,6 +244,8 @@ void EditQuestionsScreen::retranslate() {
     m_header->setTitle(text("editQuestions.title"));
     m_importButton->setLabel(text("editQuestions.importQuestions"));
     m_addButton->setLabel(text("editQuestions.createQuestion"));
+    m_editButton->setLabel(text("editQuestions.editQuestionTooltip"));
+    m_deleteButton->setLabel(text("editQuestions.deleteQuestionTooltip"));
     m_filterLabel->setText(text("editQuestions.filterByCategory"));
     m_empty->setText(text("editQuestions.noQuestions"));
     m_filterChoice->setAccessibleName(m_filterLabel->text());

@@ -1,7 +1,8 @@
 #pragma once
 
 // The user's own questions of one quiz: a filter by category, a card per question with its edit
-// and delete buttons, the way to write a new question and the import of a question file.
+// and delete buttons (painted in a list view, so only the cards in sight cost anything), the way
+// to write a new question and the import of a question file.
 
 #include <optional>
 
@@ -13,12 +14,13 @@
 
 class QComboBox;
 class QLabel;
-class QVBoxLayout;
 
 namespace trainer {
 
+class CardList;
 class FloatingActionButton;
 class LoadingStack;
+class OwnQuestionModel;
 
 class EditQuestionsScreen : public Screen {
     Q_OBJECT
@@ -35,6 +37,7 @@ private:
     void showQuiz(const AsyncValue<LoadedQuiz>& loaded);
     void showQuestions();
     void fillFilter();
+    void actOnRow(std::size_t action, int row);
     void deleteQuestion(const Question& question);
     void reload();
     void retranslate();
@@ -48,7 +51,10 @@ private:
     LoadingStack* m_body;
     QLabel* m_filterLabel;
     QComboBox* m_filterChoice;
-    QVBoxLayout* m_rows;
+    OwnQuestionModel* m_model;
+    CardList* m_list;
+    IconButton* m_editButton;
+    IconButton* m_deleteButton;
     QLabel* m_empty;
     FloatingActionButton* m_addButton;
     Subscription m_quiz;

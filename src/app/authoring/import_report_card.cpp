@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "app/authoring/report_lines.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/localisation.h"
 #include "app/widgets/divider.h"
@@ -53,9 +54,9 @@ ImportReportCard::ImportReportCard(const ImportResult& result, const Localisatio
     errorsHeading->setProperty(textRole::kProperty, textRole::error);
     column()->addSpacing(8);
     column()->addWidget(errorsHeading);
-    for (const std::string& error : result.errors) {
-        column()->addWidget(line("• " + error, "importErrorLine", textRole::error));
-    }
+    auto* errorLines = new ReportLinesView(result.errors);
+    errorLines->setObjectName("importErrorLines");
+    column()->addWidget(errorLines);
 }
 
 }  // namespace trainer

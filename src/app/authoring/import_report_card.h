@@ -1,7 +1,8 @@
 #pragma once
 
 // The report of one question import: a check mark or an error symbol with the outcome, the
-// summary lines, and the rejected rows under their heading in the error colour.
+// summary lines, and the rejected rows under their heading in the error colour (a list that
+// scrolls, however many rows a file had).
 
 #include "app/widgets/card.h"
 #include "domain/content/import_result.h"

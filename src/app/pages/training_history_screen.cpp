@@ -1,25 +1,22 @@
 #include "app/pages/training_history_screen.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <tuple>
 
+#include "app/pages/session_card_delegate.h"
+#include "app/pages/session_list_model.h"
 #include "app/run/run_routes.h"
-#include "app/shell/local_dates.h"
 #include "app/shell/router.h"
-#include "app/widgets/card.h"
+#include "app/widgets/card_list.h"
 #include "app/widgets/confirm_dialog.h"
-#include "app/widgets/glyph_label.h"
 #include "app/widgets/icon_button.h"
 #include "app/widgets/layouts.h"
 #include "app/widgets/loading_stack.h"
 #include "app/widgets/session_texts.h"
-#include "app/widgets/status_colors.h"
 #include "domain/config/app_config.h"
 #include "domain/content/quiz_keys.h"
 #include "domain/support/log.h"
@@ -41,7 +38,13 @@ TrainingHistoryScreen::TrainingHistoryScreen(ScreenContext& context, Quiz quiz, 
       m_quiz(std::move(quiz)),
       m_key(quizKey(m_quiz, 0, 0)),
       m_resetButton(new IconButton(Icon::DeleteForever)),
-      m_rows(new QVBoxLayout) {
+      m_sessions(new SessionListModel(
+          [this](const QuizResult& session) {
+              return this->context().localisation.translate(sessionScore(session));
+          },
+          this)),
+      m_list(new CardList(new SessionCardDelegate, true)),
+      m_none(new QLabel) {
     setObjectName("trainingHistoryScreen");
     m_resetButton->setObjectName("resetHistoryButton");
     connect(m_resetButton, &IconButton::clicked, this, &TrainingHistoryScreen::confirmReset);
@@ -49,13 +52,19 @@ TrainingHistoryScreen::TrainingHistoryScreen(ScreenContext& context, Quiz quiz, 
     m_header = makeHeader(
         {.showBackButton = true, .actions = {makeHelpButton("training-history"), m_resetButton}});
 
-    auto* list = new QWidget;
-    list->setObjectName("sessionList");
-    m_rows->setContentsMargins(0, 8, 0, 8);
-    m_rows->setSpacing(0);
-    list->setLayout(m_rows);
-    auto* scroll = scrollingArea(list);
-    m_body = new LoadingStack(scroll);
+    m_list->setObjectName("sessionList");
+    m_list->setModel(m_sessions);
+    connect(m_list, &CardList::rowActivated, this,
+            [this](const QModelIndex& index) { openSession(m_sessions->sessionAt(index.row())); });
+    m_none->setObjectName("noSessions");
+    m_none->setAlignment(Qt::AlignCenter);
+    m_none->setWordWrap(true);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_list, 1);
+    column->addWidget(m_none, 1);
+    m_body = new LoadingStack(content);
     m_body->setObjectName("historyBody");
 
     auto* layout = flatColumn(this);
@@ -65,7 +74,8 @@ TrainingHistoryScreen::TrainingHistoryScreen(ScreenContext& context, Quiz quiz, 
     translateWith([this] {
         m_header->setTitle(text("trainingHistory.title"));
         m_resetButton->setLabel(text("trainingHistory.resetTooltip"));
-        listSessions();
+        m_none->setText(text("trainingHistory.noSessions"));
+        m_sessions->retranslate();
     });
     // Observed while the page is shown, so a run opened from the list has its statistics.
     m_statistics =
@@ -93,66 +103,14 @@ void TrainingHistoryScreen::loadSessions() {
         const SessionManager sessions(QuizMode::TRAINING, m_quiz.id,
                                       AppConfig::instance().resultsPath(), *context().clock,
                                       *context().monotonicClock);
-        m_sessions = sessions.loadSessions();
-        std::stable_sort(m_sessions.begin(), m_sessions.end(),
+        std::vector<QuizResult> stored = sessions.loadSessions();
+        std::stable_sort(stored.begin(), stored.end(),
                          [](const QuizResult& a, const QuizResult& b) { return a.date > b.date; });
-        listSessions();
+        m_sessions->setSessions(std::move(stored));
+        m_list->setVisible(m_sessions->rowCount() > 0);
+        m_none->setVisible(m_sessions->rowCount() == 0);
         m_body->showContent();
     });
-}
-
-void TrainingHistoryScreen::listSessions() {
-    clearLayout(m_rows);
-    if (m_sessions.empty()) {
-        auto* none = new QLabel(text("trainingHistory.noSessions"));
-        none->setObjectName("noSessions");
-        none->setAlignment(Qt::AlignCenter);
-        none->setWordWrap(true);
-        m_rows->addStretch();
-        m_rows->addWidget(none);
-        m_rows->addStretch();
-        return;
-    }
-    for (const QuizResult& session : m_sessions) {
-        auto* margins = new QHBoxLayout;
-        margins->setContentsMargins(16, 8, 16, 8);
-        margins->addWidget(sessionCard(session));
-        m_rows->addLayout(margins);
-    }
-    m_rows->addStretch();
-}
-
-QWidget* TrainingHistoryScreen::sessionCard(const QuizResult& session) {
-    auto* card = new TappableCard(false);
-    card->setObjectName("sessionCard");
-    auto* line = new QHBoxLayout;
-    auto* passMark = new GlyphLabel(session.passed ? Icon::CheckCircle : Icon::Cancel, 24);
-    passMark->setObjectName("passMark");
-    passMark->setColor(session.passed ? statusColors::correct : statusColors::wrong);
-    auto* modeMark =
-        new GlyphLabel(session.mode == QuizMode::EXAM ? Icon::Assignment : Icon::School, 24);
-    modeMark->setObjectName("modeMark");
-    modeMark->setThemeColor(secondaryColor);
-    auto* score = new QLabel(context().localisation.translate(sessionScore(session)));
-    score->setObjectName("sessionScore");
-    score->setStyleSheet("font-weight: 600;");
-    auto* date = new QLabel(formatLocalTime(session.date, "dd.MM.yyyy HH:mm"));
-    date->setObjectName("sessionDate");
-    auto* texts = new QVBoxLayout;
-    texts->addWidget(score);
-    texts->addWidget(date);
-    auto* duration = new QLabel(durationText(session.timeNeeded));
-    duration->setObjectName("sessionDuration");
-    line->addWidget(passMark);
-    line->addSpacing(8);
-    line->addWidget(modeMark);
-    line->addSpacing(8);
-    line->addLayout(texts, 1);
-    line->addWidget(duration);
-    card->column()->addLayout(line);
-    card->setAccessibleName(score->text() + ", " + date->text());
-    connect(card, &TappableCard::clicked, this, [this, session] { openSession(session); });
-    return card;
 }
 
 void TrainingHistoryScreen::openSession(const QuizResult& session) {

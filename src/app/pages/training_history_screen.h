@@ -1,10 +1,10 @@
 #pragma once
 
 // Every stored run of one quiz, newest first, with pass or fail, mode, correct answers, date and
-// duration; a run opens its results, and the whole history can be deleted after a confirmation.
+// duration, as cards painted in a list view (only the cards in sight cost anything); a run opens
+// its results, and the whole history can be deleted after a confirmation.
 
 #include <memory>
-#include <vector>
 
 #include "app/shell/screen.h"
 #include "domain/content/quiz.h"
@@ -13,13 +13,15 @@
 #include "state/async_value.h"
 #include "state/subscription.h"
 
-class QVBoxLayout;
+class QLabel;
 
 namespace trainer {
 
+class CardList;
 class IconButton;
 class LoadingStack;
 class QuizStatisticManager;
+class SessionListModel;
 
 class TrainingHistoryScreen : public Screen {
     Q_OBJECT
@@ -37,19 +39,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void listSessions();
-    QWidget* sessionCard(const QuizResult& session);
     void openSession(const QuizResult& session);
     void reset();
 
     Quiz m_quiz;
     QuizListItem m_key;
-    std::vector<QuizResult> m_sessions;  // newest first
     AsyncValue<std::shared_ptr<QuizStatisticManager>> m_statisticsState;
     CustomAppBar* m_header;
     IconButton* m_resetButton;
     LoadingStack* m_body;
-    QVBoxLayout* m_rows;
+    SessionListModel* m_sessions;  // newest first
+    CardList* m_list;
+    QLabel* m_none;
     Subscription m_statistics;
 };
 

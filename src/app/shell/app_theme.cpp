@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "app/shell/card_colors.h"
+
 namespace trainer {
 namespace {
 
@@ -104,9 +106,17 @@ QColor AppTheme::blend(const QColor& base, const QColor& tint, double share) {
                             mix(base.blueF(), tint.blueF()));
 }
 
+QColor cardBorder(const ThemeData& theme) {
+    return theme.isDark ? QColor(0xFF2C2C2C) : QColor(0xFFE0E0E0);
+}
+
+QColor mutedText() {
+    return QColor(0xFF9E9E9E);
+}
+
 QString AppTheme::styleSheet(const ThemeData& theme) {
     const ColorScheme& c = theme.colors;
-    const QString border = theme.isDark ? "#2C2C2C" : "#E0E0E0";
+    const QString border = cardBorder(theme).name().toUpper();
     return QStringLiteral(
                "QWidget#customAppBar { background: %1; }"
                "QLabel#customAppBarTitle { font-size: 18px; font-weight: 500; color: %2; }"
@@ -123,13 +133,14 @@ QString AppTheme::styleSheet(const ThemeData& theme) {
                "QLabel[textRole=\"error\"] { color: %10; }"
                "QLabel[textRole=\"primary\"] { color: %6; }"
                "QLabel[textRole=\"secondary\"] { color: %11; }"
-               "QLabel[textRole=\"muted\"] { color: #9E9E9E; }"
+               "QLabel[textRole=\"muted\"] { color: %13; }"
                "QLabel[textRole=\"title\"] { font-size: 20px; font-weight: 500; }")
         .arg(theme.headerBackground.name(), c.onBackground.name(), c.surface.name(), border)
         .arg(theme.cardCornerRadius)
         .arg(c.primary.name(), c.onPrimary.name(), theme.isDark ? "#E0E0E0" : "#323232",
              theme.isDark ? "#121212" : "#FFFFFF")
-        .arg(c.error.name(), c.secondary.name(), c.errorContainer.name());
+        .arg(c.error.name(), c.secondary.name(), c.errorContainer.name(),
+             mutedText().name().toUpper());
 }
 
 const ThemeData& AppTheme::current() {

@@ -39,6 +39,11 @@ public:
 // The texts of the labels of the object name below the widget, in layout order.
 QStringList labelTexts(const QWidget* parent, const char* objectName);
 
+// The rows of the own-question list on the page as a screen reader reads them (each row's
+// accessible text), and each row's category line; empty when the list is not shown.
+QStringList listedQuestions(const QWidget* page);
+QStringList listedCategories(const QWidget* page);
+
 // The stored user questions file of the quiz's stem, or empty when there is none.
 std::string storedQuestions(const std::string& stem);
 

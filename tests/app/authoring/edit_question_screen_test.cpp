@@ -3,10 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -15,6 +17,8 @@
 #include "app/dashboard/questions_card.h"
 #include "app/shell/app_router.h"
 #include "app/shell/route_arguments.h"
+#include "app/widgets/card_delegate.h"
+#include "app/widgets/card_list.h"
 #include "app/widgets/confirm_dialog.h"
 #include "app/widgets/icon_button.h"
 #include "app/widgets/loading_stack.h"
@@ -150,8 +154,7 @@ TEST_F(EditQuestionTest, NewQuestionReachesTheListTheDashboardTheNextRunAndAnAch
     save();
 
     ASSERT_EQ(router.location(), "/edit-questions");
-    EXPECT_EQ(testing::labelTexts(currentPage(), "questionTitle"),
-              QStringList{"Which layer routes packets?"});
+    EXPECT_EQ(testing::listedQuestions(currentPage()), QStringList{"Which layer routes packets?"});
     EXPECT_FALSE(find<QLabel>("noQuestionsText")->isVisible());
     const Quiz stored = state.read(quizProvider(dashboardKey(m_quiz))).value().quiz;
     const Question& added = stored.questions.back();
@@ -192,9 +195,8 @@ TEST_F(EditQuestionTest, DoublePressOfSaveStoresTheQuestionOnceInGerman) {
     settle();
 
     ASSERT_EQ(router.location(), "/edit-questions") << "closed once, back on the list";
-    EXPECT_EQ(testing::labelTexts(currentPage(), "questionTitle"),
-              QStringList{"Wie viele Bits hat ein Byte?"});
-    EXPECT_EQ(find<QWidget>("userQuestionCard")->findChild<QLabel*>("questionCategory")->text(),
+    EXPECT_EQ(testing::listedQuestions(currentPage()), QStringList{"Wie viele Bits hat ein Byte?"});
+    EXPECT_EQ(testing::listedCategories(currentPage()).value(0),
               "Kategorie: " + QString::fromStdString(m_quiz.categories.front().name));
 }
 
@@ -270,8 +272,7 @@ TEST_F(EditQuestionTest, ClosingTheDeleteDialogWithoutAnswerDeletesNothing) {
         }
         settle();
 
-        EXPECT_EQ(testing::labelTexts(currentPage(), "questionTitle"),
-                  QStringList{"Which port does DNS use?"});
+        EXPECT_EQ(testing::listedQuestions(currentPage()), QStringList{"Which port does DNS use?"});
         EXPECT_THAT(testing::storedQuestions("NetworkingEssentials-en"), HasSubstr("DNS use"));
         EXPECT_TRUE(logs.contains("EditQuestionsScreen: Question deletion cancelled."));
     }
@@ -284,7 +285,7 @@ TEST_F(EditQuestionTest, FilterShowsTheQuestionsOfOneCategoryAndUnknownCategorie
     other.text = "Lost question";
     const Quiz quiz = withOwn({ownQuestion(10000, first), other});
     openList(dashboardKey(quiz));
-    EXPECT_EQ(testing::labelTexts(currentPage(), "questionCategory"),
+    EXPECT_EQ(testing::listedCategories(currentPage()),
               (QStringList{"Category: " + QString::fromStdString(m_quiz.categories[0].name),
                            "Category: Uncategorised"}));
 
@@ -294,14 +295,78 @@ TEST_F(EditQuestionTest, FilterShowsTheQuestionsOfOneCategoryAndUnknownCategorie
         emit filter->activated(index);
     };
     choose(filter->findData(second));
-    EXPECT_TRUE(testing::labelTexts(currentPage(), "questionTitle").isEmpty());
+    EXPECT_TRUE(testing::listedQuestions(currentPage()).isEmpty());
     EXPECT_TRUE(find<QLabel>("noQuestionsText")->isVisible());
     choose(filter->findData(first));
-    EXPECT_EQ(testing::labelTexts(currentPage(), "questionTitle"),
-              QStringList{"Which port does DNS use?"});
+    EXPECT_EQ(testing::listedQuestions(currentPage()), QStringList{"Which port does DNS use?"});
     choose(0);
     EXPECT_EQ(filter->itemText(0), "All categories");
-    EXPECT_EQ(testing::labelTexts(currentPage(), "questionTitle").size(), 2);
+    EXPECT_EQ(testing::listedQuestions(currentPage()).size(), 2);
+}
+
+TEST_F(EditQuestionTest, EachRowsActionsAreReachedByMouseKeyboardAndScreenReader) {
+    std::vector<Question> own;
+    for (int i = 0; i < 3; ++i) {
+        own.push_back(ownQuestion(10000 + i, m_quiz.categories.front().id));
+        own.back().text = "Question " + std::to_string(i + 1);
+    }
+    openList(dashboardKey(withOwn(own)));
+    ASSERT_EQ(testing::listedQuestions(currentPage()),
+              (QStringList{"Question 1", "Question 2", "Question 3"}));
+    auto* list = find<CardList>("ownQuestionList");
+    QListView* view = list->view();
+    saveScreenshots("own-questions");
+
+    // The mouse on the delete glyph painted on the third card.
+    const QModelIndex third = view->model()->index(2, 0);
+    const auto* delegate = static_cast<CardDelegate*>(view->itemDelegate());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      delegate->actionRect(view->visualRect(third), third, 1).center());
+    auto* dialog = openDialog<ConfirmDialog>("confirmDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(dialog->findChild<QLabel*>("confirmDialogText")->text().toStdString(),
+                HasSubstr("Question 3"));
+    dialog->reject();
+    settle();
+
+    // A screen reader presses the delete button, which stands over the current row.
+    QAccessibleInterface* remove =
+        QAccessible::queryAccessibleInterface(find<QWidget>("deleteQuestionButton"));
+    EXPECT_EQ(remove->text(QAccessible::Name), "Delete question");
+    remove->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    dialog = openDialog<ConfirmDialog>("confirmDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(dialog->findChild<QLabel*>("confirmDialogText")->text().toStdString(),
+                HasSubstr("Question 3"));
+    dialog->reject();
+    settle();
+
+    // The keyboard: up one row, Tab to its edit button, Space.
+    QApplication::setActiveWindow(&host);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Tab);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), find<QWidget>("editQuestionButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    settle();
+    ASSERT_EQ(router.location(), "/edit-question");
+    EXPECT_EQ(find<QPlainTextEdit>("questionTextField")->toPlainText(), "Question 2");
+}
+
+TEST_F(EditQuestionTest, ALongListCostsNoWidgetPerQuestion) {
+    std::vector<Question> own;
+    for (int i = 0; i < 2000; ++i) {
+        own.push_back(ownQuestion(10000 + i, m_quiz.categories[i % 2].id));
+    }
+    openList(dashboardKey(withOwn(own)));
+    EXPECT_EQ(testing::listedQuestions(currentPage()).size(), 2000);
+    EXPECT_LT(currentPage()->findChildren<QWidget*>().size(), 200);
+
+    auto* filter = find<QComboBox>("categoryFilter");
+    filter->setCurrentIndex(filter->findData(m_quiz.categories[1].id));
+    emit filter->activated(filter->currentIndex());
+    EXPECT_EQ(testing::listedQuestions(currentPage()).size(), 1000);
 }
 
 TEST_F(EditQuestionTest, CorrectMarksFollowTheType) {

@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QAccessible>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
@@ -57,6 +59,17 @@ protected:
     QStringList reportLines(const char* name) const {
         return testing::labelTexts(find<QWidget>("importReport"), name);
     }
+    // The rejected rows of the report as a screen reader reads them, one item each.
+    QStringList errorLines() const {
+        QStringList lines;
+        if (auto* view = find<QListView>("importErrorLines")) {
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+            for (int i = 0; i < list->childCount(); ++i) {
+                lines << list->child(i)->text(QAccessible::Name);
+            }
+        }
+        return lines;
+    }
     QString errorText() const {
         auto* card = find<QWidget>("importErrorCard");
         return card->isVisible() ? find<QLabel>("importError")->text() : QString();
@@ -82,7 +95,7 @@ TEST_F(ImportQuestionsTest, ReportOfAFileThenConfirmStoresItsQuestions) {
     EXPECT_EQ(reportLines("importDetail"),
               (QStringList{"Total rows processed: 2", "Questions imported: 2",
                            "New categories created: Übertragung, Adressen"}));
-    EXPECT_TRUE(reportLines("importErrorLine").isEmpty());
+    EXPECT_TRUE(errorLines().isEmpty());
     EXPECT_NE(find<QWidget>("importSucceeded"), nullptr);
     EXPECT_TRUE(errorText().isEmpty());
     EXPECT_TRUE(find<PrimaryButton>("confirmImportButton")->isEnabled());
@@ -93,10 +106,10 @@ TEST_F(ImportQuestionsTest, ReportOfAFileThenConfirmStoresItsQuestions) {
 
     ASSERT_EQ(router.location(), "/edit-questions") << "the import page closed";
     EXPECT_EQ(
-        testing::labelTexts(currentPage(), "questionTitle"),
+        testing::listedQuestions(currentPage()),
         (QStringList{"Welche Schicht prüft mit einer Prüfsumme, ob ein Rahmen fehlerfrei ankam?",
                      "Wie groß ist eine IPv4-Adresse?"}));
-    EXPECT_EQ(testing::labelTexts(currentPage(), "questionCategory"),
+    EXPECT_EQ(testing::listedCategories(currentPage()),
               (QStringList{"Category: Übertragung", "Category: Adressen"}));
     const std::string stored = testing::storedQuestions(QuizManager::fileStem(m_quiz.name, "en"));
     EXPECT_THAT(stored, HasSubstr("Wie groß ist eine IPv4-Adresse?"));
@@ -152,7 +165,7 @@ TEST_F(ImportQuestionsTest, DoublePressOfConfirmStoresAndClosesOnce) {
 
     EXPECT_EQ(router.location(), "/edit-questions");
     EXPECT_EQ(router.depth(), 1u) << "only the import page closed";
-    EXPECT_EQ(testing::labelTexts(currentPage(), "questionTitle").size(), 2);
+    EXPECT_EQ(testing::listedQuestions(currentPage()).size(), 2);
 }
 
 TEST_F(ImportQuestionsTest, FileWhoseNameAnnouncesNoFormatIsRefusedBeforeReading) {
@@ -269,9 +282,8 @@ TEST_F(ImportQuestionsTest, EveryRowRejectedShowsTheReportAndCannotBeConfirmed) 
     runImport();
 
     EXPECT_EQ(reportLines("importMessage"), QStringList{"Import completed with errors"});
-    EXPECT_EQ(reportLines("importErrorLine"),
-              (QStringList{"• Row 1: Invalid correct answer index",
-                           "• Row 2: Invalid correct answer index"}));
+    EXPECT_EQ(errorLines(), (QStringList{"• Row 1: Invalid correct answer index",
+                                         "• Row 2: Invalid correct answer index"}));
     EXPECT_EQ(errorText(), "Import completed with errors");
     EXPECT_FALSE(find<PrimaryButton>("confirmImportButton")->isEnabled());
 
@@ -279,6 +291,26 @@ TEST_F(ImportQuestionsTest, EveryRowRejectedShowsTheReportAndCannotBeConfirmed) 
     EXPECT_EQ(find<QWidget>("importReport"), nullptr);
     EXPECT_TRUE(find<QWidget>("selectFileButton")->isVisible());
     EXPECT_EQ(errorText(), "Import completed with errors") << "until the next file is chosen";
+}
+
+TEST_F(ImportQuestionsTest, ReportOfManyRejectedRowsScrollsWithoutAWidgetPerRow) {
+    openImport();
+    std::string file = "CATEGORY,QUESTIONTYPE,QUESTION,CORRECTANSWERS,ANSWER1,ANSWER2\r\n";
+    for (int row = 0; row < 5000; ++row) {
+        file += "Routing,,Rejected,two,A,B\r\n";
+    }
+    pick("rejected-simple.csv", file);
+    runImport();
+
+    auto* lines = find<QListView>("importErrorLines");
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->model()->rowCount(), 5000);
+    EXPECT_EQ(lines->model()->index(4999, 0).data().toString(),
+              "• Row 5000: Invalid correct answer index");
+    EXPECT_LT(currentPage()->findChildren<QWidget*>().size(), 150);
+    EXPECT_GT(lines->height(), 100) << "several lines in sight";
+    EXPECT_LE(lines->height(), 360) << "the rest scrolls";
+    saveScreenshots("import-report-rejected-rows");
 }
 
 TEST_F(ImportQuestionsTest, CancelledOrFailedChoiceChangesNothingOrSaysSo) {

@@ -295,7 +295,7 @@ TEST_F(QuizSelectionTest, CreatedQuizTakesQuestionsOpensWithItsExamSettingsAndIs
     click(find<PrimaryButton>("saveQuestionButton")->button());
     settle();
     ASSERT_EQ(router.location(), "/edit-questions");
-    EXPECT_EQ(testing::labelTexts(currentPage(), "questionTitle").size(), 2);
+    EXPECT_EQ(testing::listedQuestions(currentPage()).size(), 2);
 
     // Its exam settings, saved from the settings editor.
     router.pop();

@@ -1,15 +1,20 @@
 // The training history over stored sessions: newest first, each run's marks, score, date and
 // duration, opening a run's results, and the deletion of the history.
 
+#include <QAccessible>
 #include <QLabel>
+#include <QListView>
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
 
+#include "app/pages/session_list_model.h"
 #include "app/pages/training_history_screen.h"
-#include "app/widgets/card.h"
+#include "app/widgets/card_list.h"
 #include "app/widgets/icons.h"
+#include "domain/support/json_file.h"
+#include "domain/support/json_writing.h"
 #include "domain/training/quiz_statistic_manager.h"
 #include "domain/training/session_manager.h"
 #include "tests/app/pages/pages_fixture.h"
@@ -30,11 +35,18 @@ protected:
         router.push("/view_history", quiz);
         settle();
     }
-    QList<TappableCard*> cards() const {
-        return currentPage()->findChildren<TappableCard*>("sessionCard");
+    QListView* list() const { return find<CardList>("sessionList")->view(); }
+    // The listed runs, when the list is shown.
+    int cardCount() const {
+        return find<CardList>("sessionList")->isVisible() ? list()->model()->rowCount() : 0;
     }
-    static QString textIn(const QWidget* card, const char* name) {
-        return card->findChild<QLabel*>(name)->text();
+    QString textIn(int row, int role) const {
+        return list()->model()->index(row, 0).data(role).toString();
+    }
+    void clickCard(int row) {
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                          list()->visualRect(list()->model()->index(row, 0)).center());
+        settle();
     }
     std::filesystem::path sessionsFile() const {
         return SessionManager::sessionsFile(documents.resultsPath(), quiz.id);
@@ -57,25 +69,28 @@ TEST_F(TrainingHistoryTest, ListsTheStoredRunsNewestFirstWithTheirMarks) {
     recordAnswers({true, true, true, true, true}, QuizMode::TRAINING, 9);
     openPage();
 
-    const auto shown = cards();
-    ASSERT_EQ(shown.size(), 3);
-    EXPECT_EQ(textIn(shown[0], "sessionDate"), "13.03.2026 09:45");
-    EXPECT_EQ(textIn(shown[1], "sessionDate"), "12.03.2026 09:30");
-    EXPECT_EQ(textIn(shown[2], "sessionDate"), "10.03.2026 09:30");
-    EXPECT_EQ(textIn(shown[2], "sessionScore"), "7 of 10 correct");
-    EXPECT_EQ(textIn(shown[0], "sessionDuration"), "0:00:45");
-    EXPECT_EQ(textIn(shown[1], "modeMark"), iconText(Icon::Assignment));
-    EXPECT_EQ(textIn(shown[0], "modeMark"), iconText(Icon::School));
-    EXPECT_EQ(textIn(shown[1], "passMark"), iconText(Icon::Cancel)) << "1 of 3 fails";
-    EXPECT_EQ(textIn(shown[0], "passMark"), iconText(Icon::CheckCircle));
+    ASSERT_EQ(cardCount(), 3);
+    EXPECT_EQ(textIn(0, SessionListModel::kDateRole), "13.03.2026 09:45");
+    EXPECT_EQ(textIn(1, SessionListModel::kDateRole), "12.03.2026 09:30");
+    EXPECT_EQ(textIn(2, SessionListModel::kDateRole), "10.03.2026 09:30");
+    EXPECT_EQ(textIn(2, Qt::DisplayRole), "7 of 10 correct");
+    EXPECT_EQ(textIn(0, SessionListModel::kDurationRole), "0:00:45");
+    EXPECT_EQ(textIn(1, SessionListModel::kModeMarkRole), iconText(Icon::Assignment));
+    EXPECT_EQ(textIn(0, SessionListModel::kModeMarkRole), iconText(Icon::School));
+    EXPECT_EQ(textIn(1, SessionListModel::kPassMarkRole), iconText(Icon::Cancel)) << "1 of 3 fails";
+    EXPECT_EQ(textIn(0, SessionListModel::kPassMarkRole), iconText(Icon::CheckCircle));
+    // Each card is one item of the list for a screen reader: its score and date.
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list());
+    ASSERT_EQ(rows->childCount(), 3);
+    EXPECT_EQ(rows->child(2)->role(), QAccessible::ListItem);
+    EXPECT_EQ(rows->child(2)->text(QAccessible::Name), "7 of 10 correct, 10.03.2026 09:30");
     saveScreenshots("training-history");
 }
 
 TEST_F(TrainingHistoryTest, TappingARunOpensItsResultsFromTheHistory) {
     const QuizResult run = recordAnswers({true, false, true});
     openPage();
-    click(cards().front());
-    settle();
+    clickCard(0);
 
     EXPECT_EQ(router.location(), "/quiz-result");
     const auto* record = std::any_cast<ResultsRecord>(&router.currentArgument());
@@ -94,7 +109,32 @@ TEST_F(TrainingHistoryTest, ListIsReadAgainWhenThePageShowsAgain) {
     recordAnswers({true});
     router.pop();
     settle();
-    EXPECT_EQ(cards().size(), 1);
+    EXPECT_EQ(cardCount(), 1);
+}
+
+TEST_F(TrainingHistoryTest, EnterOrSpaceOpensTheCurrentRun) {
+    recordAnswers({true});
+    clock->advance(1h);
+    const QuizResult newest = recordAnswers({false, true});
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        openPage();
+        QApplication::setActiveWindow(&host);
+        list()->setFocus();
+        QTest::keyClick(list(), key);
+        settle();
+        ASSERT_EQ(router.location(), "/quiz-result") << key;
+        const auto* record = std::any_cast<ResultsRecord>(&router.currentArgument());
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(std::get<QuizResult>(*record), newest) << "the first card is the current one";
+    }
+}
+
+TEST_F(TrainingHistoryTest, ALongHistoryCostsNoWidgetPerRun) {
+    std::vector<QuizResult> runs(2000, recordAnswers({true, false}));
+    writeJsonFile(sessionsFile(), toJsonValue(runs));
+    openPage();
+    EXPECT_EQ(cardCount(), 2000);
+    EXPECT_LT(currentPage()->findChildren<QWidget*>().size(), 100);
 }
 
 TEST_F(TrainingHistoryTest, UnreadableFileShowsNoRuns) {
@@ -110,7 +150,7 @@ TEST_F(TrainingHistoryTest, ConfirmedResetDeletesTheFileAndLeadsToTheDashboard) 
     click(find<QToolButton>("resetHistoryButton"));
     answerDialog(false);
     EXPECT_TRUE(std::filesystem::exists(sessionsFile()));
-    EXPECT_EQ(cards().size(), 1);
+    EXPECT_EQ(cardCount(), 1);
 
     click(find<QToolButton>("resetHistoryButton"));
     answerDialog(true);

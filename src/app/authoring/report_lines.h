@@ -1,0 +1,62 @@
+#pragma once
+
+// The rejected rows of an import report as a list that costs what it shows: a model over the
+// error lines (each "• " and the line, also what a screen reader reads), a delegate that paints
+// each line wrapped in the error colour, and the view, as high as its lines up to a limit and
+// scrolling beyond it.
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QStyledItemDelegate>
+#include <string>
+#include <vector>
+
+#include "app/widgets/wrapped_text_heights.h"
+
+namespace trainer {
+
+class ReportLinesModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    ReportLinesModel(std::vector<std::string> lines, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    std::vector<std::string> m_lines;
+};
+
+class ReportLineDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kLineGap = 6;  // between two lines, as a column spaces labels
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    mutable WrappedTextHeights m_heights;
+};
+
+class ReportLinesView : public QListView {
+    Q_OBJECT
+public:
+    static constexpr int kMostHeight = 360;
+
+    ReportLinesView(std::vector<std::string> lines, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void updateGeometries() override;
+
+private:
+    int m_laidOutHeight = -1;
+};
+
+}  // namespace trainer
