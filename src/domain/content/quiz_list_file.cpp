@@ -55,6 +55,13 @@ std::optional<ParsedFile> parsedIfPresent(const std::filesystem::path& file) {
     }
 }
 
+// An earlier version's ".tmp" is older than the list just written, so a later restore must not
+// take it for the newest list. Only the name is removed, never what a link there points to.
+void dropEarlierTemporary(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(sibling(file, ".tmp"), ignored);
+}
+
 }  // namespace
 
 std::vector<QuizListItem> parseQuizList(std::string_view text, const std::string& source) {
@@ -98,6 +105,7 @@ std::optional<std::vector<QuizListItem>> QuizListFile::read() const {
 
 void QuizListFile::writeText(std::string_view text) const {
     writeFileAtomically(m_file, text);
+    dropEarlierTemporary(m_file);
 }
 
 // A list that cannot be written now is still shown; the next save writes it.
@@ -112,6 +120,7 @@ void QuizListFile::writeTextOrLog(std::string_view text) const {
 void QuizListFile::write(const std::vector<QuizListItem>& list) const {
     keepBackup();
     writeJsonFile(m_file, toJsonValue(list));
+    dropEarlierTemporary(m_file);
 }
 
 // The ".bak" is only read when the list itself is lost: one that cannot be written is logged and

@@ -1,9 +1,8 @@
 #pragma once
 
-// The user's copy of the quiz list on disk with its two siblings: ".tmp", where earlier versions
-// wrote the list before its rename (only ever read now), and ".bak", the list as it was before
-// the latest save began. A list that is missing or does not parse is restored from them, so
-// neither a crash nor a damaged file loses a quiz.
+// The user's copy of the quiz list on disk with its siblings: ".bak", the list before the latest
+// save began, and ".tmp", where earlier versions wrote it (only read now). A list that is missing
+// or does not parse is restored from them, so neither a crash nor a damaged file loses a quiz.
 
 #include <filesystem>
 #include <memory>

@@ -65,10 +65,9 @@ public:
     LoadedQuiz loadUserQuizContent(const QuizListItem& entry) const;
 
     // Stores the user's own part of the quiz (see storedUserContent) in the four user files of
-    // the stem of its name and language, each replaced in one step (categories, explanations,
-    // questions, metadata), then sets the count of user questions of the quiz list entry with its
-    // id. The stored files are read again first: what
-    // the quiz changed against quiz.asStored is applied to them (rebaseUserContent), and a file
+    // its stem, each replaced in one step (categories and explanations before the questions that
+    // name them), then sets the entry's count of user questions. The stored files are read first:
+    // what the quiz changed against quiz.asStored is applied to them (rebaseUserContent), a file
     // holding rows that did not read is moved aside before it is replaced. Refuses with
     // UserContentUnavailable, writing nothing, when the quiz was built without the user's
     // content or the stored files cannot be read now; throws UnstorableQuestion, writing

@@ -47,8 +47,7 @@ public:
 
     // Loads the statistics (rebuilding them from the content when the file is missing or cannot
     // be read, after moving an unreadable file aside), reads the exam settings and recalculates.
-    // What it writes is only what it read, brought in step: a failed write (a full disk) is
-    // logged, and the statistics serve from memory. Returns at once when initialised.
+    // A failed write (a full disk) is logged; the statistics serve from memory. Returns at once.
     void initializeStatistics();
     // Adds statistics for new questions and rebuilds those whose answer count, category or
     // difficulty changed; saves and recalculates when anything changed, and then returns true.

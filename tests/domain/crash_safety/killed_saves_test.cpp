@@ -4,7 +4,6 @@
 // moved aside, and the program's own loading at work.
 
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,9 +45,12 @@ namespace {
 using testing::entry;
 using testing::TemporaryFolder;
 
-// At least 50 kills per path; the pause before a kill is drawn from up to this long.
+// At least 50 kills per path. The pause between a child's set-up and its kill is drawn from up
+// to a longest pause that doubles whenever a child was killed before its first save returned,
+// so that slow disks still see kills in the middle of saves.
 constexpr int kKills = 50;
-constexpr std::chrono::microseconds kLongestPause{30000};
+constexpr std::chrono::microseconds kFirstLongestPause{20000};
+constexpr std::chrono::microseconds kLongestPauseLimit{2000000};
 
 // More rounds than a child gets through before it is killed.
 constexpr int kRoundsPerChild = 10000;
@@ -98,10 +100,14 @@ private:
 };
 
 using Report = std::function<void(const std::string&)>;
+// What a child reports once it is set up and about to save.
+const std::string kReady = "ready";
 // What the parent has been told: every line, and the rounds reported as saved.
 struct Reports {
     std::vector<std::string> lines;
     std::vector<int> rounds;
+    // The round of each child's last line: the save after it may have landed unreported.
+    std::set<int> lastOfChild;
 };
 
 // One kind of save: the child's endless loop from a first round on, and what the parent checks
@@ -131,6 +137,7 @@ void saveStatistics(const Surroundings& surroundings, int firstRound, const Repo
     QuizStatisticManager manager(shippedQuestions(surroundings), 8,
                                  surroundings.statisticsEnvironment(clock));
     manager.initializeStatistics();
+    report(kReady);
     for (int round = firstRound;; ++round) {
         clock->set(timeOfRound(round));
         manager.processQuizResults(testing::runOf(
@@ -158,6 +165,7 @@ void checkStatistics(const Surroundings& surroundings, const Reports& reports) {
 
 void saveRuns(const Surroundings& surroundings, int firstRound, const Report& report) {
     const std::vector<Question> questions = shippedQuestions(surroundings);
+    report(kReady);
     for (int round = firstRound;; ++round) {
         const SettableWallClock clock(timeOfRound(round));
         SettableMonotonicClock monotonic;
@@ -190,6 +198,7 @@ void checkRuns(const Surroundings& surroundings, const Reports& reports) {
 
 void saveOwnQuestions(const Surroundings& surroundings, int firstRound, const Report& report) {
     const QuizManager manager = surroundings.quizManager();
+    report(kReady);
     for (int round = firstRound;; ++round) {
         LoadedQuiz loaded = manager.build(entry());
         const std::string number = std::to_string(round);
@@ -257,6 +266,7 @@ void checkOwnQuestions(const Surroundings& surroundings, const Reports& reports)
 
 void saveImports(const Surroundings& surroundings, int firstRound, const Report& report) {
     const QuizManager manager = surroundings.quizManager();
+    report(kReady);
     for (int round = firstRound;; ++round) {
         const LoadedQuiz loaded = manager.build(entry());
         const std::string number = std::to_string(round);
@@ -283,6 +293,7 @@ void checkImports(const Surroundings& surroundings, const Reports& reports) {
 void createAndDeleteQuizzes(const Surroundings& surroundings, int firstRound,
                             const Report& report) {
     const QuizListManager list = surroundings.quizList();
+    report(kReady);
     for (int round = firstRound;; ++round) {
         const QuizListItem created = list.createNewQuiz("Kill " + std::to_string(round));
         reportRound(report, round, "created");
@@ -298,7 +309,9 @@ void checkQuizzes(const Surroundings& surroundings, const Reports& reports) {
         std::string what;
         int round = 0;
         words >> what >> round;
-        listed["Kill " + std::to_string(round)] = what == "created";
+        if (what == "deleted" || !reports.lastOfChild.contains(round)) {
+            listed["Kill " + std::to_string(round)] = what == "created";
+        }
     }
     std::set<std::string> names;
     for (const QuizListItem& item : surroundings.quizList().loadQuizList()) {
@@ -317,18 +330,6 @@ void writeLine(int descriptor, const std::string& line) {
     if (::write(descriptor, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
         _exit(2);
     }
-}
-
-// Reads up to the end of the first line, or until the child stops; gives up after a minute.
-std::string readFirstLine(int descriptor) {
-    std::string text;
-    char byte = 0;
-    pollfd wait{descriptor, POLLIN, 0};
-    while (text.find('\n') == std::string::npos && ::poll(&wait, 1, 60000) > 0 &&
-           ::read(descriptor, &byte, 1) == 1) {
-        text.push_back(byte);
-    }
-    return text;
 }
 
 std::string readAll(int descriptor) {
@@ -362,14 +363,16 @@ std::vector<std::string> killedChild(const SavePath& path, const Surroundings& s
         _exit(1);
     }
     ::close(pipeEnds[1]);
-    // The pause starts at the child's first reported save: on a loaded machine the child may not
-    // run at all for longer than the pause, and would then be killed before it saves anything.
-    const std::string first = readFirstLine(pipeEnds[0]);
+    // Waits for the child's first line: its set-up done, or its error.
+    std::string first;
+    for (char c = 0; ::read(pipeEnds[0], &c, 1) == 1 && c != '\n';) {
+        first += c;
+    }
     std::this_thread::sleep_for(pause);
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    std::istringstream text(first + readAll(pipeEnds[0]));
+    std::istringstream text((first == kReady ? "" : first + "\n") + readAll(pipeEnds[0]));
     ::close(pipeEnds[0]);
     std::vector<std::string> lines;
     for (std::string line; std::getline(text, line);) {
@@ -381,6 +384,9 @@ std::vector<std::string> killedChild(const SavePath& path, const Surroundings& s
 // Every stored file is whole: the JSON files parse and the user's content files read without a
 // row lost. Temporary files that a killed save left are no stored files.
 void expectNoFileTorn(const Surroundings& surroundings) {
+    if (!std::filesystem::exists(surroundings.data())) {
+        return;
+    }
     for (const auto& file : std::filesystem::recursive_directory_iterator(surroundings.data())) {
         const std::string name = file.path().filename().string();
         if (!file.is_regular_file() || name.find(".tmp-") != std::string::npos) {
@@ -425,19 +431,26 @@ TEST_P(KilledSavesTest, LeaveEveryFileWholeAndEveryReportedSaveStored) {
     const SavePath& path = GetParam();
     const Surroundings surroundings;
     std::mt19937 random(20260307);
-    std::uniform_int_distribution<long> pauses(0, kLongestPause.count());
+    std::chrono::microseconds longestPause = kFirstLongestPause;
     Reports reports;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill + 1));
         // Rounds of their own: a round that a killed child began is never begun again, as the
         // user would not repeat a save in the same words.
         const int firstRound = kill * kRoundsPerChild;
-        const auto lines =
-            killedChild(path, surroundings, firstRound, std::chrono::microseconds(pauses(random)));
+        const auto pause = std::chrono::microseconds(
+            std::uniform_int_distribution<long>(0, longestPause.count())(random));
+        const auto lines = killedChild(path, surroundings, firstRound, pause);
+        if (lines.empty()) {
+            longestPause = std::min(longestPause * 2, kLongestPauseLimit);
+        }
         for (const std::string& line : lines) {
             ASSERT_FALSE(line.starts_with("error ")) << line;
             reports.lines.push_back(line);
             reports.rounds.push_back(std::stoi(line.substr(line.find(' ') + 1)));
+        }
+        if (!reports.rounds.empty()) {
+            reports.lastOfChild.insert(reports.rounds.back());
         }
         ASSERT_NO_FATAL_FAILURE(expectNoFileTorn(surroundings));
         ASSERT_NO_FATAL_FAILURE(path.check(surroundings, reports));
