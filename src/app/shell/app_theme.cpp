@@ -17,6 +17,7 @@ ThemeData buildLightTheme() {
     theme.colors = {kPrimary,  Qt::white, kSecondary, Qt::black, QColor(0xFFB00020),
                     Qt::white, Qt::white, Qt::black,  Qt::white, Qt::black};
     theme.headerBackground = QColor(0xFFFAFAFA);
+    theme.outline = QColor(0xFF757575);
     return theme;
 }
 
@@ -34,6 +35,7 @@ ThemeData buildDarkTheme() {
                     QColor(0xFF121212),
                     Qt::white};
     theme.headerBackground = QColor(0xFF121212);
+    theme.outline = QColor(0xFF8A8A8A);
     return theme;
 }
 
@@ -58,6 +60,30 @@ QPalette paletteFor(const ThemeData& theme) {
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xFF9E9E9E));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xFF9E9E9E));
     return palette;
+}
+
+// Check boxes, radio buttons and text fields drawn with the theme's outline: the platform style
+// takes their edges from the window colour, which the dark theme would swallow.
+QString fieldRules(const ThemeData& theme) {
+    const ColorScheme& c = theme.colors;
+    return QStringLiteral(
+               "QCheckBox::indicator, QRadioButton::indicator { width: 14px; height: 14px;"
+               " border: 2px solid %1; background: %2; }"
+               "QCheckBox::indicator { border-radius: 3px; }"
+               "QRadioButton::indicator { border-radius: 9px; }"
+               "QCheckBox::indicator:checked, QRadioButton::indicator:checked { border-color: %3; }"
+               "QCheckBox::indicator:checked { background: %3; image: url(:/theme/%4); }"
+               "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5,"
+               " radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 %3, stop: 0.55 %3, stop: 0.65 %2,"
+               " stop: 1 %2); }"
+               "QCheckBox::indicator:disabled, QRadioButton::indicator:disabled"
+               " { border-color: #9E9E9E; }"
+               "QLineEdit, QPlainTextEdit { background: %2; border: 1px solid %1;"
+               " border-radius: 4px; padding: 4px; }"
+               "QLineEdit:focus, QPlainTextEdit:focus { border-color: %3; }")
+        .arg(theme.outline.name(), c.surface.name(), c.primary.name(),
+             c.onPrimary == QColor(Qt::white) ? QStringLiteral("check_white.svg")
+                                              : QStringLiteral("check_black.svg"));
 }
 
 }  // namespace
@@ -99,18 +125,23 @@ QString AppTheme::styleSheet(const ThemeData& theme) {
                "QPushButton[primary=\"true\"] { background: %6; color: %7; border: none;"
                " border-radius: 20px; padding: 10px 24px; font-weight: 600; }"
                "QPushButton[primary=\"true\"]:disabled { background: %4; color: #9E9E9E; }"
+               "QPushButton[secondary=\"true\"] { background: transparent; color: %6;"
+               " border: 1px solid %6; border-radius: 20px; padding: 10px 24px;"
+               " font-weight: 600; }"
                "QLabel#bottomMessage { background: %8; color: %9; border-radius: 4px;"
                " padding: 12px 16px; }"
                "QLabel[textRole=\"error\"] { color: %10; }"
                "QLabel[textRole=\"primary\"] { color: %6; }"
                "QLabel[textRole=\"secondary\"] { color: %11; }"
                "QLabel[textRole=\"muted\"] { color: #9E9E9E; }"
-               "QLabel[textRole=\"title\"] { font-size: 20px; font-weight: 500; }")
-        .arg(theme.headerBackground.name(), c.onBackground.name(), c.surface.name(), border)
-        .arg(theme.cardCornerRadius)
-        .arg(c.primary.name(), c.onPrimary.name(), theme.isDark ? "#E0E0E0" : "#323232",
-             theme.isDark ? "#121212" : "#FFFFFF")
-        .arg(c.error.name(), c.secondary.name());
+               "QLabel[textRole=\"title\"] { font-size: 20px; font-weight: 500; }"
+               "QLabel[textRole=\"body\"] { font-size: 16px; }")
+               .arg(theme.headerBackground.name(), c.onBackground.name(), c.surface.name(), border)
+               .arg(theme.cardCornerRadius)
+               .arg(c.primary.name(), c.onPrimary.name(), theme.isDark ? "#E0E0E0" : "#323232",
+                    theme.isDark ? "#121212" : "#FFFFFF")
+               .arg(c.error.name(), c.secondary.name()) +
+           fieldRules(theme);
 }
 
 const ThemeData& AppTheme::current() {

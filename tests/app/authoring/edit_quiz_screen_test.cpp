@@ -13,6 +13,7 @@
 #include "app/authoring/edit_quiz_screen.h"
 #include "app/authoring/question_count_dialog.h"
 #include "app/shell/app_router.h"
+#include "app/widgets/icon_button.h"
 #include "app/widgets/loading_stack.h"
 #include "app/widgets/primary_button.h"
 #include "domain/config/app_config.h"

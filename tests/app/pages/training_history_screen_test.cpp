@@ -9,6 +9,7 @@
 
 #include "app/pages/training_history_screen.h"
 #include "app/widgets/card.h"
+#include "app/widgets/icon_button.h"
 #include "app/widgets/icons.h"
 #include "domain/training/quiz_statistic_manager.h"
 #include "domain/training/session_manager.h"
