@@ -24,6 +24,25 @@ QLabel* line(const std::string& text, const char* name, const char* role = nullp
     return label;
 }
 
+// Success only when no row was rejected; rejected rows beside imported ones are a warning.
+GlyphLabel* outcomeMark(const ImportResult& result) {
+    if (!result.success) {
+        auto* mark = new GlyphLabel(Icon::ErrorOutline, 24);
+        mark->setObjectName("importFailed");
+        mark->setThemeColor(errorColor);
+        return mark;
+    }
+    const bool rejectedRows = !result.errors.empty();
+    auto* mark = new GlyphLabel(rejectedRows ? Icon::Warning : Icon::CheckCircle, 24);
+    mark->setObjectName(rejectedRows ? "importWarning" : "importSucceeded");
+    if (rejectedRows) {
+        mark->setThemeColor(warningColor);
+    } else {
+        mark->setColor(statusColors::correct);
+    }
+    return mark;
+}
+
 }  // namespace
 
 ImportReportCard::ImportReportCard(const ImportResult& result, const Localisation& localisation,
@@ -31,14 +50,7 @@ ImportReportCard::ImportReportCard(const ImportResult& result, const Localisatio
     : Card(parent) {
     setObjectName("importReport");
     auto* heading = new QHBoxLayout;
-    auto* symbol = new GlyphLabel(result.success ? Icon::CheckCircle : Icon::ErrorOutline, 24);
-    symbol->setObjectName(result.success ? "importSucceeded" : "importFailed");
-    if (result.success) {
-        symbol->setColor(statusColors::correct);
-    } else {
-        symbol->setThemeColor(errorColor);
-    }
-    heading->addWidget(symbol);
+    heading->addWidget(outcomeMark(result));
     heading->addWidget(line(result.message, "importMessage", textRole::title), 1);
     column()->addLayout(heading);
 

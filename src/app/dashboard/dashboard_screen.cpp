@@ -63,8 +63,7 @@ DashboardScreen::DashboardScreen(ScreenContext& context, Quiz quiz, QWidget* par
       m_routeQuiz(std::move(quiz)),
       m_key(dashboardKey(m_routeQuiz)),
       m_menuButton(new IconButton(Icon::Menu)),
-      m_refreshButton(new IconButton(Icon::Refresh)),
-      m_playButton(new FloatingActionButton(Icon::PlayArrow, this)) {
+      m_refreshButton(new IconButton(Icon::Refresh)) {
     setObjectName("dashboardScreen");
     m_menuButton->setObjectName("menuButton");
     m_refreshButton->setObjectName("refreshButton");
@@ -83,6 +82,8 @@ DashboardScreen::DashboardScreen(ScreenContext& context, Quiz quiz, QWidget* par
     layout->addWidget(m_header);
     layout->addWidget(m_body, 1);
 
+    // Made after the cards, so Tab reaches it after them, where it floats.
+    m_playButton = new FloatingActionButton(Icon::PlayArrow, this);
     m_playButton->setObjectName("playButton");
     m_playButton->hide();
     connect(m_playButton, &QToolButton::clicked, this, [this] {

@@ -75,7 +75,7 @@ private:
     PersonalBestCard* m_personalBestCard;
     SupportingDocumentsCard* m_documentsCard;
     AchievementCard* m_achievementCard;
-    FloatingActionButton* m_playButton;
+    FloatingActionButton* m_playButton = nullptr;
     SideMenu* m_menu;
 
     Subscription m_quiz;

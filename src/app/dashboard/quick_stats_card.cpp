@@ -44,6 +44,7 @@ QuickStatsCard::QuickStatsCard(ScreenContext& context, const QuizListItem& key, 
         m_rings[i] = new ProgressRing(kRings[i].color, context.localisation);
         m_rings[i]->setObjectName(kRings[i].name);
         m_labels[i] = new QLabel;
+        m_labels[i]->setObjectName(QString(kRings[i].name) + "Label");
         m_labels[i]->setAlignment(Qt::AlignCenter);
         ringRow->addWidget(m_rings[i], 0, static_cast<int>(i), Qt::AlignCenter);
         ringRow->addWidget(m_labels[i], 1, static_cast<int>(i), Qt::AlignCenter);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -32,6 +33,18 @@ QTransform turnedAbout(const QPointF& centre, double angle) {
 }
 
 }  // namespace
+
+QTransform cardTurn(const QRectF& box, double angle) {
+    const QPointF centre = box.center();
+    const QTransform turn = turnedAbout(centre, angle);
+    const QRectF turned = turn.mapRect(box);
+    const double fit = std::min({1.0, (centre.x() - box.left()) / (centre.x() - turned.left()),
+                                 (box.right() - centre.x()) / (turned.right() - centre.x()),
+                                 (centre.y() - box.top()) / (centre.y() - turned.top()),
+                                 (box.bottom() - centre.y()) / (turned.bottom() - centre.y())});
+    return turn * QTransform::fromTranslate(-centre.x(), -centre.y()) *
+           QTransform::fromScale(fit, fit) * QTransform::fromTranslate(centre.x(), centre.y());
+}
 
 FlipCard::FlipCard(QWidget* parent) : QWidget(parent), m_animation(new QVariantAnimation(this)) {
     setObjectName("flipCard");
@@ -116,7 +129,7 @@ void FlipCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
-    painter.setTransform(turnedAbout(box.center(), turn));
+    painter.setTransform(cardTurn(box, turn));
     QLinearGradient gradient(box.topLeft(), box.bottomRight());
     gradient.setColorAt(0, container);
     gradient.setColorAt(1, faded);

@@ -4,12 +4,19 @@
 // front, the definition on the back. A turn takes 300 ms, easing in and out, and carries the
 // angle from 0 to pi; from pi/2 on the back shows, drawn so that it never reads mirrored.
 
+#include <QRectF>
 #include <QString>
+#include <QTransform>
 #include <QWidget>
 
 class QVariantAnimation;
 
 namespace trainer {
+
+// The card's box turned by the angle about its vertical axis, in perspective, and made as much
+// smaller as the nearer edge would otherwise outgrow the box: the card stays whole all through
+// the turn.
+QTransform cardTurn(const QRectF& box, double angle);
 
 class FlipCard : public QWidget {
     Q_OBJECT

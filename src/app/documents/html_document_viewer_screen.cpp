@@ -1,6 +1,7 @@
 #include "app/documents/html_document_viewer_screen.h"
 
 #include <QEvent>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -38,13 +39,26 @@ QString documentStyleSheet(const ThemeData& theme) {
                "th { padding: 8px; background-color: %3; font-weight: bold;"
                " border: 1px solid %2; }"
                "td { padding: 8px; border: 1px solid %2; }"
-               ".definition { background-color: %4; border-left: 3px solid %5; padding: 10px;"
-               " margin-top: 10px; margin-bottom: 10px; }"
-               ".exam-tip { background-color: %6; border-left: 3px solid %7; padding: 10px;"
-               " margin-top: 10px; margin-bottom: 10px; }"
+               "table.definition, table.exam-tip { border-width: 0; margin-top: 10px;"
+               " margin-bottom: 10px; }"
+               "td.definition { background-color: %4; border-width: 0;"
+               " border-left: 3px solid %5; padding: 10px; }"
+               "td.exam-tip { background-color: %6; border-width: 0;"
+               " border-left: 3px solid %7; padding: 10px; }"
                "strong { font-weight: bold; }")
         .arg(text, divider, secondaryContainer, surfaceVariant, c.primary.name(), tertiaryContainer,
              c.secondary.name());
+}
+
+QString withDrawnBoxes(const QString& html) {
+    // The boxes hold text and inline markup, never another block.
+    static const QRegularExpression box(
+        QStringLiteral(R"re(<div\s+class="(definition|exam-tip)"\s*>(.*?)</div>)re"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QString drawn = html;
+    return drawn.replace(box,
+                         QStringLiteral("<table class=\"\\1\" width=\"100%\" cellspacing=\"0\">"
+                                        "<tr><td class=\"\\1\">\\2</td></tr></table>"));
 }
 
 HtmlDocumentViewerScreen::HtmlDocumentViewerScreen(ScreenContext& context, QString title,
@@ -113,7 +127,7 @@ void HtmlDocumentViewerScreen::applyStyle() {
         return;
     }
     m_browser->document()->setDefaultStyleSheet(documentStyleSheet(AppTheme::current()));
-    m_browser->showDocument(*m_html);
+    m_browser->showDocument(withDrawnBoxes(*m_html));
 }
 
 void HtmlDocumentViewerScreen::changeEvent(QEvent* event) {

@@ -20,6 +20,10 @@ struct ThemeData;
 // The style sheet of the shown documents in the theme's colours.
 QString documentStyleSheet(const ThemeData& theme);
 
+// The document with each definition and exam-tip box as a one-cell table of the same class: Qt's
+// rich text draws a cell's left border and padding, but not a block's.
+QString withDrawnBoxes(const QString& html);
+
 class HtmlDocumentViewerScreen : public Screen {
     Q_OBJECT
 public:

@@ -1,19 +1,17 @@
 #include "app/documents/mind_map_node_tile.h"
 
-#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/documents/mind_map_search.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/localisation.h"
 #include "app/widgets/glyph_label.h"
-#include "app/widgets/icons.h"
+#include "app/widgets/icon_button.h"
 #include "app/widgets/layouts.h"
 
 namespace trainer {
@@ -115,15 +113,13 @@ QWidget* MindMapNodeTile::buildHeader(const Localisation& localisation, const Mi
         row->addWidget(sign);
     }
     if (branch) {
-        m_toggle = new QToolButton;
+        m_toggle = new IconButton(Icon::ChevronRight, 20);
         m_toggle->setObjectName("branchToggle");
-        m_toggle->setAutoRaise(true);
-        m_toggle->setIconSize({20, 20});
         m_toggleLabel = [&localisation, label](bool expanded) {
             return localisation.tr(expanded ? "mindMap.collapseBranch" : "mindMap.expandBranch",
                                    label);
         };
-        connect(m_toggle, &QToolButton::clicked, this, [this] { setExpanded(!isExpanded()); });
+        connect(m_toggle, &IconButton::clicked, this, [this] { setExpanded(!isExpanded()); });
         row->addWidget(m_toggle);
     }
     return header;
@@ -176,19 +172,8 @@ void MindMapNodeTile::setExpanded(bool expanded) {
 
 void MindMapNodeTile::paintToggle() {
     const bool expanded = isExpanded();
-    m_toggle->setIcon(makeIcon(expanded ? Icon::ExpandMore : Icon::ChevronRight,
-                               palette().color(QPalette::WindowText), 20));
-    const QString label = m_toggleLabel(expanded);
-    m_toggle->setToolTip(label);
-    m_toggle->setAccessibleName(label);
-}
-
-// The arrow is a picture in the text colour: paint it again when the theme changes.
-void MindMapNodeTile::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && m_toggle != nullptr) {
-        paintToggle();
-    }
+    m_toggle->setGlyph(expanded ? Icon::ExpandMore : Icon::ChevronRight);
+    m_toggle->setLabel(m_toggleLabel(expanded));
 }
 
 QString MindMapNodeTile::label() const {

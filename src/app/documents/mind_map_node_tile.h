@@ -11,10 +11,10 @@
 #include "app/documents/mind_map_outline.h"
 
 class QLabel;
-class QToolButton;
 
 namespace trainer {
 
+class IconButton;
 class Localisation;
 
 class MindMapNodeTile : public QWidget {
@@ -30,9 +30,6 @@ public:
     bool matchesItself() const { return m_matches; }
     QString label() const;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     QWidget* buildHeader(const Localisation& localisation, const MindMapNode& node, int depth);
     QWidget* buildBranch(const Localisation& localisation, const MindMapNode& node, int depth,
@@ -41,7 +38,7 @@ private:
 
     bool m_matches;
     QLabel* m_label = nullptr;
-    QToolButton* m_toggle = nullptr;
+    IconButton* m_toggle = nullptr;
     QWidget* m_branch = nullptr;
     std::function<QString(bool expanded)> m_toggleLabel;
 };

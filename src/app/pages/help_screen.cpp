@@ -1,6 +1,5 @@
 #include "app/pages/help_screen.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -15,6 +14,7 @@
 #include "app/widgets/icons.h"
 #include "app/widgets/layouts.h"
 #include "app/widgets/loading_stack.h"
+#include "app/widgets/theme_follower.h"
 #include "domain/documents/help_text.h"
 #include "domain/support/log.h"
 #include "state/quiz_manager_provider.h"
@@ -79,6 +79,8 @@ QWidget* HelpScreen::buildFeedbackCard() {
     column->addSpacing(16);
     column->addWidget(m_feedbackButton, 0, Qt::AlignLeft);
     paintFeedbackIcon();
+    // Once the button itself has the new theme's palette, not when the page hears of it first.
+    repaintOnThemeChange(m_feedbackButton, [this] { paintFeedbackIcon(); });
 
     auto* margin = new QWidget;
     auto* around = new QVBoxLayout(margin);
@@ -92,13 +94,6 @@ void HelpScreen::retranslate() {
     m_cardTitle->setText(text("help.needMoreHelp.title"));
     m_cardDescription->setText(text("help.needMoreHelp.description"));
     m_feedbackButton->setText(text("help.needMoreHelp.emailButton"));
-}
-
-void HelpScreen::changeEvent(QEvent* event) {
-    Screen::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        paintFeedbackIcon();
-    }
 }
 
 void HelpScreen::paintFeedbackIcon() {

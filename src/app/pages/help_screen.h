@@ -22,9 +22,6 @@ class HelpScreen : public Screen {
 public:
     HelpScreen(ScreenContext& context, std::string topic, QWidget* parent = nullptr);
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     QWidget* buildFeedbackCard();
     void paintFeedbackIcon();

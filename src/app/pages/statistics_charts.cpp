@@ -58,6 +58,13 @@ private:
     }
 };
 
+void addValueEdge(QChart& chart, Qt::Alignment edge, double min, double max) {
+    auto* axis = new QValueAxis;
+    axis->setRange(min, max);
+    axis->setGridLineVisible(false);
+    chart.addAxis(axis, edge);
+}
+
 QString shareText(double share, const Localisation& texts) {
     return percentText(std::lround(share * 100), texts);
 }
@@ -152,6 +159,9 @@ QChartView* makeProgressChart(const std::array<double, 7>& shares, const QString
         series->attachAxis(vertical);
         series->attachAxis(horizontal);
     }
+    // The top and right edges carry the chart's own value labels over the same ranges.
+    addValueEdge(*chart, Qt::AlignTop, horizontal->min(), horizontal->max());
+    addValueEdge(*chart, Qt::AlignRight, range.min, range.max);
 
     auto* view = new ThemedChartView(chart);
     view->setObjectName("learningProgressChart");

@@ -45,7 +45,8 @@ ValueRange progressRange(const std::array<double, 7>& percents);
 // Object name "statusChart": 200 pixels high.
 QChartView* makeStatusPie(const StatusDistribution& distribution, const Localisation& texts);
 // Object name "learningProgressChart": the shares (0 to 1, oldest day first) as percent, one
-// label per day under the axis.
+// label per day under the axis, whole percents at the left, and the chart's own value labels at
+// the top and the right.
 QChartView* makeProgressChart(const std::array<double, 7>& shares, const QStringList& dayLabels,
                               const Localisation& texts);
 

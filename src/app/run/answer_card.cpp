@@ -21,6 +21,7 @@ AnswerCard::AnswerCard(Answer answer, QWidget* parent)
     m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
     column()->addWidget(m_text, 1);
     setAccessibleName(m_text->text());
+    connect(this, &AnswerCard::toggled, this, &AnswerCard::followToggle);
     paint();
 }
 
@@ -38,6 +39,18 @@ void AnswerCard::showState(AnswerLook look, bool selected, bool submitted, qreal
     setAttribute(Qt::WA_TransparentForMouseEvents, submitted);
     setFocusPolicy(submitted ? Qt::NoFocus : Qt::StrongFocus);
     paint();
+}
+
+// Only a screen reader's Toggle flips the checked state past the choice: it is put back, and the
+// card is pressed instead, so the screen decides as it does on a click.
+void AnswerCard::followToggle(bool checked) {
+    if (checked == m_selected) {
+        return;
+    }
+    setChecked(m_selected);
+    if (takesPresses()) {
+        click();
+    }
 }
 
 void AnswerCard::changeEvent(QEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // One answer of the question shown on the quiz screen, as a card that is pressed to select or
-// deselect it. Its text is its accessible name, and whether it is selected its checked state.
+// deselect it. Its text is its accessible name, and whether it is selected its checked state: a
+// screen reader's Toggle chooses the answer as a click does.
 
 #include <QString>
 
@@ -29,9 +30,12 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The choice, not the press, sets the checked state (through showState).
+    void nextCheckState() override {}
 
 private:
     void paint();
+    void followToggle(bool checked);
 
     Answer m_answer;
     QLabel* m_text;

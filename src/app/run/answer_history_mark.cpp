@@ -3,10 +3,13 @@
 #include <QHBoxLayout>
 
 #include "app/run/run_texts.h"
+#include "app/shell/app_theme.h"
 #include "app/shell/localisation.h"
 #include "app/shell/utf8_text.h"
+#include "app/widgets/contrast.h"
 #include "app/widgets/icon_button.h"
 #include "app/widgets/status_colors.h"
+#include "app/widgets/theme_follower.h"
 #include "domain/training/question_statistic.h"
 
 namespace trainer {
@@ -45,6 +48,7 @@ AnswerHistoryMark::AnswerHistoryMark(QWidget* parent)
     row->addWidget(m_status);
     m_favourite->hide();
     m_status->hide();
+    repaintOnThemeChange(this, [this] { paintStatus(); });
 }
 
 void AnswerHistoryMark::showStatistic(const QuestionStatistic* statistic,
@@ -56,11 +60,17 @@ void AnswerHistoryMark::showStatistic(const QuestionStatistic* statistic,
     }
     m_favourite->setLabel(texts.tr("quiz.favoriteQuestion"));
     const QuestionAnswerStatus status = statistic->questionStatus;
-    m_status->setGlyph(
-        status == QuestionAnswerStatus::NEW ? Icon::RadioButtonUnchecked : Icon::Lens,
-        statusColour(status));
+    m_shownStatus = status;
+    paintStatus();
     m_status->setLabel(
         texts.tr("quiz.questionStatus", texts.tr("enums.questionAnswerStatus." + keyName(status))));
+}
+
+// The status colours as they are, lightened only where the dark header would swallow them.
+void AnswerHistoryMark::paintStatus() {
+    m_status->setGlyph(
+        m_shownStatus == QuestionAnswerStatus::NEW ? Icon::RadioButtonUnchecked : Icon::Lens,
+        readableOn(statusColour(m_shownStatus), AppTheme::current().headerBackground));
 }
 
 }  // namespace trainer

@@ -2,9 +2,12 @@
 
 // The mark in the quiz screen's header of how the shown question stood before this run: a heart
 // when it is a favourite, then a circle in the colour of its status. Nothing when the question
-// has no statistic yet. Both are labelled for screen readers and do nothing when pressed.
+// has no statistic yet. Both are labelled for screen readers and do nothing when pressed. The
+// circle stands out from the header in both themes.
 
 #include <QWidget>
+
+#include "domain/content/quiz_enums.h"
 
 namespace trainer {
 
@@ -21,8 +24,11 @@ public:
     void showStatistic(const QuestionStatistic* statistic, const Localisation& texts);
 
 private:
+    void paintStatus();
+
     IconButton* m_favourite;
     IconButton* m_status;
+    QuestionAnswerStatus m_shownStatus = QuestionAnswerStatus::NEW;
 };
 
 }  // namespace trainer

@@ -1,6 +1,7 @@
 #include "app/run/quiz_screen.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -382,6 +383,10 @@ void QuizScreen::showQuestion() {
         m_cardColumn->addWidget(card, 1);
         m_cards.push_back(card);
     }
+    // The cards are made after the bottom bar, but stand above it.
+    std::vector<QWidget*> readingOrder{m_drawerButton};
+    readingOrder.insert(readingOrder.end(), m_cards.begin(), m_cards.end());
+    chainTabOrder(readingOrder);
     fitAnswers();
 }
 
@@ -485,6 +490,14 @@ void QuizScreen::resizeEvent(QResizeEvent* event) {
         fitAnswers();
         refresh();
     }
+}
+
+void QuizScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && m_run) {
+        askToLeave();
+        return;
+    }
+    Screen::keyPressEvent(event);
 }
 
 void QuizScreen::showResultDialog() {

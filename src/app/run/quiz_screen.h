@@ -57,6 +57,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Escape asks to leave, as the back arrow does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildRefusal();

@@ -13,6 +13,14 @@
 #include "app/widgets/status_colors.h"
 
 namespace trainer {
+namespace {
+
+// Wide enough for the score lines to read as a table, at the screens' type sizes.
+constexpr int kWidth = 440;
+// As high as a page's main button.
+constexpr int kButtonHeight = 44;
+
+}  // namespace
 
 RunResultDialog::RunResultDialog(const QuizResult& session, const RunTally& tally,
                                  double percentageToPass, const Localisation& texts,
@@ -24,10 +32,13 @@ RunResultDialog::RunResultDialog(const QuizResult& session, const RunTally& tall
     const QString title = texts.tr("results.title");
     setWindowTitle(title);
     setAccessibleName(title);
-    setMinimumWidth(320);
+    setMinimumWidth(kWidth);
 
     auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(12);
     auto* heading = new QLabel(title);
+    heading->setObjectName("resultDialogTitle");
     heading->setProperty(textRole::kProperty, textRole::title);
     column->addWidget(heading);
     if (percentageToPass > 0) {
@@ -40,6 +51,7 @@ RunResultDialog::RunResultDialog(const QuizResult& session, const RunTally& tall
     auto* correct = new QLabel(texts.tr("results.correctOutOf", tally.correct, tally.answered,
                                         tally.total, tally.percentage));
     correct->setObjectName("correctOutOf");
+    correct->setProperty(textRole::kProperty, textRole::body);
     correct->setWordWrap(true);
     column->addWidget(correct);
 
@@ -59,9 +71,15 @@ RunResultDialog::RunResultDialog(const QuizResult& session, const RunTally& tall
     column->addWidget(total);
 
     m_dashboard->setObjectName("backToDashboardButton");
+    m_dashboard->setProperty("secondary", true);
     m_results->setObjectName("viewResultsButton");
+    m_results->setProperty("primary", true);
     m_results->setDefault(true);
+    for (QPushButton* button : {m_dashboard, m_results}) {
+        button->setMinimumHeight(kButtonHeight);
+    }
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
     buttons->addStretch();
     buttons->addWidget(m_dashboard);
     buttons->addWidget(m_results);

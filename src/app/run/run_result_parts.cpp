@@ -48,8 +48,10 @@ QWidget* makeScoreLine(const QString& objectName, const QString& label, int poin
     line->setObjectName(objectName);
     auto* name = new QLabel(label);
     name->setObjectName("scoreLineLabel");
+    name->setProperty(textRole::kProperty, textRole::body);
     auto* value = new QLabel(pointsText(points));
     value->setObjectName("scoreLineValue");
+    value->setProperty(textRole::kProperty, textRole::body);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 2, 0, 2);

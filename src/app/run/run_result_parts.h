@@ -23,7 +23,7 @@ std::array<ScorePart, 4> scoreParts(const QuizScore& score);
 // On a light tint of the status colour: a check or a cancel mark and the text, bold.
 QWidget* makePassBanner(bool passed, const QString& text, int textPixelSize);
 // The label at the left and the points ("+12", "-3") at the right, in labels named
-// "scoreLineLabel" and "scoreLineValue" inside a widget of the object name.
+// "scoreLineLabel" and "scoreLineValue" inside a widget of the object name, at body size.
 QWidget* makeScoreLine(const QString& objectName, const QString& label, int points);
 
 }  // namespace trainer

@@ -34,6 +34,7 @@ ThemeData buildLightTheme() {
                     Qt::black,
                     errorContainer(Qt::white, error)};
     theme.headerBackground = QColor(0xFFFAFAFA);
+    theme.outline = QColor(0xFF757575);
     return theme;
 }
 
@@ -54,6 +55,7 @@ ThemeData buildDarkTheme() {
                     Qt::white,
                     errorContainer(surface, error)};
     theme.headerBackground = QColor(0xFF121212);
+    theme.outline = QColor(0xFF8A8A8A);
     return theme;
 }
 
@@ -78,6 +80,30 @@ QPalette paletteFor(const ThemeData& theme) {
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xFF9E9E9E));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xFF9E9E9E));
     return palette;
+}
+
+// Check boxes, radio buttons and text fields drawn with the theme's outline: the platform style
+// takes their edges from the window colour, which the dark theme would swallow.
+QString fieldRules(const ThemeData& theme) {
+    const ColorScheme& c = theme.colors;
+    return QStringLiteral(
+               "QCheckBox::indicator, QRadioButton::indicator { width: 14px; height: 14px;"
+               " border: 2px solid %1; background: %2; }"
+               "QCheckBox::indicator { border-radius: 3px; }"
+               "QRadioButton::indicator { border-radius: 9px; }"
+               "QCheckBox::indicator:checked, QRadioButton::indicator:checked { border-color: %3; }"
+               "QCheckBox::indicator:checked { background: %3; image: url(:/theme/%4); }"
+               "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5,"
+               " radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 %3, stop: 0.55 %3, stop: 0.65 %2,"
+               " stop: 1 %2); }"
+               "QCheckBox::indicator:disabled, QRadioButton::indicator:disabled"
+               " { border-color: #9E9E9E; }"
+               "QLineEdit, QPlainTextEdit { background: %2; border: 1px solid %1;"
+               " border-radius: 4px; padding: 4px; }"
+               "QLineEdit:focus, QPlainTextEdit:focus { border-color: %3; }")
+        .arg(theme.outline.name(), c.surface.name(), c.primary.name(),
+             c.onPrimary == QColor(Qt::white) ? QStringLiteral("check_white.svg")
+                                              : QStringLiteral("check_black.svg"));
 }
 
 }  // namespace
@@ -128,19 +154,24 @@ QString AppTheme::styleSheet(const ThemeData& theme) {
                "QPushButton[primary=\"true\"] { background: %6; color: %7; border: none;"
                " border-radius: 20px; padding: 10px 24px; font-weight: 600; }"
                "QPushButton[primary=\"true\"]:disabled { background: %4; color: #9E9E9E; }"
+               "QPushButton[secondary=\"true\"] { background: transparent; color: %6;"
+               " border: 1px solid %6; border-radius: 20px; padding: 10px 24px;"
+               " font-weight: 600; }"
                "QLabel#bottomMessage { background: %8; color: %9; border-radius: 4px;"
                " padding: 12px 16px; }"
                "QLabel[textRole=\"error\"] { color: %10; }"
                "QLabel[textRole=\"primary\"] { color: %6; }"
                "QLabel[textRole=\"secondary\"] { color: %11; }"
                "QLabel[textRole=\"muted\"] { color: %13; }"
-               "QLabel[textRole=\"title\"] { font-size: 20px; font-weight: 500; }")
-        .arg(theme.headerBackground.name(), c.onBackground.name(), c.surface.name(), border)
-        .arg(theme.cardCornerRadius)
-        .arg(c.primary.name(), c.onPrimary.name(), theme.isDark ? "#E0E0E0" : "#323232",
-             theme.isDark ? "#121212" : "#FFFFFF")
-        .arg(c.error.name(), c.secondary.name(), c.errorContainer.name(),
-             mutedText().name().toUpper());
+               "QLabel[textRole=\"title\"] { font-size: 20px; font-weight: 500; }"
+               "QLabel[textRole=\"body\"] { font-size: 16px; }")
+               .arg(theme.headerBackground.name(), c.onBackground.name(), c.surface.name(), border)
+               .arg(theme.cardCornerRadius)
+               .arg(c.primary.name(), c.onPrimary.name(), theme.isDark ? "#E0E0E0" : "#323232",
+                    theme.isDark ? "#121212" : "#FFFFFF")
+               .arg(c.error.name(), c.secondary.name(), c.errorContainer.name(),
+                    mutedText().name().toUpper()) +
+           fieldRules(theme);
 }
 
 const ThemeData& AppTheme::current() {

@@ -1,7 +1,9 @@
 #pragma once
 
 // The two visual themes of the trainer: colour scheme, page headers and cards, and how a theme is
-// applied to the running application (palette and style sheet).
+// applied to the running application (palette and style sheet). A push button with the property
+// "primary" is a page's main action, filled in the primary colour; one with "secondary" is the
+// other choice beside it, outlined in that colour.
 
 #include <QColor>
 #include <QString>
@@ -24,6 +26,9 @@ struct ThemeData {
     bool isDark = false;
     ColorScheme colors;
     QColor headerBackground;
+    // The edges of check boxes, radio buttons and text fields, at least 3:1 against the surface
+    // and the background.
+    QColor outline;
     bool centerHeaderTitle = true;
     int headerElevation = 0;
     int cardElevation = 2;
@@ -48,7 +53,8 @@ public:
 };
 
 // How a label's text is coloured by the theme's style sheet, set as the label's "textRole"
-// property: error, primary, secondary, muted (grey) and title (larger type).
+// property: error, primary, secondary, muted (grey), title (larger type) and body (the type of
+// running text).
 namespace textRole {
 inline constexpr const char* kProperty = "textRole";
 inline constexpr const char* error = "error";
@@ -56,6 +62,7 @@ inline constexpr const char* primary = "primary";
 inline constexpr const char* secondary = "secondary";
 inline constexpr const char* muted = "muted";
 inline constexpr const char* title = "title";
+inline constexpr const char* body = "body";
 }  // namespace textRole
 
 }  // namespace trainer

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/glyph_label.h"
+#include "app/widgets/press_keys.h"
 
 namespace trainer {
 namespace {
@@ -56,13 +57,10 @@ void TappableCard::resizeEvent(QResizeEvent* event) {
     QPushButton::resizeEvent(event);
 }
 
-// Enter and Return activate the card like Space does.
 void TappableCard::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
-        return;
+    if (!clickOnEnter(*this, *event)) {
+        QPushButton::keyPressEvent(event);
     }
-    QPushButton::keyPressEvent(event);
 }
 
 }  // namespace trainer

@@ -40,6 +40,10 @@ ConfirmDialog::ConfirmDialog(Texts texts, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // Once inside the dialog, so that it is the dialog's default. Enter on a focused button
+    // presses that button: the focus starts on the safe one too.
+    m_cancel->setDefault(true);
+    m_cancel->setFocus();
 }
 
 ConfirmDialog* ConfirmDialog::ask(QWidget* asker, Texts texts, std::function<void()> onConfirmed) {

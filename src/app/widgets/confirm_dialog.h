@@ -1,8 +1,9 @@
 #pragma once
 
 // A small dialog with a title, a text and its buttons: "cancel" closes it, the optional confirm
-// button (red when it destroys something) accepts it. It opens without blocking, and its answer
-// reaches the caller only while the widget that asked still exists.
+// button (red when it destroys something) accepts it. Cancel is the safe choice: the default, the
+// focus when it opens, and Escape. It opens without blocking, and its answer reaches the caller
+// only while the widget that asked still exists.
 
 #include <QDialog>
 #include <functional>

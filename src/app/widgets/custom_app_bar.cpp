@@ -1,14 +1,12 @@
 #include "app/widgets/custom_app_bar.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/shell/router.h"
-#include "app/widgets/icons.h"
+#include "app/widgets/icon_button.h"
 #include "app/widgets/layouts.h"
 
 namespace trainer {
@@ -31,13 +29,10 @@ CustomAppBar::CustomAppBar(Options options, QWidget* parent)
     auto* leadingRow = new QHBoxLayout(leading);
     leadingRow->setContentsMargins(0, 0, 0, 0);
     if (m_options.showBackButton) {
-        m_backButton = new QToolButton;
+        m_backButton = new IconButton(Icon::ArrowBack);
         m_backButton->setObjectName("backButton");
-        m_backButton->setAutoRaise(true);
-        m_backButton->setIconSize({24, 24});
-        paintBackIcon();
         setBackLabel("Back");
-        connect(m_backButton, &QToolButton::clicked, this, &CustomAppBar::goBack);
+        connect(m_backButton, &IconButton::clicked, this, &CustomAppBar::goBack);
         leadingRow->addWidget(m_backButton);
     } else if (m_options.leading != nullptr) {
         leadingRow->addWidget(m_options.leading);
@@ -75,8 +70,7 @@ void CustomAppBar::setTitle(const QString& title) {
 
 void CustomAppBar::setBackLabel(const QString& label) {
     if (m_backButton != nullptr) {
-        m_backButton->setToolTip(label);
-        m_backButton->setAccessibleName(label);
+        m_backButton->setLabel(label);
     }
 }
 
@@ -86,18 +80,6 @@ int CustomAppBar::preferredHeight() const {
 
 QSize CustomAppBar::sizeHint() const {
     return {QWidget::sizeHint().width(), preferredHeight()};
-}
-
-void CustomAppBar::paintBackIcon() {
-    m_backButton->setIcon(makeIcon(Icon::ArrowBack, palette().color(QPalette::WindowText)));
-}
-
-// The icon is a picture in the text colour: paint it again when the theme changes.
-void CustomAppBar::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange && m_backButton != nullptr) {
-        paintBackIcon();
-    }
-    QWidget::changeEvent(event);
 }
 
 // Closing the page does nothing at the root of the stack, so the arrow is not offered there.

@@ -10,10 +10,10 @@
 
 class QLabel;
 class QTabBar;
-class QToolButton;
 
 namespace trainer {
 
+class IconButton;
 class Router;
 
 class CustomAppBar : public QWidget {
@@ -41,7 +41,7 @@ public:
     int preferredHeight() const;
     QSize sizeHint() const override;
 
-    QToolButton* backButton() const { return m_backButton; }
+    IconButton* backButton() const { return m_backButton; }
     QString title() const;
 
     void setTitle(const QString& title);
@@ -49,15 +49,13 @@ public:
     void setBackLabel(const QString& label);
 
 protected:
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void goBack();
-    void paintBackIcon();
 
     Options m_options;
-    QToolButton* m_backButton = nullptr;
+    IconButton* m_backButton = nullptr;
     QLabel* m_title = nullptr;
 };
 

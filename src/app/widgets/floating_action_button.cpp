@@ -6,38 +6,32 @@
 
 namespace trainer {
 
-FloatingActionButton::FloatingActionButton(Icon icon, QWidget* page)
-    : QToolButton(page), m_icon(icon) {
+FloatingActionButton::FloatingActionButton(Icon icon, QWidget* page) : IconButton(icon, 28, page) {
     setFixedSize(kSize, kSize);
-    setIconSize({28, 28});
-    setFocusPolicy(Qt::StrongFocus);
+    // Raised always: the round primary surface is the button.
+    setAutoRaise(false);
     page->installEventFilter(this);
     paint();
     place();
-}
-
-void FloatingActionButton::setLabel(const QString& label) {
-    setToolTip(label);
-    setAccessibleName(label);
 }
 
 bool FloatingActionButton::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         place();
     }
-    return QToolButton::eventFilter(watched, event);
+    return IconButton::eventFilter(watched, event);
 }
 
 // The theme's colours are taken again when it changes.
 void FloatingActionButton::changeEvent(QEvent* event) {
-    QToolButton::changeEvent(event);
+    IconButton::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
         paint();
     }
 }
 
 void FloatingActionButton::showEvent(QShowEvent* event) {
-    QToolButton::showEvent(event);
+    IconButton::showEvent(event);
     place();
 }
 
@@ -49,7 +43,7 @@ void FloatingActionButton::place() {
 
 void FloatingActionButton::paint() {
     const ThemeData& theme = AppTheme::current();
-    setIcon(makeIcon(m_icon, theme.colors.onPrimary, 28));
+    setColor(theme.colors.onPrimary);
     const QString style = QStringLiteral("QToolButton { background: %1; border-radius: %2px; }")
                               .arg(theme.colors.primary.name())
                               .arg(kSize / 2);

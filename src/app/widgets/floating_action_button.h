@@ -1,24 +1,20 @@
 #pragma once
 
 // The round button of a page's main action, in the primary colour, floating over the bottom right
-// corner of the page and staying there when the page is resized. It shows only a glyph, so its
-// label is its tooltip and its accessible name.
+// corner of the page and staying there when the page is resized. It is an icon button: its label
+// is its tooltip and its accessible name, and Space, Enter and Return press it.
 
-#include <QToolButton>
-
-#include "app/widgets/icons.h"
+#include "app/widgets/icon_button.h"
 
 namespace trainer {
 
-class FloatingActionButton : public QToolButton {
+class FloatingActionButton : public IconButton {
     Q_OBJECT
 public:
     static constexpr int kSize = 56;
     static constexpr int kMargin = 16;
 
     FloatingActionButton(Icon icon, QWidget* page);
-
-    void setLabel(const QString& label);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,8 +24,6 @@ protected:
 private:
     void place();
     void paint();
-
-    Icon m_icon;
 };
 
 }  // namespace trainer

@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include "app/shell/app_theme.h"
+#include "app/widgets/contrast.h"
 
 namespace trainer {
 
@@ -56,6 +57,10 @@ QColor disabledColor(const ThemeData&) {
 
 QColor errorColor(const ThemeData& theme) {
     return theme.colors.error;
+}
+
+QColor warningColor(const ThemeData& theme) {
+    return readableOn(QColor(0xFFFF9800), theme.colors.surface);
 }
 
 }  // namespace trainer

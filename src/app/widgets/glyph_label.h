@@ -36,5 +36,7 @@ QColor primaryColor(const ThemeData& theme);
 QColor secondaryColor(const ThemeData& theme);
 QColor disabledColor(const ThemeData& theme);
 QColor errorColor(const ThemeData& theme);
+// Orange, darkened on a light surface until it stands out from it.
+QColor warningColor(const ThemeData& theme);
 
 }  // namespace trainer

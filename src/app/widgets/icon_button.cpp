@@ -1,6 +1,9 @@
 #include "app/widgets/icon_button.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+
+#include "app/widgets/press_keys.h"
 
 namespace trainer {
 
@@ -43,6 +46,12 @@ void IconButton::changeEvent(QEvent* event) {
         paintIcon();
     }
     QToolButton::changeEvent(event);
+}
+
+void IconButton::keyPressEvent(QKeyEvent* event) {
+    if (!clickOnEnter(*this, *event)) {
+        QToolButton::keyPressEvent(event);
+    }
 }
 
 }  // namespace trainer

@@ -1,7 +1,8 @@
 #pragma once
 
 // A button that shows only a glyph of the icon font. Its label, in the interface language, is
-// its tooltip and its accessible name, so it can be found by ear and by mouse alike.
+// its tooltip and its accessible name, so it can be found by ear and by mouse alike. Space, Enter
+// and Return press it.
 
 #include <QColor>
 #include <QToolButton>
@@ -27,6 +28,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void paintIcon();

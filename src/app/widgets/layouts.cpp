@@ -19,6 +19,8 @@ QScrollArea* scrollingArea(QWidget* content) {
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Never squeezed below its preferred height to fit the area: it scrolls instead.
+    content->setSizePolicy(content->sizePolicy().horizontalPolicy(), QSizePolicy::Minimum);
     area->setWidget(content);
     return area;
 }
@@ -27,6 +29,12 @@ void clearLayout(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
         delete item->widget();
         delete item;
+    }
+}
+
+void chainTabOrder(const std::vector<QWidget*>& widgets) {
+    for (std::size_t i = 1; i < widgets.size(); ++i) {
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
     }
 }
 

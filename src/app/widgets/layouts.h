@@ -3,6 +3,7 @@
 // Small layout chores shared by the screens.
 
 #include <QScrollArea>
+#include <vector>
 
 class QLayout;
 class QVBoxLayout;
@@ -13,11 +14,16 @@ namespace trainer {
 // in it edge to edge.
 QVBoxLayout* flatColumn(QWidget* owner);
 
-// A frameless area that scrolls the content up and down; the content takes the area's width.
+// A frameless area that scrolls the content up and down; the content takes the area's width and
+// at least its preferred height.
 QScrollArea* scrollingArea(QWidget* content);
 
 // Takes every item out of the layout and deletes it with its widget, so the layout can be filled
 // anew.
 void clearLayout(QLayout* layout);
+
+// Tab visits the widgets in the order given, each right after the one before: for content made
+// after the controls that follow it on the page, which Tab would otherwise reach first.
+void chainTabOrder(const std::vector<QWidget*>& widgets);
 
 }  // namespace trainer

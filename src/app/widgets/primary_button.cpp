@@ -17,6 +17,8 @@ PrimaryButton::PrimaryButton(Options options, QWidget* parent)
     m_button->setProperty("primary", true);
     m_button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_button->setMinimumHeight(44);
+    // A push button takes Enter only as a dialog's default: the main button of a page takes it.
+    m_button->setAutoDefault(true);
     auto* inner = new QHBoxLayout(m_button);
     inner->setAlignment(Qt::AlignCenter);
     inner->addWidget(m_spinner);

@@ -15,6 +15,7 @@
 #include "app/shell/app_router.h"
 #include "app/widgets/bottom_message.h"
 #include "app/widgets/confirm_dialog.h"
+#include "app/widgets/icon_button.h"
 #include "app/widgets/loading_stack.h"
 #include "app/widgets/primary_button.h"
 #include "domain/config/app_config.h"

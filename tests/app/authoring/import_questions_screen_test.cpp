@@ -15,6 +15,7 @@
 #include "app/shell/app_theme.h"
 #include "app/shell/route_arguments.h"
 #include "app/widgets/card.h"
+#include "app/widgets/contrast.h"
 #include "app/widgets/primary_button.h"
 #include "domain/content/quiz_keys.h"
 #include "domain/content/quiz_manager.h"
@@ -22,6 +23,7 @@
 #include "state/quiz_notifier.h"
 #include "tests/app/authoring/authoring_test_support.h"
 #include "tests/app/support/screen_fixture.h"
+#include "tests/app/support/widget_probes.h"
 #include "tests/support/temporary_folder.h"
 
 namespace trainer {
@@ -311,6 +313,30 @@ TEST_F(ImportQuestionsTest, ReportOfManyRejectedRowsScrollsWithoutAWidgetPerRow)
     EXPECT_GT(lines->height(), 100) << "several lines in sight";
     EXPECT_LE(lines->height(), 360) << "the rest scrolls";
     saveScreenshots("import-report-rejected-rows");
+}
+
+TEST_F(ImportQuestionsTest, RejectedRowsBesideImportedOnesShowTheWarningMark) {
+    openImport();
+    pick("partly-simple.csv",
+         "CATEGORY,QUESTIONTYPE,QUESTION,CORRECTANSWERS,ANSWER1,ANSWER2\r\n"
+         "Routing,,First,1,A,B\r\nRouting,,Second,0,A,B\r\n");
+    runImport();
+
+    EXPECT_EQ(reportLines("importMessage"), QStringList{"Import completed with errors"});
+    EXPECT_EQ(errorLines(), QStringList{"• Row 2: Invalid correct answer index"});
+    EXPECT_EQ(find<QWidget>("importSucceeded"), nullptr);
+    for (const ThemeData* theme : {&AppTheme::lightTheme(), &AppTheme::darkTheme()}) {
+        AppTheme::apply(*qApp, *theme);
+        settle();
+        auto* mark = find<QLabel>("importWarning");
+        ASSERT_NE(mark, nullptr);
+        EXPECT_GE(contrastRatio(testing::mostContrastingPixel(*mark, theme->colors.surface),
+                                theme->colors.surface),
+                  kGraphicContrast)
+            << (theme->isDark ? "dark" : "light");
+    }
+    AppTheme::apply(*qApp, AppTheme::lightTheme());
+    saveScreenshots("import-report-with-rejected-rows");
 }
 
 TEST_F(ImportQuestionsTest, CancelledOrFailedChoiceChangesNothingOrSaysSo) {

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include "app/documents/dynamic_list_screen.h"
 #include "app/documents/html_document_viewer_screen.h"
@@ -86,6 +88,43 @@ TEST_F(DocumentViewersTest, StyleSheetFollowsTheTheme) {
     EXPECT_NE(light, documentStyleSheet(AppTheme::darkTheme()));
     EXPECT_THAT(viewer->browser()->toPlainText().toStdString(), HasSubstr("The routine"));
     AppTheme::apply(*qApp, AppTheme::lightTheme());
+}
+
+// The format of the one cell of the box whose text begins so, as the rich-text engine holds it.
+std::optional<QTextTableCellFormat> boxFormat(QTextDocument& document, const QString& start) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table || table->rows() != 1 || table->columns() != 1) {
+            continue;
+        }
+        const QTextTableCell cell = table->cellAt(0, 0);
+        QTextCursor text = cell.firstCursorPosition();
+        text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        if (text.selectedText().startsWith(start)) {
+            return cell.format().toTableCellFormat();
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(DocumentViewersTest, DefinitionAndExamTipBoxesKeepTheirLeftBorderAndPadding) {
+    HtmlDocumentViewerScreen* viewer = openHtml(kQuizData + "study-guide.html");
+    QTextDocument& document = *viewer->browser()->document();
+    const ColorScheme& colours = AppTheme::lightTheme().colors;
+    for (const auto& [start, edge] : {std::pair{QString("Block size:"), colours.primary},
+                                      std::pair{QString("Exam tip:"), colours.secondary}}) {
+        SCOPED_TRACE(start.toStdString());
+        const std::optional<QTextTableCellFormat> box = boxFormat(document, start);
+        ASSERT_TRUE(box.has_value()) << "a box the engine draws";
+        EXPECT_EQ(box->leftBorder(), 3);
+        EXPECT_EQ(box->leftBorderBrush().color(), edge);
+        EXPECT_EQ(box->leftBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
+        EXPECT_EQ(box->rightBorder(), 0);
+        EXPECT_EQ(box->leftPadding(), 10);
+        EXPECT_EQ(box->topPadding(), 10);
+        EXPECT_NE(box->background().color(), colours.surface);
+    }
+    saveScreenshots("html-document-boxes");
 }
 
 TEST_F(DocumentViewersTest, MissingDocumentShowsTheErrorWithItsPath) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -354,6 +355,45 @@ TEST_F(FlashcardsTest, DeckShowsWhyItHasNoCards) {
               "The flashcards could not be loaded\n\nThe glossary of this quiz is missing or "
               "cannot be read.\n\n(Exception: Not an asset path: "
               "assets/../Missing-en-glossary.csv)");
+}
+
+// Whether any pixel of the picture's outer frame differs from the window colour around the card.
+bool touchesItsEdges(const QImage& picture, const QColor& window) {
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y : {0, picture.height() - 1}) {
+            if (picture.pixelColor(x, y) != window) {
+                return true;
+            }
+        }
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x : {0, picture.width() - 1}) {
+            if (picture.pixelColor(x, y) != window) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(FlipCard, StaysWholeAllThroughTheTurn) {
+    FlipCard card;
+    card.resize(900, 400);  // a wide card, as the default window shows it
+    card.setCard("Hub", "A device that repeats every frame on all its ports.");
+    card.show();
+    const QColor window = card.palette().color(QPalette::Window);
+    ASSERT_FALSE(touchesItsEdges(card.grab().toImage(), window)) << "at rest";
+
+    card.flip();
+    int framesOfTheFront = 0, framesOfTheBack = 0;
+    while (card.animation().state() == QAbstractAnimation::Running) {
+        const double angle = card.angle();
+        EXPECT_FALSE(touchesItsEdges(card.grab().toImage(), window)) << "at angle " << angle;
+        ++(angle < std::numbers::pi / 2 ? framesOfTheFront : framesOfTheBack);
+        QTest::qWait(10);
+    }
+    EXPECT_GT(framesOfTheFront, 0);
+    EXPECT_GT(framesOfTheBack, 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // a topic without documents or outside the list, links that leave the program only for web and
 // mail addresses, and the card that leads to the feedback form.
 
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
@@ -152,6 +154,32 @@ TEST_F(HelpScreenTest, CardAndBackArrowStillWorkAfterALoadError) {
     settle();
     EXPECT_EQ(router.location(), "/help");
     EXPECT_EQ(shownText(), "Own dashboard");
+}
+
+// The glyph of an icon is drawn in one colour: that of its opaque pixels.
+QColor glyphColour(const QIcon& icon) {
+    const QImage image = icon.pixmap(18, 18).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).alpha() == 255) {
+                return image.pixelColor(x, y);
+            }
+        }
+    }
+    return {};
+}
+
+TEST_F(HelpScreenTest, FeedbackIconFollowsTheThemeBothWays) {
+    openHelp("dashboard");
+    auto* button = find<QPushButton>("feedbackButton");
+    for (const ThemeData* theme :
+         {&AppTheme::darkTheme(), &AppTheme::lightTheme(), &AppTheme::darkTheme()}) {
+        AppTheme::apply(*qApp, *theme);
+        settle();
+        EXPECT_EQ(glyphColour(button->icon()), button->palette().color(QPalette::ButtonText))
+            << (theme->isDark ? "dark" : "light");
+    }
+    AppTheme::apply(*qApp, AppTheme::lightTheme());
 }
 
 TEST_F(HelpScreenTest, ArgumentThatIsNotATextShowsTheFailurePage) {

@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QValueAxis>
+#include <algorithm>
 #include <filesystem>
 #include <tuple>
 
@@ -16,6 +17,7 @@
 #include "app/pages/statistics_insights.h"
 #include "app/pages/statistics_screen.h"
 #include "app/pages/statistics_time_texts.h"
+#include "app/widgets/icon_button.h"
 #include "app/widgets/loading_stack.h"
 #include "domain/content/quiz_keys.h"
 #include "domain/training/quiz_statistic_manager.h"
@@ -145,6 +147,30 @@ TEST_F(StatisticsPageTest, QuizWithoutAnyStatisticDrawsAnEmptySoundPage) {
     EXPECT_EQ(find<QWidget>("weakestCategoryInsight"), nullptr);
     EXPECT_FALSE(currentPage()->grab().isNull());
     saveScreenshots("statistics-empty");
+}
+
+TEST_F(StatisticsPageTest, ProgressChartLabelsTheValuesOnEveryAxis) {
+    recordAnswers({true, true, false});
+    openPage();
+    auto* chart = find<QChartView>("learningProgressChart");
+    ASSERT_NE(chart, nullptr);
+    for (const Qt::Alignment edge :
+         {Qt::AlignLeft, Qt::AlignBottom, Qt::AlignTop, Qt::AlignRight}) {
+        SCOPED_TRACE(static_cast<int>(edge));
+        const auto axes = chart->chart()->axes(
+            edge == Qt::AlignLeft || edge == Qt::AlignRight ? Qt::Vertical : Qt::Horizontal);
+        const auto onEdge = std::ranges::find_if(
+            axes, [edge](const QAbstractAxis* axis) { return axis->alignment() == edge; });
+        ASSERT_NE(onEdge, axes.end()) << "an axis on the edge";
+        EXPECT_TRUE((*onEdge)->labelsVisible());
+        if (const auto* values = qobject_cast<const QValueAxis*>(*onEdge)) {
+            EXPECT_LT(values->min(), values->max());
+        }
+    }
+    host.resize(1000, 760);
+    settle();
+    find<QScrollArea>("statisticsScroll")->ensureWidgetVisible(chart);
+    saveScreenshots("statistics-progress-chart");
 }
 
 TEST_F(StatisticsPageTest, ResetIsOfferedOnceLoadedAndCancellingChangesNothing) {

@@ -11,7 +11,9 @@
 
 #include "app/pages/session_list_model.h"
 #include "app/pages/training_history_screen.h"
+#include "app/widgets/card.h"
 #include "app/widgets/card_list.h"
+#include "app/widgets/icon_button.h"
 #include "app/widgets/icons.h"
 #include "domain/support/json_file.h"
 #include "domain/support/json_writing.h"

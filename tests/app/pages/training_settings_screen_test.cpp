@@ -12,6 +12,7 @@
 
 #include "app/pages/priority_order_list.h"
 #include "app/pages/training_settings_screen.h"
+#include "app/widgets/icon_button.h"
 #include "app/widgets/loading_stack.h"
 #include "app/widgets/status_colors.h"
 #include "domain/content/quiz_keys.h"

@@ -17,6 +17,7 @@
 #include "app/shell/route_arguments.h"
 #include "app/widgets/category_progress_bar.h"
 #include "app/widgets/confirm_dialog.h"
+#include "app/widgets/icon_button.h"
 #include "app/widgets/loading_stack.h"
 #include "app/widgets/primary_button.h"
 #include "domain/achievements/achievement_manager.h"

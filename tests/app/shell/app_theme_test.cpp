@@ -2,7 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <functional>
+#include <ostream>
+
 #include "app/shell/system_theme.h"
+#include "app/widgets/contrast.h"
+#include "tests/app/support/widget_probes.h"
 
 namespace trainer {
 namespace {
@@ -30,6 +41,59 @@ TEST(AppTheme, BrighteningClampsAndKeepsAlpha) {
     EXPECT_EQ(AppTheme::brightenForDarkMode(QColor(0xFFFFFFFF)).rgba(), 0xFFFFFFFFu);
     EXPECT_EQ(AppTheme::brightenForDarkMode(QColor::fromRgba(0x80000000)).alpha(), 0x80);
 }
+
+TEST(Contrast, RatiosAsTheGuidelinesMeasureThem) {
+    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+    EXPECT_NEAR(contrastRatio(QColor(0xFF767676), Qt::white), 4.54, 0.01);
+    EXPECT_DOUBLE_EQ(contrastRatio(QColor(0xFF4A6FA5), QColor(0xFF4A6FA5)), 1.0);
+    const QColor blue = QColor::fromRgba(0xFF0000C8);
+    EXPECT_EQ(readableOn(blue, Qt::white), blue) << "already stands out";
+    const QColor lifted = readableOn(blue, QColor(0xFF121212));
+    EXPECT_GE(contrastRatio(lifted, QColor(0xFF121212)), kGraphicContrast);
+    EXPECT_EQ(lifted.hue(), blue.hue());
+}
+
+// One control of a form, as a fresh install shows it: nothing checked, nothing typed.
+struct EmptyControl {
+    const char* name;
+    std::function<QWidget*()> make;
+};
+
+std::ostream& operator<<(std::ostream& out, const EmptyControl& control) {
+    return out << control.name;
+}
+
+class FieldEdgeTest : public ::testing::TestWithParam<EmptyControl> {
+protected:
+    ~FieldEdgeTest() override { AppTheme::apply(*qApp, AppTheme::lightTheme()); }
+};
+
+TEST_P(FieldEdgeTest, EdgeStandsOutFromTheBackgroundAndTheSurfaceInBothThemes) {
+    for (const ThemeData* theme : {&AppTheme::lightTheme(), &AppTheme::darkTheme()}) {
+        SCOPED_TRACE(theme->isDark ? "dark" : "light");
+        AppTheme::apply(*qApp, *theme);
+        QWidget page;
+        auto* column = new QVBoxLayout(&page);
+        QWidget* control = GetParam().make();
+        column->addWidget(control);
+        page.resize(200, 80);
+        page.show();
+        QApplication::processEvents();
+        const QColor edge = testing::mostContrastingPixel(*control, theme->colors.background);
+        EXPECT_GE(contrastRatio(edge, theme->colors.background), kGraphicContrast)
+            << edge.name().toStdString();
+        EXPECT_GE(contrastRatio(edge, theme->colors.surface), kGraphicContrast)
+            << edge.name().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EmptyControls, FieldEdgeTest,
+    ::testing::Values(EmptyControl{"RadioButton", [] { return new QRadioButton; }},
+                      EmptyControl{"CheckBox", [] { return new QCheckBox; }},
+                      EmptyControl{"LineEdit", [] { return new QLineEdit; }},
+                      EmptyControl{"PlainTextEdit", [] { return new QPlainTextEdit; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SystemTheme, FollowsTheGtkThemeVariantWhenOneIsNamed) {
     const QByteArray saved = qgetenv("GTK_THEME");

@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
+#include <ostream>
 
+#include "app/shell/app_theme.h"
 #include "app/shell/router.h"
 #include "app/widgets/bottom_message.h"
 #include "app/widgets/custom_app_bar.h"
+#include "app/widgets/floating_action_button.h"
 #include "app/widgets/flow_layout.h"
+#include "app/widgets/icon_button.h"
 #include "app/widgets/primary_button.h"
 #include "app/widgets/progress_spinner.h"
 
@@ -75,6 +82,53 @@ TEST(PrimaryButton, WithoutActionIsDisabled) {
     button.setOnPressed([] {});
     EXPECT_TRUE(button.button()->isEnabled());
 }
+
+// A kind of button, made on a page of the applied theme; returns the button to press.
+struct ButtonKind {
+    const char* name;
+    std::function<QAbstractButton*(QWidget& page)> make;
+};
+
+std::ostream& operator<<(std::ostream& out, const ButtonKind& kind) {
+    return out << kind.name;
+}
+
+class PressKeysTest : public ::testing::TestWithParam<ButtonKind> {};
+
+TEST_P(PressKeysTest, EnterReturnAndSpacePressTheFocusedButton) {
+    AppTheme::apply(*qApp, AppTheme::lightTheme());
+    QWidget page;
+    page.resize(400, 300);
+    QAbstractButton* button = GetParam().make(page);
+    int presses = 0;
+    QObject::connect(button, &QAbstractButton::clicked, [&] { ++presses; });
+    page.show();
+    QApplication::processEvents();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        const int before = presses;
+        button->setFocus();
+        QTest::keyClick(button, key);
+        EXPECT_EQ(presses, before + 1) << QKeySequence(key).toString().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryButton, PressKeysTest,
+    ::testing::Values(
+        ButtonKind{"IconButton",
+                   [](QWidget& page) { return new IconButton(Icon::Check, 24, &page); }},
+        ButtonKind{"FloatingActionButton",
+                   [](QWidget& page) { return new FloatingActionButton(Icon::PlayArrow, &page); }},
+        ButtonKind{"BackArrow",
+                   [](QWidget& page) {
+                       auto* header = new CustomAppBar({"Title", true, {}, nullptr, [] {}}, &page);
+                       return header->backButton();
+                   }},
+        ButtonKind{"PrimaryButton",
+                   [](QWidget& page) {
+                       return (new PrimaryButton({"Start", [] {}}, &page))->button();
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FlowLayout, StartsANewRowWhenTheNextItemNoLongerFits) {
     QWidget row;

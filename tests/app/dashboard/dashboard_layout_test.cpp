@@ -1,0 +1,69 @@
+// The dashboard of a fresh install at the window's default size and at a small one: the last card
+// scrolls clear of the play button, and the rings' labels stand below the rings.
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <ostream>
+
+#include "app/dashboard/achievement_card.h"
+#include "app/dashboard/dashboard_screen.h"
+#include "app/dashboard/progress_ring.h"
+#include "app/widgets/floating_action_button.h"
+#include "tests/app/support/screen_fixture.h"
+
+namespace trainer {
+namespace {
+
+struct WindowSize {
+    const char* name;
+    int width;
+    int height;
+};
+
+std::ostream& operator<<(std::ostream& out, const WindowSize& size) {
+    return out << size.name << " " << size.width << "x" << size.height;
+}
+
+class DashboardLayoutTest : public testing::ScreenFixture,
+                            public ::testing::WithParamInterface<WindowSize> {
+protected:
+    QRect placeOn(const QWidget* widget, const QWidget* page) const {
+        return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
+    }
+};
+
+TEST_P(DashboardLayoutTest, LastCardScrollsClearOfThePlayButtonAndRingLabelsSitBelowTheRings) {
+    host.resize(GetParam().width, GetParam().height);
+    router.go("/quiz-dashboard", testing::shippedQuiz());
+    settle();
+    QWidget* page = currentPage();
+    ASSERT_NE(qobject_cast<DashboardScreen*>(page), nullptr);
+    if (std::string(GetParam().name) == "default") {
+        saveScreenshots("default-size-dashboard");
+    }
+
+    for (const char* ring : {"coverageRing", "masteryRing", "readinessRing"}) {
+        const QRect circle = placeOn(find<ProgressRing>(ring), page);
+        const QRect label = placeOn(find<QLabel>((std::string(ring) + "Label").c_str()), page);
+        EXPECT_GE(label.top(), circle.bottom()) << ring;
+        EXPECT_NEAR(label.center().x(), circle.center().x(), 4) << ring << " centred under it";
+    }
+
+    auto* scroll = find<QScrollArea>("dashboardScroll");
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    settle();
+    const QRect lastCard = placeOn(find<AchievementCard>("achievementCard"), page);
+    const QRect play = placeOn(find<FloatingActionButton>("playButton"), page);
+    ASSERT_TRUE(find<FloatingActionButton>("playButton")->isVisible());
+    EXPECT_FALSE(lastCard.intersects(play))
+        << "card " << lastCard.top() << "-" << lastCard.bottom() << ", button from " << play.top();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, DashboardLayoutTest,
+                         ::testing::Values(WindowSize{"default", 1000, 760},
+                                           WindowSize{"small", 800, 600}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace trainer

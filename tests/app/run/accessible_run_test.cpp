@@ -1,0 +1,119 @@
+// A whole training run as a screen reader makes it: from the start screen to the result dialog,
+// every control found by its role and accessible name and used through its accessible actions
+// alone. The test holds no widget: it reads the accessibility tree afresh for every step.
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QTest>
+#include <functional>
+
+#include "domain/achievements/achievement_manager.h"
+#include "tests/app/run/run_fixture.h"
+
+namespace trainer {
+namespace {
+
+using NameTest = std::function<bool(const QString&)>;
+
+NameTest named(const QString& name) {
+    return [name](const QString& shown) { return shown == name; };
+}
+NameTest startingWith(const QString& start) {
+    return [start](const QString& shown) { return shown.startsWith(start); };
+}
+NameTest endingWith(const QString& end) {
+    return [end](const QString& shown) { return shown.endsWith(end); };
+}
+
+QAccessibleInterface* findIn(QAccessibleInterface* node, QAccessible::Role role,
+                             const NameTest& name) {
+    if (node == nullptr || node->state().invisible) {
+        return nullptr;
+    }
+    if (node->role() == role && name(node->text(QAccessible::Name))) {
+        return node;
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* found = findIn(node->child(i), role, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Searches every window that is shown, as the reader's tree lists them.
+QAccessibleInterface* findShown(QAccessible::Role role, const NameTest& name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            if (QAccessibleInterface* found =
+                    findIn(QAccessible::queryAccessibleInterface(window), role, name)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+class AccessibleRunTest : public testing::RunFixture {
+protected:
+    // A press of a button is animated for a moment before it clicks.
+    void act(QAccessible::Role role, const NameTest& name, const QString& action) {
+        QAccessibleInterface* control = findShown(role, name);
+        ASSERT_NE(control, nullptr) << "no control of role " << role;
+        ASSERT_NE(control->actionInterface(), nullptr);
+        ASSERT_TRUE(control->actionInterface()->actionNames().contains(action))
+            << control->text(QAccessible::Name).toStdString();
+        control->actionInterface()->doAction(action);
+        QTest::qWait(200);
+        settle();
+    }
+    void press(QAccessible::Role role, const NameTest& name) {
+        act(role, name, QAccessibleActionInterface::pressAction());
+    }
+
+    Quiz quiz = testing::codeQuiz({6});
+};
+
+TEST_F(AccessibleRunTest, ATrainingRunIsDoneThroughTheAccessibilityTreeAlone) {
+    provideStatistics(quiz);
+    AchievementManager(quiz.id, documents.resultsPath(), *clock)
+        .unlockAchievement(AchievementType::firstQuizStarted);
+    router.go("/start-quiz", quiz);
+    settle();
+
+    QAccessibleInterface* count = findShown(QAccessible::Slider, startingWith(""));
+    ASSERT_NE(count, nullptr);
+    ASSERT_NE(count->valueInterface(), nullptr);
+    count->valueInterface()->setCurrentValue(5);
+    settle();
+    press(QAccessible::Button, startingWith("Start training"));
+
+    int answered = 0;
+    while (findShown(QAccessible::Dialog, named("Results")) == nullptr && answered < 10) {
+        // The first answer of every question is the right one.
+        act(QAccessible::CheckBox, endingWith(" choice 1"),
+            QAccessibleActionInterface::toggleAction());
+        QAccessibleInterface* chosen = findShown(QAccessible::CheckBox, endingWith(" choice 1"));
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_TRUE(chosen->state().checked);
+        press(QAccessible::Button, named("Submit the answer"));
+        if (findShown(QAccessible::Button, named("Next question")) != nullptr) {
+            press(QAccessible::Button, named("Next question"));
+        }
+        ++answered;
+    }
+    EXPECT_EQ(answered, 5);
+    ASSERT_NE(findShown(QAccessible::Dialog, named("Results")), nullptr);
+    EXPECT_NE(findShown(QAccessible::StaticText,
+                        named("Correct: 5 of 5 answered (100%) · Questions in the run: 5")),
+              nullptr);
+
+    press(QAccessible::Button, named("View the results"));
+    EXPECT_EQ(findShown(QAccessible::Dialog, named("Results")), nullptr);
+    EXPECT_EQ(router.location(), "/quiz-result");
+}
+
+}  // namespace
+}  // namespace trainer

@@ -1,0 +1,140 @@
+// The quiz screen without the mouse: a screen reader's Toggle on an answer card, Enter and Space
+// on the cards and the icon buttons, the Tab order, and Escape with the exit dialog whose safe
+// choice is the default.
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QTest>
+
+#include "app/run/answer_card.h"
+#include "app/run/quiz_navigation_drawer.h"
+#include "app/run/quiz_screen.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/icon_button.h"
+#include "tests/app/run/run_fixture.h"
+#include "tests/app/support/widget_probes.h"
+
+namespace trainer {
+namespace {
+
+class QuizKeyboardTest : public testing::RunFixture {
+protected:
+    void SetUp() override {
+        openRun(quiz, {101, 102, 103},
+                testing::trainingParameters(StopCondition::ALL_ANSWERED, true));
+        ASSERT_NE(quizScreen(), nullptr);
+    }
+    AnswerCard* card(int answerId) const {
+        return find<AnswerCard>(("answerCard_" + std::to_string(answerId)).c_str());
+    }
+    IconButton* button(const char* name) const { return find<IconButton>(name); }
+    std::vector<int> chosen() const {
+        const QuizRun& run = *quizScreen()->run();
+        return run.selection(run.currentQuestion().id);
+    }
+    static void press(QWidget* widget, Qt::Key key) {
+        widget->setFocus();
+        QTest::keyClick(widget, key);
+    }
+    // The key goes where the keyboard's focus is in the dialog, as it would for the user.
+    static void pressIn(QWidget* dialog, Qt::Key key) {
+        QWidget* focused = dialog->focusWidget();
+        QTest::keyClick(focused ? focused : dialog, key);
+    }
+
+    Quiz quiz = testing::codeQuiz({3});
+};
+
+TEST_F(QuizKeyboardTest, ScreenReadersToggleChoosesTheAnswerAsAClickDoes) {
+    QAccessibleInterface* answer = QAccessible::queryAccessibleInterface(card(2));
+    ASSERT_NE(answer, nullptr);
+    QAccessibleActionInterface* actions = answer->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    ASSERT_TRUE(actions->actionNames().contains(toggle));
+
+    actions->doAction(toggle);
+    settle();
+    EXPECT_EQ(chosen(), std::vector<int>{2});
+    EXPECT_EQ(card(2)->look(), AnswerLook::selected);
+    EXPECT_TRUE(answer->state().checked);
+    EXPECT_TRUE(button("submitButton")->isEnabled());
+
+    actions->doAction(toggle);
+    settle();
+    EXPECT_TRUE(chosen().empty());
+    EXPECT_FALSE(answer->state().checked);
+    EXPECT_FALSE(button("submitButton")->isEnabled());
+
+    // A click and the action agree: the checked state is always the choice.
+    click(card(2));
+    settle();
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(card(2))->state().checked);
+    click(button("submitButton"));
+    settle();
+    QAccessibleInterface* submitted = QAccessible::queryAccessibleInterface(card(3));
+    submitted->actionInterface()->doAction(toggle);
+    settle();
+    EXPECT_EQ(chosen(), std::vector<int>{2}) << "a submitted question keeps its answer";
+    EXPECT_FALSE(submitted->state().checked);
+}
+
+TEST_F(QuizKeyboardTest, EnterAndSpacePressTheCardsAndEveryIconButton) {
+    press(card(1), Qt::Key_Return);
+    EXPECT_EQ(chosen(), std::vector<int>{1});
+    press(card(3), Qt::Key_Space);
+    EXPECT_EQ(chosen(), (std::vector<int>{1, 3}));
+    press(card(3), Qt::Key_Enter);
+    EXPECT_EQ(chosen(), std::vector<int>{1});
+
+    press(button("submitButton"), Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(quizScreen()->run()->isSubmitted());
+    press(button("favoriteButton"), Qt::Key_Enter);
+    EXPECT_TRUE(quizScreen()->run()->isCurrentFavorite());
+    press(button("drawerButton"), Qt::Key_Return);
+    auto* drawer = find<QuizNavigationDrawer>("quizNavigationDrawer");
+    EXPECT_TRUE(drawer->isOpen());
+    drawer->close();
+    press(button("nextButton"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(quizScreen()->run()->currentIndex(), 1u);
+    EXPECT_FALSE(quizScreen()->run()->isSubmitted());
+}
+
+TEST_F(QuizKeyboardTest, TabReadsTheHeaderThenTheAnswersThenTheBottomBar) {
+    EXPECT_EQ(testing::tabOrderBreaks(*quizScreen()), QStringList{});
+    click(card(1));
+    click(button("submitButton"));
+    settle();
+    EXPECT_EQ(testing::tabOrderBreaks(*quizScreen()), QStringList{}) << "after the answer";
+    click(button("nextButton"));
+    settle();
+    EXPECT_EQ(testing::tabOrderBreaks(*quizScreen()), QStringList{}) << "the next question";
+}
+
+TEST_F(QuizKeyboardTest, EscapeAsksToLeaveAndEnterThenKeepsTheRun) {
+    click(card(1));
+    press(card(2), Qt::Key_Escape);
+    auto* dialog = openDialog<ConfirmDialog>("confirmDialog");
+    ASSERT_NE(dialog, nullptr) << "Escape asks as the back arrow does";
+    EXPECT_TRUE(dialog->cancelButton()->isDefault());
+    EXPECT_FALSE(dialog->confirmButton()->isDefault());
+
+    pressIn(dialog, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(openDialog<ConfirmDialog>("confirmDialog"), nullptr);
+    EXPECT_EQ(router.location(), "/quiz/41") << "Enter keeps the run going";
+    EXPECT_EQ(chosen(), std::vector<int>{1});
+
+    press(card(2), Qt::Key_Escape);
+    dialog = openDialog<ConfirmDialog>("confirmDialog");
+    ASSERT_NE(dialog, nullptr);
+    pressIn(dialog, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(openDialog<ConfirmDialog>("confirmDialog"), nullptr);
+    EXPECT_EQ(router.location(), "/quiz/41") << "Escape in the dialog keeps the run too";
+}
+
+}  // namespace
+}  // namespace trainer

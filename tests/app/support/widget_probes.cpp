@@ -1,0 +1,77 @@
+#include "tests/app/support/widget_probes.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+#include <QWidget>
+#include <vector>
+
+#include "app/widgets/contrast.h"
+
+namespace trainer::testing {
+namespace {
+
+// Rows overlap by this much and still read as one row (controls of one bar differ in height).
+constexpr int kRowSlack = 4;
+
+bool takesTab(const QWidget& widget, const QWidget& page) {
+    return widget.isVisible() && widget.isEnabled() && (widget.focusPolicy() & Qt::TabFocus) &&
+           page.isAncestorOf(&widget);
+}
+
+QString nameOf(const QWidget& widget) {
+    return widget.objectName().isEmpty() ? widget.metaObject()->className() : widget.objectName();
+}
+
+bool readsAfter(const QRect& first, const QRect& second) {
+    // A scrolling area or a chart is reached before what stands inside it.
+    if (second.top() >= first.bottom() - kRowSlack || first.contains(second)) {
+        return true;
+    }
+    const bool sameRow =
+        second.top() < first.bottom() - kRowSlack && first.top() < second.bottom() - kRowSlack;
+    return sameRow && second.left() >= first.right() - kRowSlack;
+}
+
+}  // namespace
+
+QColor mostContrastingPixel(QWidget& widget, const QColor& background) {
+    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QColor best = background;
+    double bestRatio = 1.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() < 255) {
+                continue;
+            }
+            if (const double ratio = contrastRatio(pixel, background); ratio > bestRatio) {
+                best = pixel;
+                bestRatio = ratio;
+            }
+        }
+    }
+    return best;
+}
+
+QStringList tabOrderBreaks(QWidget& page) {
+    std::vector<QWidget*> visited;
+    for (QWidget* widget = page.nextInFocusChain(); widget != &page && visited.size() < 1000;
+         widget = widget->nextInFocusChain()) {
+        if (takesTab(*widget, page)) {
+            visited.push_back(widget);
+        }
+    }
+    const auto placeOf = [&page](const QWidget* widget) {
+        return QRect(widget->mapTo(&page, QPoint(0, 0)), widget->size());
+    };
+    QStringList breaks;
+    for (std::size_t i = 1; i < visited.size(); ++i) {
+        if (!readsAfter(placeOf(visited[i - 1]), placeOf(visited[i]))) {
+            breaks << nameOf(*visited[i - 1]) + " -> " + nameOf(*visited[i]);
+        }
+    }
+    return breaks;
+}
+
+}  // namespace trainer::testing
