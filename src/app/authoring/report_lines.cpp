@@ -55,7 +55,8 @@ ReportLinesView::ReportLinesView(std::vector<std::string> lines, QWidget* parent
 }
 
 QSize ReportLinesView::sizeHint() const {
-    return {QListView::sizeHint().width(), std::min(contentsSize().height(), kMostHeight)};
+    // The layout gives the width; asking the list view for its hint would lay out every line.
+    return {0, std::min(contentsSize().height(), kMostHeight)};
 }
 
 // Each laid-out batch may make the lines higher: the card then gives them more room.
