@@ -4,32 +4,15 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string_view>
 
+#include "process_memory.h"
 #include "quiz_load.h"
 
 namespace trainer::bench {
 namespace {
-
-// A "Vm...:   1234 kB" line of /proc/self/status, in bytes.
-std::size_t statusBytes(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with(field)) {
-            return std::stoull(line.substr(field.size())) * 1024;
-        }
-    }
-    throw std::runtime_error("no " + std::string(field) + " in /proc/self/status");
-}
-
-// Sets the peak resident set back to the present one, so the peak counts from here.
-void resetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 std::string readAll(int descriptor) {
     std::string text;
@@ -77,10 +60,10 @@ LoadMemory measureLoadMemory(const std::filesystem::path& program,
 int reportLoadMemory(const std::filesystem::path& assetsRoot, const std::string& stem) {
     QuizLoad load(assetsRoot, stem);
     QuizLoad::forget();
-    resetPeak();
-    const std::size_t before = statusBytes("VmRSS:");
+    resetPeakResident();
+    const std::size_t before = residentBytes();
     const std::size_t questions = load.run().questions.size();
-    const std::size_t peak = statusBytes("VmHWM:");
+    const std::size_t peak = peakResidentBytes();
     std::cout << before << ' ' << peak << '\n';
     return questions > 0 ? 0 : 1;
 }
