@@ -10,6 +10,7 @@
 
 #include "app/shell/localisation.h"
 #include "app/shell/platform_paths.h"
+#include "domain/support/left_temporaries.h"
 
 namespace trainer {
 namespace {
@@ -86,6 +87,8 @@ int SingleInstanceLock::openLockFile() const {
 bool holdDocumentsFolder(SingleInstanceLock& lock, const QString& title,
                          const Localisation& localisation) {
     if (lock.tryAcquire()) {
+        // Held, so no other copy saves here: what stopped saves left can go.
+        removeLeftTemporaries(lock.dataFolder());
         return true;
     }
     const auto& failure = lock.failure();

@@ -51,14 +51,18 @@ std::filesystem::path moveUnreadableFileAside(const std::filesystem::path& file,
 
 bool keepUnreadableAside(const std::filesystem::path& file, std::string_view timeText,
                          const std::string& logSource, const std::string& reason) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(file, ignored))) {
+    if (isFolderInPlace(file)) {
         log::severe(logSource,
                     "Left the folder " + pathToUtf8(file) + " alone: a file belongs there", reason);
         return false;
     }
     moveUnreadableFileAside(file, timeText, logSource, reason);
     return true;
+}
+
+bool isFolderInPlace(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(std::filesystem::symlink_status(file, ignored));
 }
 
 }  // namespace trainer

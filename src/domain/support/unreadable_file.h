@@ -26,4 +26,7 @@ std::filesystem::path moveUnreadableFileAside(const std::filesystem::path& file,
 bool keepUnreadableAside(const std::filesystem::path& file, std::string_view timeText,
                          const std::string& logSource, const std::string& reason);
 
+// Whether a folder itself, not a link to one, stands at the path: what keepUnreadableAside leaves.
+bool isFolderInPlace(const std::filesystem::path& file);
+
 }  // namespace trainer

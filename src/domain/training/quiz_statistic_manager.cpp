@@ -11,6 +11,7 @@
 #include "domain/support/json_file.h"
 #include "domain/support/log.h"
 #include "domain/support/paths.h"
+#include "domain/support/unreadable_file.h"
 #include "domain/training/answer_update.h"
 #include "domain/training/category_statistics.h"
 #include "domain/training/initial_statistic.h"
@@ -89,10 +90,14 @@ void QuizStatisticManager::loadQuestionStatistics() {
     try {
         failure = m_files.readQuestionStatistics(loaded, owner);
     } catch (const FileError& error) {
-        // The statistics are rebuilt all the same, so the file that could not be read is kept
-        // aside. Throws when it cannot be moved: then nothing may replace it.
+        // The read has moved aside any file it could not read. What is left is a folder in the
+        // file's place, left alone and logged: the statistics then serve from memory and every
+        // save says it failed. A file that could not be moved aside stops the start, since
+        // nothing may replace it.
+        if (!isFolderInPlace(m_files.questionsFile())) {
+            throw;
+        }
         failure = error.what();
-        moveUnparsableFileAside(m_files.questionsFile(), owner, *failure);
     }
     if (failure) {
         logLine("Initializing new statistics file: " + *failure);

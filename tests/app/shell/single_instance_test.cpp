@@ -120,6 +120,8 @@ TEST_F(SingleInstanceTest, SecondStartSaysSoAndWritesNothing) {
     SingleInstanceLock running(documents.path());
     ASSERT_TRUE(running.tryAcquire());
     std::filesystem::create_directories(dataFolder() / "results");
+    // The running copy's save under way: the second start must not clear it away.
+    documents.write("data/results/quiz_8_questions.json.tmp-4711-1", "[");
     const std::set<std::string> before = dataFiles();
     const std::string lockBytes = documents.read(lockFile());
 
@@ -146,6 +148,20 @@ TEST_F(SingleInstanceTest, FirstStartHoldsTheFolderWithoutAMessage) {
     EXPECT_TRUE(holdDocumentsFolder(lock, "Esterby", *localisationIn("en")));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(SingleInstanceLock(documents.path()).tryAcquire());
+}
+
+TEST_F(SingleInstanceTest, HoldingTheFolderClearsWhatStoppedSavesLeft) {
+    documents.write("data/quiz_list.json", "[]");
+    documents.write("data/quiz_list.json.tmp-4711-1", "[{\"half");
+    documents.write("data/results/quiz_8_sessions.json.tmp-4711-2", "[");
+    SingleInstanceLock lock(documents.path());
+
+    ASSERT_TRUE(holdDocumentsFolder(lock, "Esterby", *localisationIn("en")));
+
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "quiz_list.json.tmp-4711-1"));
+    EXPECT_FALSE(
+        std::filesystem::exists(dataFolder() / "results" / "quiz_8_sessions.json.tmp-4711-2"));
+    EXPECT_EQ(documents.read("data/quiz_list.json"), "[]");
 }
 
 // What a power loss, a crash or another program can leave at the lock's name. None of them is held

@@ -329,6 +329,26 @@ TEST_F(QuizStatisticManagerTest, WriteOnlyFilesThatCannotBeWrittenAreLoggedAndSt
                              (folder.path() / "data" / "results" / "quiz_8_quiz.json").string()));
 }
 
+TEST_F(QuizStatisticManagerTest, FolderAtTheStatisticsFileIsLeftAloneAndTheStatisticsServe) {
+    const auto place = folder.path() / "data" / "results" / "quiz_8_questions.json";
+    std::filesystem::create_directories(place);
+    folder.write(std::filesystem::relative(place / "kept.txt", folder.path()), "mine");
+    auto manager = makeManager(threeQuestions());
+
+    ASSERT_NO_THROW(manager->initializeStatistics());
+
+    EXPECT_TRUE(manager->isInitialized());
+    EXPECT_EQ(manager->statistics().size(), 3u);
+    EXPECT_EQ(folder.read(std::filesystem::relative(place / "kept.txt", folder.path())), "mine");
+    for (const auto& entry : std::filesystem::directory_iterator(place.parent_path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".unreadable"), std::string::npos)
+            << entry.path();
+    }
+    EXPECT_TRUE(log.contains("Left the folder " + place.string() + " alone"));
+    EXPECT_THROW(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})), FileError)
+        << "a save over the folder says it failed";
+}
+
 TEST_F(QuizStatisticManagerTest, FavouritesDeletionAndReset) {
     auto manager = initialized(threeQuestions());
     EXPECT_FALSE(manager->isFavorite(42));
