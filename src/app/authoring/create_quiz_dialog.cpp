@@ -8,6 +8,7 @@
 
 #include "app/shell/app_theme.h"
 #include "app/shell/localisation.h"
+#include "app/widgets/push_button.h"
 
 namespace trainer {
 
@@ -17,7 +18,7 @@ CreateQuizDialog::CreateQuizDialog(const Localisation& localisation,
       m_onCreate(std::move(onCreate)),
       m_name(new QLineEdit),
       m_error(new QLabel),
-      m_create(new QPushButton(localisation.tr("quizSelection.createQuiz.createButton"))) {
+      m_create(new PushButton(localisation.tr("quizSelection.createQuiz.createButton"))) {
     setObjectName("createQuizDialog");
     const QString title = localisation.tr("quizSelection.createQuiz.title");
     setWindowTitle(title);
@@ -35,7 +36,7 @@ CreateQuizDialog::CreateQuizDialog(const Localisation& localisation,
     m_error->hide();
 
     auto* buttons = new QDialogButtonBox;
-    auto* cancel = new QPushButton(localisation.tr("quizSelection.createQuiz.cancelButton"));
+    auto* cancel = new PushButton(localisation.tr("quizSelection.createQuiz.cancelButton"));
     cancel->setObjectName("cancelButton");
     cancel->setAutoDefault(false);
     buttons->addButton(cancel, QDialogButtonBox::RejectRole);

@@ -24,6 +24,7 @@
 #include "app/widgets/loading_stack.h"
 #include "app/widgets/minute_stepper.h"
 #include "app/widgets/primary_button.h"
+#include "app/widgets/push_button.h"
 #include "domain/content/quiz_list_manager.h"
 #include "domain/content/quiz_manager.h"
 #include "domain/support/log.h"
@@ -167,7 +168,7 @@ QWidget* EditQuizScreen::buildSettings() {
     examCard->column()->addWidget(m_questionsLabel);
     auto* choices = new QHBoxLayout;
     for (int count : kQuestionChoices) {
-        auto* choice = new QPushButton(QString::number(count));
+        auto* choice = new PushButton(QString::number(count));
         choice->setObjectName(QStringLiteral("examQuestions%1").arg(count));
         choice->setCheckable(true);
         choice->setMinimumWidth(0);

@@ -16,6 +16,7 @@
 #include "app/widgets/icon_button.h"
 #include "app/widgets/layouts.h"
 #include "app/widgets/primary_button.h"
+#include "app/widgets/push_button.h"
 #include "domain/authoring/import_file_check.h"
 #include "domain/authoring/question_import_service.h"
 #include "domain/content/quiz_keys.h"
@@ -74,7 +75,7 @@ ImportQuestionsScreen::ImportQuestionsScreen(ScreenContext& context, LoadedQuiz 
       m_errorText(wrapped("importError")),
       m_importButton(new PrimaryButton({.label = {}, .onPressed = [this] { importQuestions(); }})),
       m_reportButtons(new QWidget),
-      m_cancelButton(new QPushButton),
+      m_cancelButton(new PushButton),
       m_confirmButton(new PrimaryButton({.label = {}, .onPressed = [this] { confirmImport(); }})) {
     setObjectName("importQuestionsScreen");
     m_header =

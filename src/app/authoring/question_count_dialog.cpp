@@ -8,6 +8,7 @@
 
 #include "app/shell/app_theme.h"
 #include "app/shell/localisation.h"
+#include "app/widgets/push_button.h"
 
 namespace trainer {
 
@@ -34,7 +35,7 @@ QuestionCountDialog::QuestionCountDialog(const Localisation& localisation, int q
     m_error->setWordWrap(true);
     m_error->hide();
     auto* buttons = new QDialogButtonBox;
-    auto* cancel = new QPushButton(localisation.tr("common.cancel"));
+    auto* cancel = new PushButton(localisation.tr("common.cancel"));
     cancel->setObjectName("cancelButton");
     cancel->setAutoDefault(false);
     buttons->addButton(cancel, QDialogButtonBox::RejectRole);

@@ -1,4 +1,5 @@
 #include "app/dashboard/exam_date_picker.h"
+#include "app/widgets/push_button.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
@@ -12,8 +13,8 @@ ExamDatePicker::ExamDatePicker(QDate initial, QDate first, QDate last, const Tex
                                QWidget* parent)
     : QDialog(parent),
       m_calendar(new QCalendarWidget),
-      m_confirm(new QPushButton(texts.confirm)),
-      m_cancel(new QPushButton(texts.cancel)) {
+      m_confirm(new PushButton(texts.confirm)),
+      m_cancel(new PushButton(texts.cancel)) {
     setObjectName("examDatePicker");
     setWindowTitle(texts.title);
     setAccessibleName(texts.title);

@@ -15,6 +15,7 @@
 #include "app/widgets/bottom_message.h"
 #include "app/widgets/icon_button.h"
 #include "app/widgets/loading_stack.h"
+#include "app/widgets/push_button.h"
 #include "state/quiz_parameters_provider.h"
 #include "state/state_container.h"
 
@@ -31,7 +32,7 @@ ExamDateWidget::ExamDateWidget(ScreenContext& context, int quizId, QWidget* pare
       m_context(context),
       m_quizId(quizId),
       m_now(context.clock->now()),
-      m_setButton(new QPushButton),
+      m_setButton(new PushButton),
       m_dateView(new QWidget),
       m_dateLabel(new QLabel),
       m_editButton(new IconButton(Icon::Edit, 16)),

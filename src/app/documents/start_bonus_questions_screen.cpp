@@ -6,6 +6,7 @@
 
 #include "app/documents/bonus_questions_screen.h"
 #include "app/shell/router.h"
+#include "app/widgets/push_button.h"
 
 namespace trainer {
 
@@ -14,7 +15,7 @@ StartOrderQuizScreen::StartOrderQuizScreen(ScreenContext& context, Quiz quiz, QW
     setObjectName("startOrderQuizScreen");
     CustomAppBar* header = makeHeader({.showBackButton = true});
     QLabel* description = centredTitle("startOrderQuizDescription");
-    auto* start = new QPushButton;
+    auto* start = new PushButton;
     start->setObjectName("startOrderQuizButton");
     connect(start, &QPushButton::clicked, this,
             [this] { this->context().router.push("/order-quiz", m_quiz); });

@@ -14,6 +14,7 @@
 #include "app/widgets/icons.h"
 #include "app/widgets/layouts.h"
 #include "app/widgets/loading_stack.h"
+#include "app/widgets/push_button.h"
 #include "app/widgets/theme_follower.h"
 #include "domain/documents/help_text.h"
 #include "domain/support/log.h"
@@ -67,7 +68,7 @@ QWidget* HelpScreen::buildFeedbackCard() {
     m_cardDescription = new QLabel;
     m_cardDescription->setObjectName("needMoreHelpDescription");
     m_cardDescription->setWordWrap(true);
-    m_feedbackButton = new QPushButton;
+    m_feedbackButton = new PushButton;
     m_feedbackButton->setObjectName("feedbackButton");
     connect(m_feedbackButton, &QPushButton::clicked, this,
             [this] { context().router.push("/feedback"); });

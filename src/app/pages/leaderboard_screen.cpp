@@ -22,6 +22,7 @@
 #include "app/widgets/icon_button.h"
 #include "app/widgets/layouts.h"
 #include "app/widgets/loading_stack.h"
+#include "app/widgets/push_button.h"
 #include "app/widgets/score_parts_row.h"
 #include "domain/config/app_config.h"
 #include "domain/support/log.h"
@@ -152,7 +153,7 @@ QWidget* LeaderboardScreen::buildSignInView() {
     message->setWordWrap(true);
     column->addWidget(message);
     column->addSpacing(16);
-    auto* button = new QPushButton;
+    auto* button = new PushButton;
     button->setObjectName("loginButton");
     connect(button, &QPushButton::clicked, this, [this] { context().router.push("/login"); });
     column->addWidget(button, 0, Qt::AlignHCenter);

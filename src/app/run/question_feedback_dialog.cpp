@@ -17,6 +17,7 @@
 #include "app/widgets/bottom_message.h"
 #include "app/widgets/icon_button.h"
 #include "app/widgets/progress_spinner.h"
+#include "app/widgets/push_button.h"
 #include "domain/support/log.h"
 
 namespace trainer {
@@ -122,11 +123,11 @@ QWidget* QuestionFeedbackDialog::buildComment() {
 }
 
 QWidget* QuestionFeedbackDialog::buildActions() {
-    m_cancel = new QPushButton;
+    m_cancel = new PushButton;
     m_cancel->setObjectName("cancelButton");
     m_cancel->setFlat(true);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    m_submit = new QPushButton;
+    m_submit = new PushButton;
     m_submit->setObjectName("submitButton");
     m_submit->setProperty("primary", true);
     m_submit->setDefault(true);

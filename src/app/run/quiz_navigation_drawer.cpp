@@ -11,6 +11,7 @@
 #include "app/shell/app_theme.h"
 #include "app/widgets/divider.h"
 #include "app/widgets/layouts.h"
+#include "app/widgets/push_button.h"
 #include "app/widgets/status_colors.h"
 #include "app/widgets/theme_follower.h"
 
@@ -102,7 +103,7 @@ void QuizNavigationDrawer::open(const QuizRun& run) {
         delete item;
     }
     for (std::size_t index = 0; index < run.questionIds().size(); ++index) {
-        auto* button = new QPushButton(buttonLabel(run, index));
+        auto* button = new PushButton(buttonLabel(run, index));
         button->setObjectName(buttonObjectName(index));
         button->setFixedSize(kButtonSize, kButtonSize);
         connect(button, &QPushButton::clicked, this, [this, index] {

@@ -24,6 +24,7 @@
 #include "app/widgets/confirm_dialog.h"
 #include "app/widgets/icon_button.h"
 #include "app/widgets/layouts.h"
+#include "app/widgets/push_button.h"
 #include "app/widgets/status_colors.h"
 #include "domain/config/app_config.h"
 #include "domain/support/log.h"
@@ -181,7 +182,7 @@ QWidget* QuizScreen::buildBottomBar() {
     m_nextButton = actionButton(Icon::ArrowForward, "nextButton");
     connect(m_nextButton, &IconButton::clicked, this, &QuizScreen::handleNext);
     m_rightSpace = emptySlot("rightSpace");
-    m_endFailedButton = new QPushButton;
+    m_endFailedButton = new PushButton;
     m_endFailedButton->setObjectName("endFailedDashboardButton");
     m_endFailedButton->hide();
     connect(m_endFailedButton, &QPushButton::clicked, this,

@@ -17,6 +17,7 @@
 #include "app/widgets/glyph_label.h"
 #include "app/widgets/icon_button.h"
 #include "app/widgets/layouts.h"
+#include "app/widgets/push_button.h"
 #include "app/widgets/status_colors.h"
 #include "app/widgets/theme_follower.h"
 
@@ -112,7 +113,7 @@ QWidget* ResultsScreen::buildScore() {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* toggle = new QPushButton(text("results.scoreBreakdown"));
+    auto* toggle = new PushButton(text("results.scoreBreakdown"));
     toggle->setObjectName("scoreBreakdownToggle");
     toggle->setFlat(true);
     toggle->setLayoutDirection(Qt::RightToLeft);

@@ -10,6 +10,7 @@
 #include "app/shell/app_theme.h"
 #include "app/shell/localisation.h"
 #include "app/widgets/divider.h"
+#include "app/widgets/push_button.h"
 #include "app/widgets/status_colors.h"
 
 namespace trainer {
@@ -26,8 +27,8 @@ RunResultDialog::RunResultDialog(const QuizResult& session, const RunTally& tall
                                  double percentageToPass, const Localisation& texts,
                                  QWidget* parent)
     : QDialog(parent),
-      m_dashboard(new QPushButton(texts.tr("results.backToDashboard"))),
-      m_results(new QPushButton(texts.tr("results.viewResults"))) {
+      m_dashboard(new PushButton(texts.tr("results.backToDashboard"))),
+      m_results(new PushButton(texts.tr("results.viewResults"))) {
     setObjectName("resultDialog");
     const QString title = texts.tr("results.title");
     setWindowTitle(title);

@@ -21,6 +21,7 @@
 #include "app/widgets/icons.h"
 #include "app/widgets/layouts.h"
 #include "app/widgets/primary_button.h"
+#include "app/widgets/push_button.h"
 
 namespace trainer {
 namespace {
@@ -41,7 +42,7 @@ QWidget* plainBar() {
 }
 
 // A flat button around the category's name and bar, as large as they are.
-class CategoryToggle : public QPushButton {
+class CategoryToggle : public PushButton {
 public:
     QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QSize(); }
     QSize minimumSizeHint() const override { return layout() ? layout()->minimumSize() : QSize(); }
@@ -68,7 +69,7 @@ TrainingModeTab::TrainingModeTab(const Quiz& quiz, const Localisation& texts, Ac
       m_sliderHeading(new QLabel),
       m_slider(new QSlider(Qt::Horizontal)),
       m_sliderValue(new QLabel),
-      m_advanced(new QPushButton),
+      m_advanced(new PushButton),
       m_start(new PrimaryButton({})) {
     setObjectName("trainingModeTab");
     m_categoriesHeading->setProperty(textRole::kProperty, textRole::title);

@@ -1,11 +1,9 @@
 #include "app/widgets/card.h"
 
 #include <QGraphicsOpacityEffect>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "app/widgets/glyph_label.h"
-#include "app/widgets/press_keys.h"
 
 namespace trainer {
 namespace {
@@ -27,7 +25,7 @@ Card::Card(QWidget* parent) : QFrame(parent), m_column(innerColumn(this)) {
 }
 
 TappableCard::TappableCard(bool showsArrow, QWidget* parent)
-    : QPushButton(parent),
+    : PushButton({}, parent),
       m_column(innerColumn(this)),
       m_arrow(new GlyphLabel(Icon::ArrowForwardIos, kArrowSize, this)) {
     setProperty("card", true);
@@ -54,13 +52,7 @@ QSize TappableCard::minimumSizeHint() const {
 void TappableCard::resizeEvent(QResizeEvent* event) {
     m_arrow->move(width() - kArrowSize - 8, 8);
     m_arrow->raise();
-    QPushButton::resizeEvent(event);
-}
-
-void TappableCard::keyPressEvent(QKeyEvent* event) {
-    if (!clickOnEnter(*this, *event)) {
-        QPushButton::keyPressEvent(event);
-    }
+    PushButton::resizeEvent(event);
 }
 
 }  // namespace trainer

@@ -5,7 +5,8 @@
 // forward arrow in its top right corner.
 
 #include <QFrame>
-#include <QPushButton>
+
+#include "app/widgets/push_button.h"
 
 class QVBoxLayout;
 
@@ -22,7 +23,7 @@ private:
     QVBoxLayout* m_column;
 };
 
-class TappableCard : public QPushButton {
+class TappableCard : public PushButton {
     Q_OBJECT
 public:
     // showsArrow: the forward arrow that tells the card opens a page.
@@ -34,7 +35,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QVBoxLayout* m_column;

@@ -6,11 +6,12 @@
 #include <QVBoxLayout>
 
 #include "app/shell/app_theme.h"
+#include "app/widgets/push_button.h"
 
 namespace trainer {
 
 ConfirmDialog::ConfirmDialog(Texts texts, QWidget* parent)
-    : QDialog(parent), m_cancel(new QPushButton(texts.cancel)) {
+    : QDialog(parent), m_cancel(new PushButton(texts.cancel)) {
     setObjectName("confirmDialog");
     setWindowTitle(texts.title);
     setAccessibleName(texts.title);
@@ -29,7 +30,7 @@ ConfirmDialog::ConfirmDialog(Texts texts, QWidget* parent)
     m_cancel->setObjectName("cancelButton");
     buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
     if (!texts.confirm.isEmpty()) {
-        m_confirm = new QPushButton(texts.confirm);
+        m_confirm = new PushButton(texts.confirm);
         m_confirm->setObjectName("confirmButton");
         if (texts.destructive) {
             m_confirm->setStyleSheet(

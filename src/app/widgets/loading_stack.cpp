@@ -7,6 +7,7 @@
 
 #include "app/shell/app_theme.h"
 #include "app/widgets/progress_spinner.h"
+#include "app/widgets/push_button.h"
 
 namespace trainer {
 namespace {
@@ -33,7 +34,7 @@ LoadingStack::LoadingStack(QWidget* content, int spinnerDiameter, QWidget* paren
     : QStackedWidget(parent),
       m_loading(centred({new ProgressSpinner(spinnerDiameter, spinnerDiameter > 24 ? 4 : 2)})),
       m_error(new QLabel),
-      m_retry(new QPushButton),
+      m_retry(new PushButton),
       m_content(content) {
     m_error->setObjectName("loadError");
     m_error->setProperty(textRole::kProperty, textRole::error);

@@ -7,6 +7,7 @@
 
 #include "app/shell/localisation.h"
 #include "app/widgets/icon_button.h"
+#include "app/widgets/push_button.h"
 
 namespace trainer {
 
@@ -41,8 +42,8 @@ QAbstractButton* MinuteStepper::stepButton(const Step& step) {
         button = new IconButton(*step.icon);
     } else {
         auto* text =
-            new QPushButton(step.minutes < 0 ? QString::number(step.minutes).replace('-', u'\u2212')
-                                             : "+" + QString::number(step.minutes));
+            new PushButton(step.minutes < 0 ? QString::number(step.minutes).replace('-', u'\u2212')
+                                            : "+" + QString::number(step.minutes));
         // The buttons share the width the minutes leave, however narrow the page.
         text->setMinimumWidth(0);
         text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

@@ -4,21 +4,20 @@
 #include <QPushButton>
 
 #include "app/widgets/progress_spinner.h"
+#include "app/widgets/push_button.h"
 
 namespace trainer {
 
 PrimaryButton::PrimaryButton(Options options, QWidget* parent)
     : QWidget(parent),
       m_options(std::move(options)),
-      m_button(new QPushButton),
+      m_button(new PushButton),
       m_spinner(new ProgressSpinner(20, 2)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_button->setObjectName("primaryButton");
     m_button->setProperty("primary", true);
     m_button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_button->setMinimumHeight(44);
-    // A push button takes Enter only as a dialog's default: the main button of a page takes it.
-    m_button->setAutoDefault(true);
     auto* inner = new QHBoxLayout(m_button);
     inner->setAlignment(Qt::AlignCenter);
     inner->addWidget(m_spinner);

@@ -1,4 +1,5 @@
 #include "app/widgets/side_menu.h"
+#include "app/widgets/push_button.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -40,7 +41,7 @@ void SideMenu::setTitle(const QString& title) {
 
 QPushButton* SideMenu::addEntry(const QString& objectName, std::optional<Icon> icon,
                                 std::function<void()> action) {
-    auto* entry = new QPushButton;
+    auto* entry = new PushButton;
     entry->setObjectName(objectName);
     entry->setFlat(true);
     entry->setStyleSheet("text-align: left; padding: 10px 12px;");

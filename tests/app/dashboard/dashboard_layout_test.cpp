@@ -50,6 +50,13 @@ TEST_P(DashboardLayoutTest, LastCardScrollsClearOfThePlayButtonAndRingLabelsSitB
         EXPECT_NEAR(label.center().x(), circle.center().x(), 4) << ring << " centred under it";
     }
 
+    // A card squeezed below its height lets its texts run over what follows, the last card's
+    // over the play button: the page scrolls instead.
+    for (const QWidget* card :
+         find<QWidget>("dashboardCards")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_GE(card->height(), card->sizeHint().height()) << card->objectName().toStdString();
+    }
+
     auto* scroll = find<QScrollArea>("dashboardScroll");
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     settle();

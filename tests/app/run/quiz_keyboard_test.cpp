@@ -103,14 +103,20 @@ TEST_F(QuizKeyboardTest, EnterAndSpacePressTheCardsAndEveryIconButton) {
 }
 
 TEST_F(QuizKeyboardTest, TabReadsTheHeaderThenTheAnswersThenTheBottomBar) {
-    EXPECT_EQ(testing::tabOrderBreaks(*quizScreen()), QStringList{});
+    const auto breaks = [this] {
+        return testing::tabOrderBreaks(*quizScreen()).join("; ").toStdString();
+    };
+    EXPECT_EQ(breaks(), "");
     click(card(1));
+    EXPECT_EQ(breaks(), "") << "an answer chosen: the answers and Submit all take Tab";
     click(button("submitButton"));
     settle();
-    EXPECT_EQ(testing::tabOrderBreaks(*quizScreen()), QStringList{}) << "after the answer";
+    EXPECT_EQ(breaks(), "") << "after the answer";
     click(button("nextButton"));
     settle();
-    EXPECT_EQ(testing::tabOrderBreaks(*quizScreen()), QStringList{}) << "the next question";
+    EXPECT_EQ(breaks(), "") << "the next question";
+    click(card(2));
+    EXPECT_EQ(breaks(), "") << "an answer chosen on the next question";
 }
 
 TEST_F(QuizKeyboardTest, EscapeAsksToLeaveAndEnterThenKeepsTheRun) {

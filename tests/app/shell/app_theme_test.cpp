@@ -75,6 +75,8 @@ TEST_P(FieldEdgeTest, EdgeStandsOutFromTheBackgroundAndTheSurfaceInBothThemes) {
         QWidget page;
         auto* column = new QVBoxLayout(&page);
         QWidget* control = GetParam().make();
+        // The edge of a field at rest: a focused one would show its text cursor instead.
+        control->setFocusPolicy(Qt::NoFocus);
         column->addWidget(control);
         page.resize(200, 80);
         page.show();

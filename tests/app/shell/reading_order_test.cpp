@@ -1,6 +1,7 @@
 // Tab follows the reading order on the main screens, top to bottom and left to right, with the
 // shipped quiz and a fresh documents folder.
 
+#include <QTabBar>
 #include <any>
 #include <functional>
 #include <ostream>
@@ -17,6 +18,8 @@ struct Page {
     const char* name;
     const char* location;
     std::function<std::any()> argument;
+    // Brings up the part of the page to read, when it is not the first one shown.
+    std::function<void(QWidget& page)> reveal = [](QWidget&) {};
 };
 
 std::ostream& operator<<(std::ostream& out, const Page& page) {
@@ -33,12 +36,18 @@ TEST_P(ReadingOrderTest, TabFollowsTheReadingOrder) {
     router.push(GetParam().location, GetParam().argument());
     settle();
     ASSERT_EQ(router.location(), GetParam().location);
-    EXPECT_EQ(testing::tabOrderBreaks(*currentPage()), QStringList{});
+    GetParam().reveal(*currentPage());
+    settle();
+    EXPECT_EQ(testing::tabOrderBreaks(*currentPage()).join("; ").toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MainScreens, ReadingOrderTest,
     ::testing::Values(
+        Page{"Dashboard", "/quiz-dashboard", [] { return std::any(testing::shippedQuiz()); }},
+        Page{"StartScreen", "/start-quiz", [] { return std::any(testing::shippedQuiz()); }},
+        Page{"StartScreenExamTab", "/start-quiz", [] { return std::any(testing::shippedQuiz()); },
+             [](QWidget& page) { page.findChild<QTabBar*>("startQuizTabs")->setCurrentIndex(1); }},
         Page{"Statistics", "/view_statistics", [] { return std::any(testing::shippedQuiz()); }},
         Page{"History", "/view_history", [] { return std::any(testing::shippedQuiz()); }},
         Page{"Leaderboard", "/leaderboard", [] { return std::any(testing::shippedQuiz()); }},

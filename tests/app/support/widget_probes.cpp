@@ -1,5 +1,6 @@
 #include "tests/app/support/widget_probes.h"
 
+#include <QAbstractScrollArea>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
@@ -33,6 +34,20 @@ bool readsAfter(const QRect& first, const QRect& second) {
     return sameRow && second.left() >= first.right() - kRowSlack;
 }
 
+// Where a control reads, next to another one: a control inside a scrolling area that does not hold
+// the other reads where the area stands, as its content scrolls within it. So the content of an
+// area is read before a button that floats over it.
+QRect placeBeside(const QWidget& widget, const QWidget& other, const QWidget& page) {
+    const QWidget* shown = &widget;
+    for (const QWidget* outer = widget.parentWidget(); outer && outer != &page;
+         outer = outer->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(outer) && !outer->isAncestorOf(&other)) {
+            shown = outer;
+        }
+    }
+    return QRect(shown->mapTo(&page, QPoint(0, 0)), shown->size());
+}
+
 }  // namespace
 
 QColor mostContrastingPixel(QWidget& widget, const QColor& background) {
@@ -62,13 +77,12 @@ QStringList tabOrderBreaks(QWidget& page) {
             visited.push_back(widget);
         }
     }
-    const auto placeOf = [&page](const QWidget* widget) {
-        return QRect(widget->mapTo(&page, QPoint(0, 0)), widget->size());
-    };
     QStringList breaks;
     for (std::size_t i = 1; i < visited.size(); ++i) {
-        if (!readsAfter(placeOf(visited[i - 1]), placeOf(visited[i]))) {
-            breaks << nameOf(*visited[i - 1]) + " -> " + nameOf(*visited[i]);
+        const QWidget& first = *visited[i - 1];
+        const QWidget& second = *visited[i];
+        if (!readsAfter(placeBeside(first, second, page), placeBeside(second, first, page))) {
+            breaks << nameOf(first) + " -> " + nameOf(second);
         }
     }
     return breaks;

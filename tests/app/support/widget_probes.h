@@ -17,7 +17,9 @@ QColor mostContrastingPixel(QWidget& widget, const QColor& background);
 
 // The pairs of controls of the page, one after the other in the Tab order, where the second does
 // not follow the first in reading order (below it, on the same row to its right, or inside it),
-// each as "first -> second" by object name. Only the controls shown and enabled are counted.
+// each as "first -> second" by object name. Only the controls shown and enabled are counted; a
+// scrolling area's content is read where the area stands, all of it before a button floating over
+// the area.
 QStringList tabOrderBreaks(QWidget& page);
 
 }  // namespace trainer::testing

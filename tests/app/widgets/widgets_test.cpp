@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
@@ -14,12 +16,14 @@
 #include "app/shell/app_theme.h"
 #include "app/shell/router.h"
 #include "app/widgets/bottom_message.h"
+#include "app/widgets/card.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/floating_action_button.h"
 #include "app/widgets/flow_layout.h"
 #include "app/widgets/icon_button.h"
 #include "app/widgets/primary_button.h"
 #include "app/widgets/progress_spinner.h"
+#include "app/widgets/push_button.h"
 
 namespace trainer {
 namespace {
@@ -127,6 +131,22 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonKind{"PrimaryButton",
                    [](QWidget& page) {
                        return (new PrimaryButton({"Start", [] {}}, &page))->button();
+                   }},
+        ButtonKind{"TextButton", [](QWidget& page) { return new PushButton("Retry", &page); }},
+        ButtonKind{"TappableCard", [](QWidget& page) { return new TappableCard(true, &page); }},
+        // Enter on a focused button presses that one, not the dialog's default.
+        ButtonKind{"DialogButtonBesideTheDefault",
+                   [](QWidget& page) {
+                       auto* dialog = new QDialog(&page);
+                       auto* buttons = new QDialogButtonBox(dialog);
+                       auto* cancel = new PushButton("Cancel");
+                       cancel->setAutoDefault(false);
+                       buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+                       auto* create = new PushButton("Create");
+                       buttons->addButton(create, QDialogButtonBox::AcceptRole);
+                       create->setDefault(true);
+                       dialog->show();
+                       return cancel;
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
