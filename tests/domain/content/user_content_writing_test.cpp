@@ -168,9 +168,9 @@ TEST_F(UserContentWritingTest, TextsThatLookLikeNumbersAreQuotedAndReadBackAsWri
     for (std::size_t index = 0; index < texts.size(); ++index) {
         const int id = 10000 + static_cast<int>(index);
         const std::string& text = texts[index];
-        own.questions.push_back(ownQuestion(id, text, {{1, true, text, 0}, {3, false, "x", 0}}));
-        own.questions.edit(own.questions.size() - 1).parameters =
-            text;  // no marker of the shipped content
+        Question& question = own.questions.emplace_back(
+            ownQuestion(id, text, {{1, true, text, 0}, {3, false, "x", 0}}));
+        question.parameters = text;  // no marker of the shipped content
         own.categories.push_back({id, text, text, 0, 1, text, text});
         own.explanations.push_back({id, text, text, text, text, false});
     }
