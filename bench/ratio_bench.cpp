@@ -68,9 +68,9 @@ struct Row {
 
 // A new engine over the questions, initialised: the time of its creation and initialisation.
 // Copying the questions in, and destroying the engine, happen off the clock.
-double initialisation(const std::vector<Question>& questions,
+double initialisation(const ContentList<Question>& questions,
                       const std::filesystem::path& documents) {
-    std::vector<Question> own = questions;
+    ContentList<Question> own = questions;
     std::optional<QuizStatisticManager> engine;
     return millisecondsOf([&] {
         engine.emplace(std::move(own), 8, statisticsEnvironment(documents));
@@ -104,7 +104,7 @@ SizeResult measureSize(const std::filesystem::path& program, int size) {
     const QuizLoad load(assets, quiz.stem);
 
     QuizLoad::forget();
-    const std::vector<Question> questions = load.run().questions;
+    const ContentList<Question> questions = load.run().questions;
     const std::filesystem::path documents = folder.path() / "documents";
     auto manager =
         std::make_unique<QuizStatisticManager>(questions, 8, statisticsEnvironment(documents));

@@ -53,7 +53,7 @@ Quiz storeOwn(const QuizListItem& entry, LoadedQuiz own, int count,
 Quiz shippedQuizWithOwnQuestions(int count) {
     const QuizListItem entry = AppRouter::quizListManager()->loadQuizList().front();
     return storeOwn(entry, quizManager().loadUserQuizContent(entry), count,
-                    quizManager().build(entry).quiz.categories);
+                    quizManager().build(entry).quiz.categories.toVector());
 }
 
 Quiz ownQuiz(int questionCount, int categoryCount) {
@@ -63,7 +63,7 @@ Quiz ownQuiz(int questionCount, int categoryCount) {
         own.quiz.categories.push_back(
             {.id = 10000 + i, .name = "Category " + std::to_string(i + 1), .sortindex = i});
     }
-    const std::vector<QuestionCategory> categories = own.quiz.categories;
+    const std::vector<QuestionCategory> categories = own.quiz.categories.toVector();
     return storeOwn(entry, std::move(own), questionCount, categories);
 }
 

@@ -92,7 +92,7 @@ void BM_PrioritySelection(benchmark::State& state) {
     const std::vector<int> categories = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     const std::vector<QuestionPriority> order = {QuestionPriority::WRONG, QuestionPriority::DUE,
                                                  QuestionPriority::HARD, QuestionPriority::NEW};
-    const std::vector<Question> bank = manager->questions();
+    const ContentList<Question>& bank = manager->questions();
     for (auto _ : state) {
         benchmark::DoNotOptimize(manager->getFilteredQuestions(categories, 20, order, bank));
     }

@@ -11,15 +11,16 @@
 namespace trainer {
 namespace {
 
+// Appends the record, or puts it in the place of the one with its id; true when appended.
 template <typename Record>
-void addOrReplace(std::vector<Record>& records, const Record& record) {
-    const auto same = std::find_if(records.begin(), records.end(),
-                                   [&](const Record& other) { return other.id == record.id; });
+bool addOrReplace(ContentList<Record>& records, const Record& record) {
+    const auto same = std::ranges::find(records, record.id, &Record::id);
     if (same == records.end()) {
         records.push_back(record);
-    } else {
-        *same = record;
+        return true;
     }
+    records.edit(static_cast<std::size_t>(same - records.begin())) = record;
+    return false;
 }
 
 }  // namespace
@@ -60,17 +61,10 @@ bool QuizNotifier::saveUserQuestion(const Question& question,
         return false;
     }
     LoadedQuiz updated = state().value();
-    std::vector<Question>& questions = updated.quiz.questions;
-    const auto same = std::find_if(questions.begin(), questions.end(),
-                                   [&](const Question& other) { return other.id == question.id; });
-    const bool isNew = same == questions.end();
-    if (isNew) {
-        log::debug("QuizNotifier: Adding new question " + questionId);
-        questions.push_back(question);
-    } else {
-        *same = question;
-        log::debug("QuizNotifier: Updating existing question " + questionId);
-    }
+    const bool isNew = addOrReplace(updated.quiz.questions, question);
+    log::debug((isNew ? "QuizNotifier: Adding new question "
+                      : "QuizNotifier: Updating existing question ") +
+               questionId);
     if (explanation) {
         addOrReplace(updated.quiz.explanations, *explanation);
     }

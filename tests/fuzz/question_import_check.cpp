@@ -36,10 +36,10 @@ const Quiz& targetQuiz() {
     return quiz;
 }
 
-template <typename Record>
-std::set<int> idsOf(const std::vector<Record>& records) {
+template <typename Records>
+std::set<int> idsOf(const Records& records) {
     std::set<int> ids;
-    for (const Record& record : records) {
+    for (const auto& record : records) {
         ids.insert(record.id);
     }
     return ids;
@@ -68,7 +68,7 @@ void requireQuestion(const Question& question, const ImportResult& result) {
 }
 
 template <typename Record>
-void requireNewIds(const std::vector<Record>& created, const std::vector<Record>& existing,
+void requireNewIds(const std::vector<Record>& created, const ContentList<Record>& existing,
                    std::string_view what) {
     const std::set<int> ids = idsOf(created);
     require(ids.size() == created.size(), std::string(what) + " get unique ids");

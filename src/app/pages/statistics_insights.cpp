@@ -160,7 +160,7 @@ Phrase categoryStatsPhrase(const CategoryPerformance& performance) {
 namespace {
 
 std::optional<InsightRow> weakestCategoryRow(const TrainingInsights& insights,
-                                             const std::vector<QuestionCategory>& categories) {
+                                             const ContentList<QuestionCategory>& categories) {
     if (!insights.weakestCategory || !insights.weakestCategoryStats) {
         return std::nullopt;
     }
@@ -207,7 +207,7 @@ std::vector<InsightLine> masteryLines(const TrainingInsights& insights,
 }  // namespace
 
 std::vector<InsightRow> trainingInsightRows(const TrainingInsights& insights,
-                                            const std::vector<QuestionCategory>& categories,
+                                            const ContentList<QuestionCategory>& categories,
                                             const InsightWording& wording) {
     std::vector<InsightRow> rows{
         {"timeSpentInsight",

@@ -12,6 +12,7 @@
 
 #include "app/shell/localisation.h"
 #include "app/widgets/icons.h"
+#include "domain/content/content_list.h"
 #include "domain/content/question_category.h"
 #include "domain/training/training_insights.h"
 
@@ -86,7 +87,7 @@ InsightRow focusInsight(const ExamFigures& figures);
 // Time spent, consistency, the weakest category (only when it is one of the quiz's categories)
 // and the time to mastery with its breakdown and recommendations.
 std::vector<InsightRow> trainingInsightRows(const TrainingInsights& insights,
-                                            const std::vector<QuestionCategory>& categories,
+                                            const ContentList<QuestionCategory>& categories,
                                             const InsightWording& wording);
 
 // "statistics.training_categoryStats" of a category's correct rate and question count.

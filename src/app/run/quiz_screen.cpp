@@ -263,7 +263,7 @@ void QuizScreen::showExplanation() {
         "/explanation",
         ExplanationRouteArgument{explanationFor(quiz, m_run->currentQuestion().explanationId,
                                                 text("quiz.noExplanation")),
-                                 quiz.explanations});
+                                 quiz.explanations.toVector()});
 }
 
 void QuizScreen::openDrawer() {

@@ -240,7 +240,8 @@ void ResultDetailScreen::showExplanation() {
         found != m_quiz.explanations.end()
             ? *found
             : Explanation{.id = 0, .text = text("resultDetail.noExplanation").toStdString()};
-    context().router.push("/explanation", ExplanationRouteArgument{shown, m_quiz.explanations});
+    context().router.push("/explanation",
+                          ExplanationRouteArgument{shown, m_quiz.explanations.toVector()});
 }
 
 }  // namespace trainer

@@ -4,8 +4,8 @@
 // the highest id in use, plus 1, upwards, passing over ids that the file names for its own rows.
 
 #include <cstdint>
+#include <ranges>
 #include <set>
-#include <vector>
 
 #include "domain/content/quiz.h"
 
@@ -31,10 +31,10 @@ int highestExplanationId(const Quiz& quiz);
 int highestCategoryId(const Quiz& quiz);
 
 // The highest id of the records, or 0 for none.
-template <typename Record>
-int highestId(const std::vector<Record>& records) {
+template <std::ranges::input_range Records>
+int highestId(const Records& records) {
     int highest = 0;
-    for (const Record& record : records) {
+    for (const auto& record : records) {
         highest = record.id > highest ? record.id : highest;
     }
     return highest;

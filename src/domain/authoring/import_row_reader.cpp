@@ -1,5 +1,6 @@
 #include "domain/authoring/import_row_reader.h"
 
+#include <algorithm>
 #include <string>
 
 #include "domain/authoring/import_cells.h"
@@ -29,6 +30,13 @@ QuestionDifficulty difficultyOf(std::optional<int> number) {
         default:
             return QuestionDifficulty::MODERATE;
     }
+}
+
+// The first category of the name; none when there is none.
+template <typename Categories>
+const QuestionCategory* named(const Categories& categories, const std::string& name) {
+    const auto found = std::ranges::find(categories, name, &QuestionCategory::name);
+    return found == std::ranges::end(categories) ? nullptr : &*found;
 }
 
 }  // namespace
@@ -61,11 +69,9 @@ int ImportRowReader::questionId(const CsvRow& row) const {
 int ImportRowReader::categoryId(const CsvRow& row, const std::vector<QuestionCategory>& created,
                                 std::optional<QuestionCategory>& newCategory) const {
     const std::string name = trimmedCell(row, m_header, "CATEGORY");
-    for (const auto* categories : {&m_quiz.categories, &created}) {
-        for (const QuestionCategory& category : *categories) {
-            if (category.name == name) {
-                return category.id;
-            }
+    for (const QuestionCategory* known : {named(m_quiz.categories, name), named(created, name)}) {
+        if (known != nullptr) {
+            return known->id;
         }
     }
     newCategory = QuestionCategory{

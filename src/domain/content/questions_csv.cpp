@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <variant>
 
 #include "domain/content/content_csv.h"
 #include "domain/content/correct_answers.h"
@@ -59,17 +61,51 @@ std::vector<AnswerColumn> answerColumns(const ContentCsvHeader& header) {
     return columns;
 }
 
-std::vector<Answer> readAnswers(const CsvRow& row, const std::vector<AnswerColumn>& columns,
+// A cell that gives an answer: a number, or text that is not blank.
+bool givesAnswer(const CsvRow& row, const AnswerColumn& column) {
+    if (column.index >= row.size()) {
+        return false;
+    }
+    const auto* text = std::get_if<std::string>(&row[column.index]);
+    return text == nullptr || !trimmed(*text).empty();
+}
+
+// A row is dropped once it is read: when no log line shows it afterwards, its texts are taken out
+// of it rather than copied, which for a large file saves a copy of every text.
+struct RowTexts {
+    CsvRow& row;
+    bool mayTake;
+
+    // The text of the cell at the index, as csvCellText gives it.
+    std::string text(std::size_t index) const {
+        auto* text = std::get_if<std::string>(&row[index]);
+        return mayTake && text ? std::move(*text) : csvCellText(row[index]);
+    }
+    // As trimmedCellText gives it.
+    std::string trimmedText(std::size_t index) const {
+        auto* text = std::get_if<std::string>(&row[index]);
+        if (!mayTake || !text || trimmed(*text).size() != text->size()) {
+            return trimmedCellText(row[index]);
+        }
+        return std::move(*text);
+    }
+};
+
+std::vector<Answer> readAnswers(const RowTexts& texts, const std::vector<AnswerColumn>& columns,
                                 const CorrectAnswers& correct, const LazyRowText& rowText) {
+    const CsvRow& row = texts.row;
     std::vector<Answer> answers;
-    answers.reserve(columns.size());
+    // Exactly the room needed: the lists live as long as the quiz.
+    answers.reserve(static_cast<std::size_t>(
+        std::count_if(columns.begin(), columns.end(),
+                      [&row](const AnswerColumn& column) { return givesAnswer(row, column); })));
     for (const AnswerColumn& column : columns) {
         if (column.index >= row.size()) {
             logQuizContent("Warning: Row " + rowText.text() +
                            " has fewer columns than expected for header " + column.name);
             continue;
         }
-        std::string text = trimmedCellText(row[column.index]);
+        std::string text = texts.trimmedText(column.index);
         if (!text.empty()) {
             answers.push_back({column.number, correct.contains(column.number), std::move(text), 0});
         }
@@ -146,11 +182,14 @@ std::optional<std::string> parameters(const CsvRow& row, const NamedColumn& colu
     return text.empty() ? std::nullopt : std::optional(std::move(text));
 }
 
-Question readQuestion(const CsvRow& row, const QuestionColumns& columns) {
+// `wholeRow`: the row has a cell for every column of the header, so that no cell is missing and
+// no log line or error shows the row.
+Question readQuestion(CsvRow& row, const QuestionColumns& columns, bool wholeRow) {
     const LazyRowText rowText(row);
     const auto correct = CorrectAnswers::parse(csvCellText(requireCell(row, columns.correct)),
                                                [&rowText] { return rowText.text(); });
-    std::vector<Answer> answers = readAnswers(row, columns.answers, correct, rowText);
+    const RowTexts texts{row, wholeRow};
+    std::vector<Answer> answers = readAnswers(texts, columns.answers, correct, rowText);
     Question question;
     question.id = integerOr(row, columns.id, -1);
     question.questionCategoryId = integerOr(row, columns.category, 0);
@@ -161,7 +200,8 @@ Question readQuestion(const CsvRow& row, const QuestionColumns& columns) {
     question.mandatory = mandatory && isTrueCell(*mandatory);
     question.questionType = questionType(requireCell(row, columns.type), question.id);
     question.difficulty = difficulty(requireCell(row, columns.difficulty), question.id);
-    question.text = csvCellText(requireCell(row, columns.question));
+    requireCell(row, columns.question);  // throws when the cell is missing
+    question.text = texts.text(*columns.question.index);
     question.answers = std::move(answers);
     return question;
 }
@@ -170,10 +210,14 @@ Question readQuestion(const CsvRow& row, const QuestionColumns& columns) {
 // at once, so the file is never held as a whole table.
 class QuestionRows {
 public:
-    void add(const CsvRow& row) {
+    // Room for the rows to come, so that the list never grows (and moves) while it fills.
+    void expect(std::size_t dataRows) { m_questions.reserve(dataRows); }
+
+    void add(CsvRow& row) {
         m_check.see(row);
         if (!m_header) {
             m_header.emplace(row);
+            m_headerCells = row.size();
             return;
         }
         if (m_dataRows++ == 0) {
@@ -183,7 +227,7 @@ public:
             return;
         }
         try {
-            m_questions.push_back(readQuestion(row, *m_columns));
+            m_questions.push_back(readQuestion(row, *m_columns, row.size() >= m_headerCells));
         } catch (const std::exception& error) {
             logQuizContent("Error parsing question row: " + csvRowText(row), error.what());
             ++m_leftOut;
@@ -206,7 +250,7 @@ public:
             unread->note(std::to_string(m_leftOut) + " data rows did not read");
         }
         // The list may live as long as the process, in the shipped-quiz cache: without the room
-        // its growth left.
+        // left unused by rows of several lines and by rows that did not read.
         m_questions.shrink_to_fit();
         return std::move(m_questions);
     }
@@ -230,6 +274,7 @@ private:
 
     RunTogetherCheck m_check;
     std::optional<ContentCsvHeader> m_header;
+    std::size_t m_headerCells = 0;
     std::size_t m_dataRows = 0;
     std::vector<std::string> m_missing;
     std::optional<QuestionColumns> m_columns;
@@ -237,12 +282,26 @@ private:
     std::size_t m_leftOut = 0;
 };
 
+// The questions a file can hold at most: one per line after the header (exact for a file without
+// line breaks inside its fields), and no more than rows long enough for the required cells (a
+// comma after each but the last, then the row end), so that a file of blank lines reserves little.
+std::size_t mostQuestionsIn(std::string_view text) {
+    std::size_t lineEnds = 0;
+    for (auto at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
+        ++lineEnds;
+    }
+    const std::size_t lines = lineEnds + (text.empty() || text.back() == '\n' ? 0 : 1);
+    const std::size_t shortestRow = kRequiredColumns.size();
+    return std::min(lines > 0 ? lines - 1 : 0, text.size() / shortestRow + 1);
+}
+
 }  // namespace
 
 std::vector<Question> readQuestionsCsv(std::string_view text, UnreadRows* unread) {
     QuestionRows rows;
+    rows.expect(mostQuestionsIn(text));
     const bool endsInsideQuotes =
-        forEachCsvRow(text, kContentCsv, [&rows](const CsvRow& row) { rows.add(row); });
+        forEachCsvRow(text, kContentCsv, [&rows](CsvRow& row) { rows.add(row); });
     return rows.finish(endsInsideQuotes, unread);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/content/content_list.h"
 #include "domain/content/explanation.h"
 #include "domain/content/question.h"
 #include "domain/content/question_category.h"
@@ -24,9 +25,11 @@ struct Quiz {
     std::string name{};
     int quizCategoryId = 0;
     std::string language{};
-    std::vector<Question> questions{};  // shipped first, then the user's own
-    std::vector<Explanation> explanations{};
-    std::vector<QuestionCategory> categories{};
+    // Shipped first, then the user's own. A built quiz shares the shipped records with the
+    // cache (ContentList); changing them changes this quiz only.
+    ContentList<Question> questions{};
+    ContentList<Explanation> explanations{};
+    ContentList<QuestionCategory> categories{};
     bool canBeExported = false;
     double percentageToPassExam = 0.0;  // percent, 0 to 100
     int timeForExam = 0;                // minutes

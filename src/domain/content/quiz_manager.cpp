@@ -94,7 +94,7 @@ void QuizManager::clearCacheForTesting() {
 }
 
 std::shared_ptr<const Quiz> QuizManager::shippedQuiz(const std::string& stem) const {
-    return shipped_quiz_cache::add(stem, std::make_shared<const Quiz>(m_shipped.read(stem)));
+    return shipped_quiz_cache::add(stem, m_shipped.read(stem));
 }
 
 // A quiz that only the user's files hold; none when the user has no metadata of the stem.

@@ -18,9 +18,8 @@ bool QuizManager::deleteUserQuestionAndCleanup(const QuizListItem& entry, int qu
         const auto lock = lockQuizData();
         LoadedQuiz own = loadUserQuizContent(entry);
         readableUserContent(fileStem(entry), own.userContentLoaded);
-        if (std::erase_if(own.quiz.questions, [&](const Question& question) {
-                return question.id == questionId;
-            }) == 0) {
+        if (own.quiz.questions.eraseIf(
+                [&](const Question& question) { return question.id == questionId; }) == 0) {
             logQuizContent("Question " + id + " not found in user content for quiz " + quizId +
                            ". Cannot delete.");
             return false;

@@ -2,26 +2,30 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace trainer {
 namespace {
 
 template <typename T>
-void append(std::vector<T>& list, const std::vector<T>& more) {
-    list.insert(list.end(), more.begin(), more.end());
+void append(ContentList<T>& list, const ContentList<T>& more) {
+    for (const T& record : more) {
+        list.push_back(record);
+    }
 }
 
 // The user's question replaces the shipped one of its id in its place; the others follow.
-void mergeQuestions(std::vector<Question>& questions, const std::vector<Question>& own) {
+void mergeQuestions(ContentList<Question>& questions, const ContentList<Question>& own) {
     std::unordered_map<int, const Question*> ownById;
     for (const Question& question : own) {
         ownById.try_emplace(question.id, &question);
     }
     std::unordered_set<int> shippedIds;
-    for (Question& question : questions) {
-        shippedIds.insert(question.id);
-        if (const auto found = ownById.find(question.id); found != ownById.end()) {
-            question = *found->second;
+    for (std::size_t index = 0; index < questions.size(); ++index) {
+        const int id = std::as_const(questions)[index].id;
+        shippedIds.insert(id);
+        if (const auto found = ownById.find(id); found != ownById.end()) {
+            questions.edit(index) = *found->second;
         }
     }
     for (const Question& question : own) {

@@ -24,9 +24,13 @@ std::shared_ptr<const Quiz> find(const std::string& stem) {
     return entry == cache().quizzes.end() ? nullptr : entry->second;
 }
 
-std::shared_ptr<const Quiz> add(const std::string& stem, std::shared_ptr<const Quiz> quiz) {
+std::shared_ptr<const Quiz> add(const std::string& stem, Quiz quiz) {
+    quiz.questions.share();
+    quiz.explanations.share();
+    quiz.categories.share();
+    auto kept = std::make_shared<const Quiz>(std::move(quiz));
     std::lock_guard lock(cache().mutex);
-    return cache().quizzes.try_emplace(stem, std::move(quiz)).first->second;
+    return cache().quizzes.try_emplace(stem, std::move(kept)).first->second;
 }
 
 void clear() {

@@ -7,7 +7,7 @@
 namespace trainer {
 namespace {
 
-std::vector<Question> ownQuestions(const std::vector<Question>& questions) {
+std::vector<Question> ownQuestions(const ContentList<Question>& questions) {
     std::vector<Question> own;
     std::copy_if(questions.begin(), questions.end(), std::back_inserter(own),
                  [](const Question& question) { return question.isUserCreated(); });
@@ -15,7 +15,7 @@ std::vector<Question> ownQuestions(const std::vector<Question>& questions) {
 }
 
 template <typename Record>
-std::vector<Record> ownRecords(const std::vector<Record>& records) {
+std::vector<Record> ownRecords(const ContentList<Record>& records) {
     std::vector<Record> own;
     std::copy_if(records.begin(), records.end(), std::back_inserter(own),
                  [](const Record& record) { return isUserContentId(record.id); });

@@ -4,9 +4,9 @@
 // category, filled by priority when an order is given, always asked in random order.
 
 #include <optional>
-#include <span>
 #include <vector>
 
+#include "domain/content/content_list.h"
 #include "domain/content/question.h"
 #include "domain/content/quiz_enums.h"
 #include "domain/support/local_date_time.h"
@@ -19,7 +19,7 @@ struct SelectionRequest {
     std::vector<int> categoryIds{};  // none chosen: nothing is eligible
     int maxQuestions = 0;            // 0 (or below) for all eligible questions
     std::optional<std::vector<QuestionPriority>> questionPriorityOrder{};  // none or empty: random
-    std::span<const Question> questionBank{};  // empty: every statistic is in the pool
+    ContentList<Question> questionBank{};  // empty: every statistic is in the pool
 };
 
 // Question ids in run order. Within a priority the members that come first in statistics order

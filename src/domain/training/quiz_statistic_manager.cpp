@@ -59,7 +59,7 @@ void storeAtStart(Store store) {
 
 }  // namespace
 
-QuizStatisticManager::QuizStatisticManager(std::vector<Question> questions, int quizId,
+QuizStatisticManager::QuizStatisticManager(ContentList<Question> questions, int quizId,
                                            StatisticsEnvironment environment,
                                            bool userContentLoaded)
     : m_questions(std::move(questions)),
@@ -156,7 +156,7 @@ bool QuizStatisticManager::removeObsoleteStatistics() {
     return true;
 }
 
-bool QuizStatisticManager::syncQuestions(const std::vector<Question>& questions) {
+bool QuizStatisticManager::syncQuestions(const ContentList<Question>& questions) {
     if (questions.empty()) {
         return false;
     }

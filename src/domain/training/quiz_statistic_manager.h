@@ -7,9 +7,9 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <vector>
 
+#include "domain/content/content_list.h"
 #include "domain/content/question.h"
 #include "domain/training/category_performance.h"
 #include "domain/training/exam_settings.h"
@@ -30,12 +30,12 @@ class QuizStatisticManager {
 public:
     // `userContentLoaded` false: the user's own questions are missing from `questions`, so the
     // statistics of questions not in the list are kept rather than pruned. Not initialised yet.
-    QuizStatisticManager(std::vector<Question> questions, int quizId,
+    QuizStatisticManager(ContentList<Question> questions, int quizId,
                          StatisticsEnvironment environment, bool userContentLoaded = true);
 
     int quizId() const { return m_quizId; }
     // As given at creation; never replaced.
-    const std::vector<Question>& questions() const { return m_questions; }
+    const ContentList<Question>& questions() const { return m_questions; }
     const StatisticMap& statistics() const { return m_statistics; }
     bool isInitialized() const { return m_isInitialized; }
     int timeForExam() const { return m_exam.timeForExam; }  // minutes
@@ -51,7 +51,7 @@ public:
     void initializeStatistics();
     // Adds statistics for new questions and rebuilds those whose answer count, category or
     // difficulty changed; saves and recalculates when anything changed, and then returns true.
-    bool syncQuestions(const std::vector<Question>& questions);
+    bool syncQuestions(const ContentList<Question>& questions);
     // Applies a finished run, saves, recalculates and has the quiz's progress and mastery
     // achievements checked.
     void processQuizResults(const QuizResult& result);
@@ -71,7 +71,7 @@ public:
     std::vector<int> getFilteredQuestions(
         const std::vector<int>& categoryIds, int maxQuestions,
         const std::optional<std::vector<QuestionPriority>>& questionPriorityOrder,
-        std::span<const Question> questionBank);
+        const ContentList<Question>& questionBank);
     // The seven counts, kept until the next save or change.
     PriorityCounts getCountsForAllPriorities();
     int getNewQuestionCount() { return countOf(QuestionPriority::NEW); }
@@ -103,7 +103,7 @@ private:
     void replaySessions(const std::vector<QuizResult>& sessions);
     LocalDateTime now() const { return m_environment.clock->now(); }
 
-    std::vector<Question> m_questions;
+    ContentList<Question> m_questions;
     int m_quizId;
     StatisticsEnvironment m_environment;
     bool m_userContentLoaded;

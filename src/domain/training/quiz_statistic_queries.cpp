@@ -10,7 +10,7 @@ namespace trainer {
 std::vector<int> QuizStatisticManager::getFilteredQuestions(
     const std::vector<int>& categoryIds, int maxQuestions,
     const std::optional<std::vector<QuestionPriority>>& questionPriorityOrder,
-    std::span<const Question> questionBank) {
+    const ContentList<Question>& questionBank) {
     const SelectionRequest request{.categoryIds = categoryIds,
                                    .maxQuestions = maxQuestions,
                                    .questionPriorityOrder = questionPriorityOrder,

@@ -15,7 +15,7 @@ QuestionWords QuestionWords::of(const Question& question) {
     return words;
 }
 
-QuizTextFigures::QuizTextFigures(const std::vector<Question>& questions) {
+QuizTextFigures::QuizTextFigures(const ContentList<Question>& questions) {
     double questionWords = 0;
     double answerWords = 0;
     std::size_t answers = 0;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "domain/content/content_list.h"
 #include "domain/content/question.h"
 
 namespace trainer {
@@ -20,7 +21,7 @@ struct QuestionWords {
 
 class QuizTextFigures {
 public:
-    explicit QuizTextFigures(const std::vector<Question>& questions);
+    explicit QuizTextFigures(const ContentList<Question>& questions);
 
     // Mean words per question text; 10 for a quiz without questions.
     double meanQuestionWords() const { return m_meanQuestionWords; }

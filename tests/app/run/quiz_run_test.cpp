@@ -97,7 +97,7 @@ TEST_F(QuizRunTest, ReviewMarksStayOpenAndMarkingTheLastOpenQuestionEndsTheExam)
 }
 
 TEST_F(QuizRunTest, AQuestionWithoutAnswersIsSubmittedEmptyAsWrongAndNeverComesBack) {
-    quiz.questions[0].answers.clear();
+    quiz.questions.edit(0).answers.clear();
     QuizRun quizRun =
         run({101, 102}, testing::trainingParameters(StopCondition::ALL_ANSWERED, false));
     EXPECT_TRUE(quizRun.canSubmit());

@@ -447,8 +447,8 @@ TEST_F(QuizScreenTest, TheHistoryMarkShowsHowTheQuestionStoodBeforeTheRun) {
 
 TEST_F(QuizScreenTest, TheExplanationButtonOpensTheExplanationOrThePlaceholder) {
     quiz.explanations = {{.id = 7, .name = "Flag signals", .text = "Flags speak by colour."}};
-    quiz.questions[0].explanationId = 7;
-    quiz.questions[1].explanationId = 99;
+    quiz.questions.edit(0).explanationId = 7;
+    quiz.questions.edit(1).explanationId = 99;
     openRun(quiz, {101, 102, 103}, testing::trainingParameters(StopCondition::ALL_ANSWERED, true));
     answer(true);
     chooseAnswers(true);
@@ -493,7 +493,7 @@ TEST_F(QuizScreenTest, FeedbackOnASubmittedQuestionOpensTheReportAndTheRunGoesOn
 }
 
 TEST_F(QuizScreenTest, AQuestionWithoutAnswersIsSubmittedEmptyAndRecordedWrong) {
-    quiz.questions[0].answers.clear();
+    quiz.questions.edit(0).answers.clear();
     openRun(quiz, {101, 102}, testing::trainingParameters(StopCondition::ALL_ANSWERED, false));
     EXPECT_TRUE(find<IconButton>("submitButton")->isEnabled());
     submit();

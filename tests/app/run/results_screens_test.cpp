@@ -205,8 +205,8 @@ TEST_F(ResultsFixture, TheDetailOfADeletedQuestionShowsItsPreviewAndSaysSo) {
 
 TEST_F(ResultsFixture, TheDetailOpensTheExplanationOrThePlaceholder) {
     quiz.explanations = {{.id = 7, .name = "Flag signals", .text = "Flags speak by colour."}};
-    quiz.questions[0].explanationId = 7;
-    quiz.questions[1].explanationId = 8;
+    quiz.questions.edit(0).explanationId = 7;
+    quiz.questions.edit(1).explanationId = 8;
     provideStatistics(quiz);
     openDetail({.questionId = 101, .givenAnswerIds = {1}});
     click(find<IconButton>("explanationButton"));

@@ -150,7 +150,7 @@ TEST(ExplanationEdit, NewIdIsAboveAnIdThatAnotherQuestionNamesWithoutARecord) {
     // What a stopped save of an older version left: a question naming an explanation no file
     // holds. A new explanation with that id would become that question's too.
     Quiz quiz = quizWith({10000, 10001}, {1});
-    quiz.questions[1].explanationId = 10009;
+    quiz.questions.edit(1).explanationId = 10009;
     const ExplanationEdit edit = editExplanation(quiz, 10000, 0, "", "Mine");
     EXPECT_EQ(edit.explanationId, 10010);
 }

@@ -121,7 +121,7 @@ std::string importOfOwnRecords(const std::string& letter) {
 }
 
 template <typename Record>
-const Record* recordWithId(const std::vector<Record>& records, int id) {
+const Record* recordWithId(const ContentList<Record>& records, int id) {
     const auto found = std::find_if(records.begin(), records.end(),
                                     [id](const Record& record) { return record.id == id; });
     return found == records.end() ? nullptr : &*found;
@@ -178,9 +178,9 @@ TEST_F(QuestionImportRoundTrip, NewIdsGoAboveIdsThatStoredQuestionsNameWithoutAR
     // category that no file holds.
     const std::string stored = "documents/data/quizzes/" + testing::kTestStem;
     m_folder.write(stored + "-metadata.json", testing::shippedMetadata().dump());
-    m_folder.write(stored + "-questions.csv",
-                   testing::kQuestionHeader + "\r\n10001,10004,SINGLE_CHOICE,3,Frage A?," +
-                       "author:user,10007,1,Ja,Nein,,1,false");
+    m_folder.write(stored + "-questions.csv", testing::kQuestionHeader +
+                                                  "\r\n10001,10004,SINGLE_CHOICE,3,Frage A?," +
+                                                  "author:user,10007,1,Ja,Nein,,1,false");
     const LoadedQuiz before = m_manager.build(entry());
     ASSERT_EQ(before.quiz.questions.back().explanationId, 10007);
 

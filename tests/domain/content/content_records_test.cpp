@@ -55,12 +55,12 @@ TEST(Quiz, QuestionsInAnotherOrderMakeAnotherQuiz) {
                     .name = "Networking",
                     .questions = {questionWith(1, "author:app"), questionWith(2, "author:app")}};
     Quiz reordered = quiz;
-    std::swap(reordered.questions[0], reordered.questions[1]);
+    std::swap(reordered.questions.edit(0), reordered.questions.edit(1));
     EXPECT_NE(reordered, quiz);
 
     // A copy is independent: changing it leaves the original as it was.
     Quiz changed = quiz;
-    changed.questions[0].text = "Changed";
+    changed.questions.edit(0).text = "Changed";
     EXPECT_EQ(quiz.questions[0].text, "Which layer routes packets?");
 
     const std::unordered_set<Quiz> set{quiz, quiz, reordered};

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
+#include "domain/content/shipped_quiz_cache.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/quiz_test_files.h"
 #include "tests/support/temporary_folder.h"
@@ -175,6 +177,61 @@ TEST_F(QuizManagerTest, TwoEntriesOfOneStemShareTheCachedShippedQuiz) {
     EXPECT_EQ(second, first);
     EXPECT_EQ(second.id, 8);  // the shipped metadata's id, not the entry's
     EXPECT_EQ(countLogged("Loading asset quiz: "), 1);
+}
+
+TEST_F(QuizManagerTest, BuiltQuizzesReferToTheCachedShippedRecordsInsteadOfCopies) {
+    writeShipped(shippedFiles(), true);
+    writeUser(userFiles());
+    const Quiz first = m_manager.build(entry()).quiz;
+    const Quiz second = m_manager.build(entry()).quiz;
+    const std::shared_ptr<const Quiz> cached = shipped_quiz_cache::find(kStem);
+    ASSERT_NE(cached, nullptr);
+
+    for (const Quiz* built : {&first, &second}) {
+        EXPECT_EQ(&built->questions[0], &cached->questions[0]);
+        EXPECT_EQ(&built->questions[2], &cached->questions[2]);
+        EXPECT_EQ(&built->categories[0], &cached->categories[0]);
+        EXPECT_EQ(&built->explanations[0], &cached->explanations[0]);
+    }
+    EXPECT_NE(&first.questions[1], &second.questions[1]) << "the user's replacement is each one's";
+}
+
+TEST_F(QuizManagerTest, ChangingABuiltQuizLeavesTheCachedShippedQuizAsItWas) {
+    writeShipped(shippedFiles(), true);
+    writeUser(userFiles());
+    m_manager.build(entry());
+    const std::shared_ptr<const Quiz> cached = shipped_quiz_cache::find(kStem);
+    const Quiz shipped = *cached;
+
+    Quiz changed = m_manager.build(entry()).quiz;
+    changed.questions.edit(0).text = "Changed shipped";
+    changed.questions.edit(1).text = "Changed own";
+    changed.questions.push_back(changed.questions[3]);
+    changed.questions.eraseIf([](const Question& question) { return question.id == 3; });
+    changed.categories.edit(0).name = "Changed";
+    changed.explanations.clear();
+
+    EXPECT_EQ(*cached, shipped);
+    const Quiz rebuilt = m_manager.build(entry()).quiz;
+    EXPECT_EQ(questionIds(rebuilt), (std::vector<int>{1, 2, 3, 10000}));
+    EXPECT_EQ(rebuilt.questions[0].text, shipped.questions[0].text);
+    EXPECT_EQ(rebuilt.questions[1].text, "Two rewritten");
+    EXPECT_EQ(rebuilt.categories[0].name, shipped.categories[0].name);
+    EXPECT_EQ(rebuilt.explanations.size(), 2u);
+}
+
+TEST_F(QuizManagerTest, ABuiltQuizStaysWholeWhenTheCacheIsDropped) {
+    writeShipped(shippedFiles(), true);
+    writeUser(userFiles());
+    const Quiz built = m_manager.build(entry()).quiz;
+    const Quiz copy = built;
+    const std::string shippedText = built.questions[0].text;
+
+    QuizManager::clearCacheForTesting();
+    EXPECT_EQ(shipped_quiz_cache::find(kStem), nullptr);
+    EXPECT_EQ(built, copy);
+    EXPECT_EQ(built.questions[0].text, shippedText);
+    EXPECT_EQ(questionIds(built), (std::vector<int>{1, 2, 3, 10000}));
 }
 
 TEST_F(QuizManagerTest, UserQuestionsReplaceShippedOnesInPlaceAndTheRestFollow) {

@@ -94,7 +94,7 @@ protected:
 
 TEST_F(UserContentWritingTest, SavedQuestionsAreFoundByTheNextBuildAndCountedInTheList) {
     LoadedQuiz built = builtWith({ownQuestion(10000, "Own")});
-    built.quiz.questions[1] = ownQuestion(2, "Two rewritten");
+    built.quiz.questions.edit(1) = ownQuestion(2, "Two rewritten");
 
     m_manager.saveQuiz(built);
 
@@ -168,8 +168,9 @@ TEST_F(UserContentWritingTest, TextsThatLookLikeNumbersAreQuotedAndReadBackAsWri
     for (std::size_t index = 0; index < texts.size(); ++index) {
         const int id = 10000 + static_cast<int>(index);
         const std::string& text = texts[index];
-        own.questions.push_back(ownQuestion(id, text, {{1, true, text, 0}, {3, false, "x", 0}}));
-        own.questions.back().parameters = text;  // no marker of the shipped content
+        Question& question = own.questions.emplace_back(
+            ownQuestion(id, text, {{1, true, text, 0}, {3, false, "x", 0}}));
+        question.parameters = text;  // no marker of the shipped content
         own.categories.push_back({id, text, text, 0, 1, text, text});
         own.explanations.push_back({id, text, text, text, text, false});
     }
@@ -345,16 +346,16 @@ void add(LoadedQuiz& loaded, const Question& question) {
 }
 
 void rename(LoadedQuiz& loaded, int id, const std::string& text) {
-    for (Question& question : loaded.quiz.questions) {
-        if (question.id == id) {
-            question.text = text;
+    ContentList<Question>& questions = loaded.quiz.questions;
+    for (std::size_t index = 0; index < questions.size(); ++index) {
+        if (questions[index].id == id) {
+            questions.edit(index).text = text;
         }
     }
 }
 
 void remove(LoadedQuiz& loaded, int id) {
-    std::erase_if(loaded.quiz.questions,
-                  [id](const Question& question) { return question.id == id; });
+    loaded.quiz.questions.eraseIf([id](const Question& question) { return question.id == id; });
 }
 
 class TwoLoadedCopiesTest : public UserContentWritingTest,

@@ -129,7 +129,7 @@ void reportRound(const Report& report, int round, const std::string& what = "sav
 // --- statistics after a run -------------------------------------------------------------------
 
 std::vector<Question> shippedQuestions(const Surroundings& surroundings) {
-    return surroundings.quizManager().build(entry()).quiz.questions;
+    return surroundings.quizManager().build(entry()).quiz.questions.toVector();
 }
 
 void saveStatistics(const Surroundings& surroundings, int firstRound, const Report& report) {
@@ -220,7 +220,7 @@ void saveOwnQuestions(const Surroundings& surroundings, int firstRound, const Re
 }
 
 template <typename Record>
-const Record* withId(const std::vector<Record>& records, int id) {
+const Record* withId(const ContentList<Record>& records, int id) {
     const auto found = std::find_if(records.begin(), records.end(),
                                     [id](const Record& record) { return record.id == id; });
     return found == records.end() ? nullptr : &*found;

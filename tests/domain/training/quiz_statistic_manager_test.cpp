@@ -433,7 +433,7 @@ TEST_F(QuizStatisticManagerTest, FilteredQuestionsComeFromTheManagersStatistics)
     manager->processQuizResults(runOf(kStart, {answer(2, false, 3)}));
 
     const std::vector<int> ids = manager->getFilteredQuestions(
-        {10, 20}, 1, std::vector{QuestionPriority::WRONG}, std::span<const Question>{});
+        {10, 20}, 1, std::vector{QuestionPriority::WRONG}, ContentList<Question>{});
 
     EXPECT_EQ(ids, (std::vector<int>{2}));
 }
