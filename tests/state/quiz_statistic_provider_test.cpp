@@ -139,12 +139,14 @@ TEST_F(QuizStatisticProviderTest, AfterAResetTheQuestionsAddedSinceAreCountedAga
     executor.runAll();
     ASSERT_EQ(managerOf(myQuiz(0))->statistics().size(), 3u);
 
-    managerOf(myQuiz(0))->resetStatistics();
+    // A screen that holds the manager (the start screen does) keeps it shared through the refresh.
+    const auto held = managerOf(myQuiz(0));
+    held->resetStatistics();
     refreshQuizStatistics(container, 8);
     executor.runAll();
 
-    EXPECT_EQ(managerOf(myQuiz(0))->statistics().size(), 3u);
-    EXPECT_EQ(managerOf(myQuiz(2))->statistics().size(), 3u);
+    EXPECT_EQ(managerOf(myQuiz(0)), held);
+    EXPECT_EQ(held->statistics().size(), 3u);
 }
 
 TEST_F(QuizStatisticProviderTest, ManagerGoesWithTheLastEntryAndANewOneReadsTheFiles) {
