@@ -29,8 +29,8 @@ const T& argumentAs(const RouteRequest& request) {
                                 readableTypeName(request.argument));
 }
 
-// The argument as T, shared with the router's entry instead of copied; a copy only for a page
-// built without a navigation.
+// The argument as T (or `value`, a part of the argument), shared with the router's entry instead
+// of copied; a copy only for a page built without a navigation.
 template <class T>
 std::shared_ptr<const T> sharedArgumentAs(const RouteRequest& request, const T& value) {
     if (!request.sharedArgument) {
