@@ -1,32 +1,60 @@
 #include "state/quiz_statistic_provider.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 #include "domain/config/app_config.h"
 #include "domain/config/data_folders.h"
 #include "domain/content/quiz_manager.h"
 #include "domain/support/log.h"
+#include "domain/training/question_sync_digest.h"
 #include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
 
 namespace trainer {
 namespace {
 
-// The live manager of each quiz id. Holds them weakly: the entries own them.
+// What a manager's questions were last brought in step with: the fingerprint of the user's files
+// read then (none when unknown) and what those questions give their statistics.
+struct SyncedContent {
+    std::optional<std::size_t> fingerprint;
+    std::vector<QuestionSyncPart> digest;
+};
+
+// The live manager of each quiz id, with what it was last brought in step with. Holds the
+// managers weakly: the entries own them.
 class ManagerRegistry {
 public:
     std::shared_ptr<QuizStatisticManager> find(int quizId) const {
         const auto found = m_managers.find(quizId);
-        return found == m_managers.end() ? nullptr : found->second.lock();
+        return found == m_managers.end() ? nullptr : found->second.manager.lock();
     }
-    void add(int quizId, const std::shared_ptr<QuizStatisticManager>& manager) {
-        m_managers[quizId] = manager;
+    void add(int quizId, const std::shared_ptr<QuizStatisticManager>& manager,
+             SyncedContent synced) {
+        m_managers[quizId] = {manager, std::move(synced)};
+    }
+    void recordSync(int quizId, SyncedContent synced) {
+        m_managers.at(quizId).synced = std::move(synced);
+    }
+    // True when the user's files still hold what the manager was last brought in step with and
+    // its statistics still match those questions (a reset or a replay rebuilds them from the
+    // questions the manager was made with).
+    bool inStep(int quizId, const std::optional<std::size_t>& fingerprint) const {
+        const Registered& registered = m_managers.at(quizId);
+        const auto manager = registered.manager.lock();
+        return manager && fingerprint && registered.synced.fingerprint == fingerprint &&
+               statisticsInStep(manager->statistics(), registered.synced.digest);
     }
 
 private:
-    std::unordered_map<int, std::weak_ptr<QuizStatisticManager>> m_managers;
+    struct Registered {
+        std::weak_ptr<QuizStatisticManager> manager;
+        SyncedContent synced;
+    };
+    std::unordered_map<int, Registered> m_managers;
 };
 
 const Provider<std::shared_ptr<ManagerRegistry>> managerRegistryProvider{
@@ -59,16 +87,34 @@ void initialize(QuizStatisticManager& manager) {
     logLine("manager.initializeStatistics() completed for " + id + ".");
 }
 
+// What the user's files hold now; none when that cannot be told.
+std::optional<std::size_t> fingerprintOf(const QuizManager& quizManager, const QuizListItem& key) {
+    try {
+        return quizManager.userContentFingerprint(key);
+    } catch (const std::exception& error) {
+        logLine(
+            "Could not tell whether the content of quizId " + std::to_string(key.id) + " changed",
+            error.what());
+        return std::nullopt;
+    }
+}
+
 // A shared manager was made with the questions of its time: questions added since (an import,
-// another entry's save) get their statistics now, so every entry of the quiz counts them.
-void keepInStep(QuizStatisticManager& manager, const QuizManager& quizManager,
-                const QuizListItem& key) {
+// another entry's save) get their statistics now, so every entry of the quiz counts them. The
+// quiz is read again only when its files changed since, or the statistics left its questions.
+void keepInStep(ManagerRegistry& registry, QuizStatisticManager& manager,
+                const QuizManager& quizManager, const QuizListItem& key) {
+    const std::optional<std::size_t> fingerprint = fingerprintOf(quizManager, key);
+    if (registry.inStep(key.id, fingerprint)) {
+        return;
+    }
     try {
         const LoadedQuiz loaded = quizManager.build(key);
         if (manager.syncQuestions(loaded.quiz.questions)) {
             logLine("Brought the statistics of quizId " + std::to_string(key.id) +
                     " in line with its questions.");
         }
+        registry.recordSync(key.id, {fingerprint, syncDigestOf(loaded.quiz.questions)});
     } catch (const std::exception& error) {
         logLine("Could not bring the statistics of quizId " + std::to_string(key.id) +
                     " in line with its questions",
@@ -84,18 +130,21 @@ std::shared_ptr<QuizStatisticManager> managerFor(Ref& ref, const QuizListItem& k
     if (const auto shared = registry->find(key.id)) {
         logLine("Sharing the QuizStatisticManager of quizId " + id + ".");
         initialize(*shared);
-        keepInStep(*shared, *quizManager, key);
+        keepInStep(*registry, *shared, *quizManager, key);
         return shared;
     }
     StatisticsEnvironment environment = ref.read(statisticsEnvironmentProvider).value();
+    // Taken before the read, so that a change while reading shows at the next entry.
+    const std::optional<std::size_t> fingerprint = fingerprintOf(*quizManager, key);
     LoadedQuiz loaded = buildQuiz(*quizManager, key);
+    std::vector<QuestionSyncPart> digest = syncDigestOf(loaded.quiz.questions);
     logLine("Have " + std::to_string(loaded.quiz.questions.size()) +
             " questions for quizId: " + id + ".");
     logLine("Creating QuizStatisticManager instance for " + id + "...");
     auto manager = std::make_shared<QuizStatisticManager>(
         std::move(loaded.quiz.questions), key.id, std::move(environment), loaded.userContentLoaded);
     initialize(*manager);
-    registry->add(key.id, manager);
+    registry->add(key.id, manager, {fingerprint, std::move(digest)});
     return manager;
 }
 

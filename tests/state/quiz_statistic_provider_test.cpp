@@ -54,6 +54,19 @@ protected:
             return record.message.starts_with("[Provider] Creating QuizStatisticManager");
         });
     }
+    // How often the quiz's files were read and parsed into a quiz.
+    long quizReads() const {
+        const auto& records = log.records();
+        return std::count_if(records.begin(), records.end(), [](const log::Record& record) {
+            return record.message.find("built from user content: MyQuiz-en") != std::string::npos;
+        });
+    }
+    void addThirdQuestion() {
+        folder.write("data/quizzes/MyQuiz-en-questions.csv",
+                     kQuestions +
+                         "\r\n10002,2,SINGLE_CHOICE,1,Which port does SSH use?,author:user,0,1,22,"
+                         "21,25,1,false");
+    }
     std::shared_ptr<QuizStatisticManager> managerOf(const QuizListItem& key) {
         return container.read(quizStatisticManagerProvider(key)).value();
     }
@@ -92,6 +105,48 @@ TEST_F(QuizStatisticProviderTest, EntriesOfOneQuizShareOneManagerWhateverListEnt
     EXPECT_EQ(builds(), 1);
     managerOf(dashboard)->markFavorite(10001, true);
     EXPECT_TRUE(managerOf(startScreen)->isFavorite(10001));
+}
+
+// Each screen keys the quiz's statistics in its own way; a large quiz read again for every one
+// of them made each screen wait for the whole file.
+TEST_F(QuizStatisticProviderTest, EntryOfAnotherKeyReadsTheQuizAgainOnlyWhenItsFilesChanged) {
+    const Subscription dashboard =
+        container.watch(quizStatisticManagerProvider(myQuiz(2)), [](auto&) {});
+    executor.runAll();
+    const Subscription statisticsPage =
+        container.watch(quizStatisticManagerProvider(myQuiz(0)), [](auto&) {});
+    executor.runAll();
+    EXPECT_EQ(quizReads(), 1) << "unchanged files are not read again";
+
+    addThirdQuestion();
+    const Subscription startScreen =
+        container.watch(quizStatisticManagerProvider(myQuiz(1)), [](auto&) {});
+    executor.runAll();
+    EXPECT_EQ(quizReads(), 2);
+    EXPECT_EQ(managerOf(myQuiz(1))->statistics().size(), 3u) << "the new question is counted";
+    EXPECT_EQ(managerOf(myQuiz(2)), managerOf(myQuiz(1)));
+}
+
+// A reset rebuilds the statistics from the questions the manager was made with; the question
+// added since is brought back in though the files did not change again.
+TEST_F(QuizStatisticProviderTest, AfterAResetTheQuestionsAddedSinceAreCountedAgain) {
+    const Subscription dashboard =
+        container.watch(quizStatisticManagerProvider(myQuiz(2)), [](auto&) {});
+    executor.runAll();
+    addThirdQuestion();
+    const Subscription statisticsPage =
+        container.watch(quizStatisticManagerProvider(myQuiz(0)), [](auto&) {});
+    executor.runAll();
+    ASSERT_EQ(managerOf(myQuiz(0))->statistics().size(), 3u);
+
+    // A screen that holds the manager (the start screen does) keeps it shared through the refresh.
+    const auto held = managerOf(myQuiz(0));
+    held->resetStatistics();
+    refreshQuizStatistics(container, 8);
+    executor.runAll();
+
+    EXPECT_EQ(managerOf(myQuiz(0)), held);
+    EXPECT_EQ(held->statistics().size(), 3u);
 }
 
 TEST_F(QuizStatisticProviderTest, ManagerGoesWithTheLastEntryAndANewOneReadsTheFiles) {

@@ -33,11 +33,12 @@ void addQuizPagesRoutes(ScreenContext& context) {
     router.addRoute("/view_statistics", [&context](const RouteRequest& request) -> QWidget* {
         if (const auto* quiz = std::any_cast<Quiz>(&request.argument)) {
             log::debug("Navigating to StatisticsScreen (Direct Quiz Path)");
-            return new StatisticsScreen(context, *quiz);
+            return new StatisticsScreen(context, sharedArgumentAs(request, *quiz));
         }
         if (const auto* record = std::any_cast<StatisticsRecord>(&request.argument)) {
             log::debug("Navigating to StatisticsScreen (Old Path)");
-            return new StatisticsScreen(context, std::get<Quiz>(*record));
+            return new StatisticsScreen(context,
+                                        sharedArgumentAs(request, std::get<Quiz>(*record)));
         }
         return invalidStatisticsArgumentPage(context.router, request.argument);
     });

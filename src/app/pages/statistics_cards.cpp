@@ -182,7 +182,7 @@ QWidget* StatisticsScreen::buildLegend() {
 QWidget* StatisticsScreen::buildCategoryPerformance(QuizStatisticManager& statistics) {
     Card* card = titledCard("categoryPerformanceCard", text("statistics.categoryPerformance"));
     const std::vector<CategoryPerformance> performances = statistics.calculateCategoryStatistics();
-    for (const QuestionCategory& category : m_quiz.categories) {
+    for (const QuestionCategory& category : m_quiz->categories) {
         const auto found = std::find_if(
             performances.begin(), performances.end(),
             [&](const CategoryPerformance& each) { return each.categoryId == category.id; });
@@ -241,7 +241,7 @@ QWidget* StatisticsScreen::insightsCard(const char* name, const QString& titleKe
 QWidget* StatisticsScreen::buildTrainingInsightsCard(QuizStatisticManager& statistics) {
     return insightsCard(
         "trainingInsightsCard", "statistics.training_title",
-        trainingInsightRows(statistics.calculateTrainingInsights(), m_quiz.categories, wording()));
+        trainingInsightRows(statistics.calculateTrainingInsights(), m_quiz->categories, wording()));
 }
 
 QWidget* StatisticsScreen::buildExamInsightsCard(QuizStatisticManager& statistics) {

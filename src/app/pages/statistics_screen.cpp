@@ -24,10 +24,11 @@ constexpr int kSpace = 16;
 
 }  // namespace
 
-StatisticsScreen::StatisticsScreen(ScreenContext& context, Quiz quiz, QWidget* parent)
+StatisticsScreen::StatisticsScreen(ScreenContext& context, std::shared_ptr<const Quiz> quiz,
+                                   QWidget* parent)
     : Screen(context, parent),
       m_quiz(std::move(quiz)),
-      m_key(quizKey(m_quiz, 0, 0)),
+      m_key(quizKey(*m_quiz, 0, 0)),
       m_reloadButton(new IconButton(Icon::Refresh)),
       m_resetButton(new IconButton(Icon::DeleteForever)),
       m_cards(new QVBoxLayout) {
@@ -42,7 +43,7 @@ StatisticsScreen::StatisticsScreen(ScreenContext& context, Quiz quiz, QWidget* p
     connect(reloadKey, &QShortcut::activated, this, &StatisticsScreen::reload);
     m_header = makeHeader({.showBackButton = true,
                            .actions = {m_reloadButton, makeHelpButton("statistics"), m_resetButton},
-                           .onBackPressed = [this] { returnToDashboard(m_quiz); }});
+                           .onBackPressed = [this] { returnToDashboard(*m_quiz); }});
 
     auto* cards = new QWidget;
     cards->setObjectName("statisticsCards");
@@ -125,8 +126,8 @@ void StatisticsScreen::reset() {
     }
     showMessage(text("statistics.reset"));
     // Every screen of the quiz reads the fresh statistics, not only this page's entry.
-    refreshQuizStatistics(context().state, m_quiz.id);
-    returnToDashboard(m_quiz);
+    refreshQuizStatistics(context().state, m_quiz->id);
+    returnToDashboard(*m_quiz);
 }
 
 }  // namespace trainer

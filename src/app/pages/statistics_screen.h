@@ -24,7 +24,9 @@ class QuizStatisticManager;
 class StatisticsScreen : public Screen {
     Q_OBJECT
 public:
-    StatisticsScreen(ScreenContext& context, Quiz quiz, QWidget* parent = nullptr);
+    // The quiz is shared, not copied: the page reads it only.
+    StatisticsScreen(ScreenContext& context, std::shared_ptr<const Quiz> quiz,
+                     QWidget* parent = nullptr);
 
     const QuizListItem& key() const { return m_key; }
     // Drops the statistics entry so that it loads again (the reload button, F5, retry).
@@ -50,7 +52,7 @@ private:
     QWidget* insightsCard(const char* name, const QString& titleKey,
                           const std::vector<InsightRow>& rows);
 
-    Quiz m_quiz;
+    std::shared_ptr<const Quiz> m_quiz;
     QuizListItem m_key;
     ManagerState m_state;
     CustomAppBar* m_header;

@@ -44,7 +44,7 @@ RunSetup runSetupOf(const RouteRequest& request) {
 void addRunRoutes(ScreenContext& context) {
     Router& router = context.router;
     router.addRoute("/start-quiz", [&context](const RouteRequest& request) {
-        return new StartQuizScreen(context, argumentAs<Quiz>(request));
+        return new StartQuizScreen(context, sharedArgumentAs<Quiz>(request));
     });
     // The id in the path is not read: the map carries the quiz.
     router.addRoute("/quiz/:id", [&context](const RouteRequest& request) {

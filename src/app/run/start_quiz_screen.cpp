@@ -40,24 +40,25 @@ std::set<int> allCategories(const Quiz& quiz) {
 
 }  // namespace
 
-StartQuizScreen::StartQuizScreen(ScreenContext& context, Quiz quiz, QWidget* parent)
+StartQuizScreen::StartQuizScreen(ScreenContext& context, std::shared_ptr<const Quiz> quiz,
+                                 QWidget* parent)
     : Screen(context, parent),
       m_quiz(std::move(quiz)),
-      m_key(quizKey(m_quiz, 0, 0)),
+      m_key(quizKey(*m_quiz, 0, 0)),
       m_tabBar(new QTabBar),
       m_tabs(new QStackedWidget),
-      m_updates(std::make_unique<ParameterUpdates>(*this, m_quiz.id)) {
+      m_updates(std::make_unique<ParameterUpdates>(*this, m_quiz->id)) {
     setObjectName("startQuizScreen");
     m_tabBar->setObjectName("startQuizTabs");
     m_tabBar->addTab({});
     m_tabBar->addTab({});
     m_tabBar->setExpanding(true);
     connect(m_tabBar, &QTabBar::currentChanged, m_tabs, &QStackedWidget::setCurrentIndex);
-    m_header = makeHeader({.title = QString::fromStdString(m_quiz.name),
+    m_header = makeHeader({.title = QString::fromStdString(m_quiz->name),
                            .showBackButton = true,
                            .actions = {makeHelpButton("start-quiz")},
                            .bottom = m_tabBar,
-                           .onBackPressed = [this] { returnToDashboard(m_quiz); }});
+                           .onBackPressed = [this] { returnToDashboard(*m_quiz); }});
     m_body = new LoadingStack(buildTabs());
     m_body->setObjectName("startQuizBody");
     auto* layout = flatColumn(this);
@@ -67,7 +68,7 @@ StartQuizScreen::StartQuizScreen(ScreenContext& context, Quiz quiz, QWidget* par
     translateWith([this] { retranslate(); });
 
     m_parametersWatch = context.state.watch(
-        quizParametersProvider(m_quiz.id),
+        quizParametersProvider(m_quiz->id),
         [this](const AsyncValue<QuizParameters>& parameters) { showParameters(parameters); });
     m_statisticsWatch = context.state.watch(
         quizStatisticManagerProvider(m_key),
@@ -79,13 +80,13 @@ StartQuizScreen::StartQuizScreen(ScreenContext& context, Quiz quiz, QWidget* par
 QWidget* StartQuizScreen::buildTabs() {
     const Localisation& texts = context().localisation;
     m_training = new TrainingModeTab(
-        m_quiz, texts,
+        *m_quiz, texts,
         {.selectCategory = [this](int id, bool selected) { setCategorySelected(id, selected); },
          .toggleDescription = [this](int id) { toggleDescription(id); },
          .moveQuestionCount = [this](int count) { moveQuestionCount(count); },
          .openAdvancedSettings = [this] { openAdvancedSettings(); },
          .start = [this] { handleQuizStart(QuizMode::TRAINING); }});
-    m_exam = new ExamModeTab(m_quiz, texts, [this] { handleQuizStart(QuizMode::EXAM); });
+    m_exam = new ExamModeTab(*m_quiz, texts, [this] { handleQuizStart(QuizMode::EXAM); });
     m_tabs->addWidget(m_training);
     m_tabs->addWidget(m_exam);
     return m_tabs;
@@ -121,7 +122,7 @@ void StartQuizScreen::showStatistics(
         m_statisticManager.reset();
     } else if (statistics.hasData()) {
         m_statisticManager = statistics.value();
-        m_selectedCategoryIds = allCategories(m_quiz);
+        m_selectedCategoryIds = allCategories(*m_quiz);
         m_training->setPerformances(m_statisticManager->calculateCategoryStatistics());
         recount();
     }
@@ -145,7 +146,7 @@ void StartQuizScreen::showBody() {
 }
 
 void StartQuizScreen::recount() {
-    m_availableQuestionCount = trainer::availableQuestionCount(m_quiz, m_selectedCategoryIds);
+    m_availableQuestionCount = trainer::availableQuestionCount(*m_quiz, m_selectedCategoryIds);
 }
 
 void StartQuizScreen::refreshTraining() {
@@ -190,7 +191,7 @@ void StartQuizScreen::moveQuestionCount(int count) {
 
 void StartQuizScreen::openAdvancedSettings() {
     m_updates->flush();
-    log::debug("Pushing /training-settings with QuizListItem: " + std::to_string(m_quiz.id));
+    log::debug("Pushing /training-settings with QuizListItem: " + std::to_string(m_quiz->id));
     context().router.push("/training-settings", m_key);
 }
 
@@ -219,7 +220,7 @@ void StartQuizScreen::startRun(QuizMode mode) {
     }
     AchievementAnnouncement announcement(this, context().router, context().localisation);
     try {
-        AchievementManager(m_quiz.id, AppConfig::instance().resultsPath(), *context().clock)
+        AchievementManager(m_quiz->id, AppConfig::instance().resultsPath(), *context().clock)
             .unlockAchievement(AchievementType::firstQuizStarted, &announcement);
     } catch (const std::exception& error) {
         // A record that cannot be written never keeps the learner from a run.
@@ -229,8 +230,8 @@ void StartQuizScreen::startRun(QuizMode mode) {
     QuizParameters parameters = m_parameters.value();
     std::vector<int> categoryIds;
     if (mode == QuizMode::EXAM) {
-        parameters = examParameters(m_quiz);
-        categoryIds = allCategoryIds(m_quiz);
+        parameters = examParameters(*m_quiz);
+        categoryIds = allCategoryIds(*m_quiz);
     } else {
         log::debug(kLogSource,
                    "Current training parameters: usePriorityOrder=" +
@@ -251,7 +252,7 @@ void StartQuizScreen::startRun(QuizMode mode) {
             categoryIds, parameters.questionsInSession,
             parameters.usePriorityOrder ? std::optional(parameters.questionPriorityOrder)
                                         : std::nullopt,
-            m_quiz.questions);
+            m_quiz->questions);
     });
     finishStart();
     if (mode == QuizMode::TRAINING && parameters.usePriorityOrder &&
@@ -264,8 +265,8 @@ void StartQuizScreen::startRun(QuizMode mode) {
         return;
     }
     if (isStillShown()) {
-        context().router.push("/quiz/" + std::to_string(m_quiz.id),
-                              RouteArguments{{"quiz", m_quiz},
+        context().router.push("/quiz/" + std::to_string(m_quiz->id),
+                              RouteArguments{{"quiz", *m_quiz},
                                              {"questionIds", questionIds},
                                              {"parameters", parameters},
                                              {"mode", mode},

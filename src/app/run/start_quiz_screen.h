@@ -32,7 +32,9 @@ class TrainingModeTab;
 class StartQuizScreen : public Screen {
     Q_OBJECT
 public:
-    StartQuizScreen(ScreenContext& context, Quiz quiz, QWidget* parent = nullptr);
+    // The quiz is shared, not copied: the screen reads it only.
+    StartQuizScreen(ScreenContext& context, std::shared_ptr<const Quiz> quiz,
+                    QWidget* parent = nullptr);
     ~StartQuizScreen() override;
 
     const QuizListItem& key() const { return m_key; }
@@ -66,7 +68,7 @@ private:
     void finishStart();
     void showNotEnoughQuestionsDialog();
 
-    Quiz m_quiz;
+    std::shared_ptr<const Quiz> m_quiz;
     QuizListItem m_key;
     std::shared_ptr<QuizStatisticManager> m_statisticManager;
     AsyncValue<QuizParameters> m_parameters;

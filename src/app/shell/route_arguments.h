@@ -4,6 +4,7 @@
 
 #include <any>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,20 @@ const T& argumentAs(const RouteRequest& request) {
     throw std::invalid_argument("Expected " + readableTypeName(typeid(T)) + " for " +
                                 request.location + " but received " +
                                 readableTypeName(request.argument));
+}
+
+// The argument as T (or `value`, a part of the argument), shared with the router's entry instead
+// of copied; a copy only for a page built without a navigation.
+template <class T>
+std::shared_ptr<const T> sharedArgumentAs(const RouteRequest& request, const T& value) {
+    if (!request.sharedArgument) {
+        return std::make_shared<const T>(value);
+    }
+    return std::shared_ptr<const T>(request.sharedArgument, &value);
+}
+template <class T>
+std::shared_ptr<const T> sharedArgumentAs(const RouteRequest& request) {
+    return sharedArgumentAs(request, argumentAs<T>(request));
 }
 
 // A named entry of a map argument as T, or none when the argument is absent, not a map, lacks

@@ -17,7 +17,20 @@ void Router::addRoute(std::string pattern, PageBuilder builder) {
     m_routes.push_back({std::move(pattern), std::move(builder)});
 }
 
+namespace {
+
+std::shared_ptr<const std::any> kept(std::any argument) {
+    return std::make_shared<const std::any>(std::move(argument));
+}
+
+}  // namespace
+
 QWidget* Router::buildPage(const std::string& location, const std::any& argument) {
+    return buildPage(location, argument, nullptr);
+}
+
+QWidget* Router::buildPage(const std::string& location, const std::any& argument,
+                           std::shared_ptr<const std::any> shared) {
     for (const Route& route : m_routes) {
         auto params = matchRoute(route.pattern, location);
         if (!params) {
@@ -25,7 +38,7 @@ QWidget* Router::buildPage(const std::string& location, const std::any& argument
         }
         std::string failure;
         try {
-            return route.builder({location, std::move(*params), argument});
+            return route.builder({location, std::move(*params), argument, shared});
         } catch (const std::exception& error) {
             failure = error.what();
         } catch (...) {
@@ -39,26 +52,29 @@ QWidget* Router::buildPage(const std::string& location, const std::any& argument
 }
 
 void Router::go(const std::string& location, std::any argument) {
-    QWidget* page = buildPage(location, argument);
+    auto shared = kept(std::move(argument));
+    QWidget* page = buildPage(location, *shared, shared);
     while (!m_stack.empty()) {
         removeTop();
     }
-    pushEntry({location, page, {}, std::move(argument)});
+    pushEntry({location, page, {}, std::move(shared)});
 }
 
 void Router::push(const std::string& location, std::any argument, PopHandler onPopped) {
-    QWidget* page = buildPage(location, argument);
-    pushEntry({location, page, std::move(onPopped), std::move(argument)});
+    auto shared = kept(std::move(argument));
+    QWidget* page = buildPage(location, *shared, shared);
+    pushEntry({location, page, std::move(onPopped), std::move(shared)});
 }
 
 void Router::replace(const std::string& location, std::any argument) {
-    QWidget* page = buildPage(location, argument);
+    auto shared = kept(std::move(argument));
+    QWidget* page = buildPage(location, *shared, shared);
     PopHandler onPopped;
     if (!m_stack.empty()) {
         onPopped = std::move(m_stack.back().onPopped);
         removeTop();
     }
-    pushEntry({location, page, std::move(onPopped), std::move(argument)});
+    pushEntry({location, page, std::move(onPopped), std::move(shared)});
 }
 
 void Router::returnTo(const std::string& location, std::any argument) {
@@ -68,13 +84,14 @@ void Router::returnTo(const std::string& location, std::any argument) {
         replace(location, std::move(argument));
         return;
     }
-    const auto kept = static_cast<std::size_t>(m_stack.rend() - found) - 1;
-    QWidget* page = buildPage(location, argument);
-    PopHandler onPopped = std::move(m_stack[kept].onPopped);
-    while (m_stack.size() > kept) {
+    const auto below = static_cast<std::size_t>(m_stack.rend() - found) - 1;
+    auto shared = kept(std::move(argument));
+    QWidget* page = buildPage(location, *shared, shared);
+    PopHandler onPopped = std::move(m_stack[below].onPopped);
+    while (m_stack.size() > below) {
         removeTop();
     }
-    pushEntry({location, page, std::move(onPopped), std::move(argument)});
+    pushEntry({location, page, std::move(onPopped), std::move(shared)});
 }
 
 bool Router::pop(std::any result) {
@@ -100,7 +117,7 @@ QWidget* Router::currentPage() const {
 
 const std::any& Router::currentArgument() const {
     static const std::any none;
-    return m_stack.empty() ? none : m_stack.back().argument;
+    return m_stack.empty() ? none : *m_stack.back().argument;
 }
 
 void Router::showFailure(const std::string& message) {

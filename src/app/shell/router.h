@@ -7,6 +7,7 @@
 #include <QObject>
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,14 @@ class QWidget;
 
 namespace trainer {
 
+// Lives for the builder's call only. The argument is the navigation's own, not a copy (a quiz
+// with many questions costs much to copy); a page that keeps it shares it (sharedArgumentAs).
 struct RouteRequest {
     std::string location;
     RouteParams params;
-    std::any argument;
+    const std::any& argument;
+    // The argument as the router keeps it; none for a page built without a navigation.
+    std::shared_ptr<const std::any> sharedArgument = nullptr;
 };
 
 using PageBuilder = std::function<QWidget*(const RouteRequest&)>;
@@ -69,13 +74,15 @@ private:
         std::string location;
         QWidget* page;
         PopHandler onPopped;
-        std::any argument;
+        std::shared_ptr<const std::any> argument;
     };
     struct Route {
         std::string pattern;
         PageBuilder builder;
     };
 
+    QWidget* buildPage(const std::string& location, const std::any& argument,
+                       std::shared_ptr<const std::any> shared);
     void pushEntry(Entry entry);
     void removeTop();
     void showTop();

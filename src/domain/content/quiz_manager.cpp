@@ -10,6 +10,7 @@
 #include "domain/content/quiz_merge.h"
 #include "domain/content/quiz_metadata.h"
 #include "domain/content/shipped_quiz_cache.h"
+#include "domain/content/user_content_fingerprint.h"
 #include "domain/content/user_content_selection.h"
 #include "domain/content/user_quiz_reader.h"
 
@@ -87,6 +88,10 @@ std::string QuizManager::fileStem(const QuizListItem& entry) {
 bool QuizManager::hasShippedContent(const QuizListItem& entry) const {
     const std::string stem = fileStem(entry);
     return shipped_quiz_cache::find(stem) != nullptr || m_shipped.hasContent(stem);
+}
+
+std::optional<std::size_t> QuizManager::userContentFingerprint(const QuizListItem& entry) const {
+    return trainer::userContentFingerprint(m_baseDir, fileStem(entry));
 }
 
 void QuizManager::clearCacheForTesting() {

@@ -86,6 +86,10 @@ public:
 
     // Whether shipped content exists for the entry's file stem (cached or among the assets).
     bool hasShippedContent(const QuizListItem& entry) const;
+    // Stands for what the user's files of the entry's quiz hold (userContentFingerprint): it
+    // changes with every change of the questions that build returns, the shipped content
+    // aside, which stays as it is while the program runs.
+    std::optional<std::size_t> userContentFingerprint(const QuizListItem& entry) const;
 
     // Moves a quiz that the user created to another language in one step: its four files take
     // the stem of the new language (the metadata's "language" with them) and its list entry the

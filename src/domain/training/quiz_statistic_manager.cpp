@@ -15,6 +15,7 @@
 #include "domain/training/answer_update.h"
 #include "domain/training/category_statistics.h"
 #include "domain/training/initial_statistic.h"
+#include "domain/training/question_sync_digest.h"
 
 namespace trainer {
 namespace {
@@ -35,12 +36,6 @@ void writeReportFile(const std::filesystem::path& file, const Json& content) {
     } catch (const std::exception& error) {
         log::severe(kSource, "Could not write " + pathToUtf8(file), error.what());
     }
-}
-
-bool contentChanged(const QuestionStatistic& statistic, const Question& question) {
-    return statistic.numberOfAnswers != static_cast<int>(question.answers.size()) ||
-           statistic.categoryId != question.questionCategoryId ||
-           statistic.difficulty != question.difficulty;
 }
 
 // At the start the files only get what was read, brought in step with the questions. When that
@@ -174,7 +169,7 @@ bool QuizStatisticManager::syncQuestions(const ContentList<Question>& questions)
         const QuestionStatistic* statistic = m_statistics.find(id);
         if (!statistic) {
             m_statistics.put(createInitialStatistic(question, m_textFigures, time));
-        } else if (contentChanged(*statistic, question)) {
+        } else if (!statisticMatches(*statistic, syncPartOf(question))) {
             m_statistics.put(rebuildContentPart(*statistic, question, m_textFigures));
         } else {
             continue;

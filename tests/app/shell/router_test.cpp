@@ -4,7 +4,12 @@
 
 #include <QLabel>
 #include <QStackedWidget>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include "app/shell/route_arguments.h"
 #include "app/shell/route_pattern.h"
 #include "tests/support/log_capture.h"
 
@@ -14,6 +19,15 @@ namespace {
 QWidget* labelPage(const std::string& text) {
     return new QLabel(QString::fromStdString(text));
 }
+
+// Counts its copies, standing for a quiz with many questions, whose copies cost.
+struct CopyCounted {
+    explicit CopyCounted(int* copies) : copies(copies) {}
+    CopyCounted(const CopyCounted& other) : copies(other.copies) { ++*copies; }
+    CopyCounted(CopyCounted&&) = default;
+    CopyCounted& operator=(const CopyCounted&) = delete;
+    int* copies;
+};
 
 QString textOf(QWidget* page) {
     if (auto* label = qobject_cast<QLabel*>(page)) {
@@ -96,6 +110,45 @@ TEST_F(RouterTest, PushPopReplaceAndGoKeepTheStackRight) {
 TEST_F(RouterTest, PathSegmentAndArgumentReachTheBuilder) {
     router.go("/quiz/8", std::string("run"));
     EXPECT_EQ(textOf(router.currentPage()), "quiz 8 run");
+}
+
+// Every move hands the page the navigation's own argument; the page keeps it without a copy, and
+// it lives as long as the page holds it, after the router dropped its entry.
+TEST_F(RouterTest, PagesShareTheArgumentOfEveryMoveWithoutCopyingIt) {
+    std::shared_ptr<const CopyCounted> kept;
+    router.addRoute("/kept", [&kept](const RouteRequest& request) {
+        kept = sharedArgumentAs<CopyCounted>(request);
+        return labelPage("kept");
+    });
+    int copies = 0;
+    const std::vector<std::pair<const char*, std::function<void()>>> moves{
+        {"go", [&] { router.go("/kept", CopyCounted(&copies)); }},
+        {"push", [&] { router.push("/kept", CopyCounted(&copies)); }},
+        {"replace", [&] { router.replace("/kept", CopyCounted(&copies)); }},
+        {"returnTo", [&] { router.returnTo("/kept", CopyCounted(&copies)); }},
+    };
+    router.go("/");
+    for (const auto& [name, move] : moves) {
+        move();
+        EXPECT_EQ(copies, 0) << name;
+        EXPECT_EQ(kept.get(), std::any_cast<CopyCounted>(&router.currentArgument())) << name;
+    }
+    router.go("/");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->copies, &copies) << "the page's argument outlives the router's entry";
+}
+
+TEST_F(RouterTest, PageBuiltWithoutANavigationGetsItsOwnCopy) {
+    std::shared_ptr<const std::string> kept;
+    router.addRoute("/kept", [&kept](const RouteRequest& request) {
+        kept = sharedArgumentAs<std::string>(request);
+        return labelPage("kept");
+    });
+    const std::any argument = std::string("shown elsewhere");
+    delete router.buildPage("/kept", argument);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(*kept, "shown elsewhere");
+    EXPECT_NE(kept.get(), std::any_cast<std::string>(&argument));
 }
 
 TEST_F(RouterTest, PopHandsTheResultToThePusher) {
