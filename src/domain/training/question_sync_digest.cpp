@@ -16,7 +16,7 @@ bool statisticMatches(const QuestionStatistic& statistic, const QuestionSyncPart
            statistic.categoryId == part.categoryId && statistic.difficulty == part.difficulty;
 }
 
-std::vector<QuestionSyncPart> syncDigestOf(const std::vector<Question>& questions) {
+std::vector<QuestionSyncPart> syncDigestOf(const ContentList<Question>& questions) {
     std::vector<QuestionSyncPart> digest;
     digest.reserve(questions.size());
     std::transform(questions.begin(), questions.end(), std::back_inserter(digest), syncPartOf);

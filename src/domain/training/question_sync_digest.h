@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "domain/content/content_list.h"
 #include "domain/content/question.h"
 #include "domain/training/statistic_map.h"
 
@@ -23,7 +24,7 @@ QuestionSyncPart syncPartOf(const Question& question);
 bool statisticMatches(const QuestionStatistic& statistic, const QuestionSyncPart& part);
 
 // The parts of the questions, in their order.
-std::vector<QuestionSyncPart> syncDigestOf(const std::vector<Question>& questions);
+std::vector<QuestionSyncPart> syncDigestOf(const ContentList<Question>& questions);
 // True when every question of the digest has a statistic that matches it: bringing the
 // statistics in step with those questions would then change nothing.
 bool statisticsInStep(const StatisticMap& statistics, const std::vector<QuestionSyncPart>& digest);
