@@ -240,20 +240,22 @@ TEST_F(ImportQuestionsTest, FileOverTheLimitIsRefusedGivingTheLimit) {
               "split it into smaller files.");
     EXPECT_FALSE(find<PrimaryButton>("importButton")->isEnabled());
 
-    // The dialog's picker does not read such a file: it only says it is too large.
+    pick("questions-simple.csv", fileOfSize(20 * 1024 * 1024));
+    EXPECT_TRUE(errorText().isEmpty()) << "a file of the limit's size is taken";
+    EXPECT_TRUE(find<PrimaryButton>("importButton")->isEnabled());
+
+    // The dialog's picker does not read a larger file: it only says it is too large, and the
+    // file taken before is let go.
     picker->file.reset();
     picker->tooLarge = true;
     setLanguage("de");
     click(find<PrimaryButton>("selectFileButton")->button());
+    settle();
     EXPECT_EQ(errorText(),
               "Diese Datei ist größer als 20 MB, die Grenze des Imports. Bitte teilen "
               "Sie sie in kleinere Dateien auf.");
     EXPECT_FALSE(find<QWidget>("pickedFileCard")->isVisible());
-
-    picker->tooLarge = false;
-    pick("questions-simple.csv", fileOfSize(20 * 1024 * 1024));
-    EXPECT_TRUE(errorText().isEmpty()) << "a file of the limit's size is taken";
-    EXPECT_TRUE(find<PrimaryButton>("importButton")->isEnabled());
+    EXPECT_FALSE(find<PrimaryButton>("importButton")->isEnabled());
 }
 
 TEST(ImportFilePicker, ReadsAFileWholeButNotOneOverTheLimit) {

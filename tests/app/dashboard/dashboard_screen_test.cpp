@@ -216,12 +216,16 @@ TEST_F(DashboardTest, WriteOnlyStatisticsFilesThatCannotBeWrittenBlockNothing) {
     for (const char* name : {"quiz_8_categories.json", "quiz_8_quiz.json"}) {
         std::filesystem::create_directories(documents.resultsPath() / name);
     }
-    openDashboard(testing::shippedQuiz());
+    const Quiz quiz = testing::shippedQuiz();
+    // A run's save writes them as well as the start does.
+    ASSERT_NO_THROW(recordFiveAnswers(quiz));
+    openDashboard(quiz);
 
     auto* body = find<LoadingStack>("dashboardBody");
     EXPECT_FALSE(body->showsError()) << body->errorText().toStdString();
     EXPECT_TRUE(find<QuickStatsCard>("quickStatsCard")->isVisible());
     EXPECT_FALSE(find<QuickStatsCard>("quickStatsCard")->stack()->showsError());
+    EXPECT_EQ(find<QLabel>("sessionTitle")->text(), "3 of 5 correct");
 }
 
 TEST_F(DashboardTest, PlayButtonStartsTheQuizOrSaysThereIsNoQuestion) {

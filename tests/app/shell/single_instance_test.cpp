@@ -201,9 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const auto& file) { writeBytes(file, std::string("\x00\xff\x13junk", 8)); }},
         LeftLock{"ofAnEndedProcess",
                  [](const auto& file) { writeBytes(file, "999999999\nesterby\nnohost\n"); }},
+        // Junk as well: root reads it all the same, and junk is never taken for stale by a lock
+        // that reads the file.
         LeftLock{"unreadable",
                  [](const auto& file) {
-                     writeBytes(file, "1\n");
+                     writeBytes(file, std::string("\x00\xff\x13junk", 8));
                      std::filesystem::permissions(file, std::filesystem::perms::none);
                  }},
         LeftLock{"aLinkElsewhere",

@@ -145,26 +145,41 @@ void expectOwnRecordsForEveryQuestion(const Quiz& quiz) {
     }
 }
 
+bool holdsQuestion(const Quiz& quiz, const std::string& text) {
+    return std::any_of(quiz.questions.begin(), quiz.questions.end(),
+                       [&](const Question& question) { return question.text == text; });
+}
+
 // A save of an import stopped after its first N files, as a crash or a full disk would stop it.
+// An import saved whole comes first, so that the quiz has its own files and the next build reads
+// what the stopped save left.
 class StoppedImportSaveTest : public QuestionImportRoundTrip,
-                              public ::testing::WithParamInterface<int> {};
+                              public ::testing::WithParamInterface<int> {
+protected:
+    void importAndSave(const std::string& letter) {
+        const LoadedQuiz before = m_manager.build(entry());
+        const ImportResult result = importInto(before.quiz, importOfOwnRecords(letter));
+        m_manager.saveQuiz(before, &result);
+    }
+};
 
 TEST_P(StoppedImportSaveTest, NextImportLeavesEveryQuestionItsOwnExplanationAndCategory) {
+    importAndSave("A");
     {
-        const LoadedQuiz before = m_manager.build(entry());
-        const ImportResult first = importInto(before.quiz, importOfOwnRecords("A"));
         const testing::FailingWrites stop(testing::FailingWrites::afterFiles(GetParam()));
-        EXPECT_THROW(m_manager.saveQuiz(before, &first), FileError);
+        EXPECT_THROW(importAndSave("B"), FileError);
     }
     const LoadedQuiz between = m_manager.build(entry());
+    ASSERT_TRUE(between.userContentLoaded);
+    ASSERT_TRUE(holdsQuestion(between.quiz, "Frage A?"));
     expectOwnRecordsForEveryQuestion(between.quiz);
 
-    const ImportResult second = importInto(between.quiz, importOfOwnRecords("B"));
-    m_manager.saveQuiz(between, &second);
+    importAndSave("C");
 
     const Quiz after = m_manager.build(entry()).quiz;
+    EXPECT_TRUE(holdsQuestion(after, "Frage A?"));
     expectOwnRecordsForEveryQuestion(after);
-    EXPECT_EQ(after.questions.back().text, "Frage B?");
+    EXPECT_EQ(after.questions.back().text, "Frage C?");
 }
 
 // The four content files, then the quiz list: past them the save has no file left to stop in.
