@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 
 #include "app/feedback/feedback_sender.h"
-#include "app/shell/app_router.h"
+#include "app/main/app_routes.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/link_opener.h"
 #include "app/shell/platform_paths.h"
@@ -48,7 +48,7 @@ ScreenSurroundings::ScreenSurroundings()
     // The window size the trainer opens with.
     m_host.resize(480, 900);
     m_host.show();
-    AppRouter::initialize(m_context);
+    initializeAppRoutes(m_context);
 }
 
 ScreenSurroundings::~ScreenSurroundings() {
