@@ -40,18 +40,20 @@ void ReportLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->restore();
 }
 
-ReportLinesView::ReportLinesView(std::vector<std::string> lines, QWidget* parent)
-    : QListView(parent) {
-    setModel(new ReportLinesModel(std::move(lines), this));
+ReportLinesView::ReportLinesView(ReportLinesModel* lines, QWidget* parent) : QListView(parent) {
+    // A long report is laid out a batch at a time, the first at once. Set before the model: a
+    // setting that asks for a layout while the view still lays out in one pass (the scroll
+    // mode does) would measure every line at once.
+    setLayoutMode(QListView::Batched);
     setItemDelegate(new ReportLineDelegate(this));
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::NoSelection);
     setResizeMode(QListView::Adjust);
-    // A long report is laid out a batch at a time, the first at once.
-    setLayoutMode(QListView::Batched);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    lines->setParent(this);
+    setModel(lines);
 }
 
 QSize ReportLinesView::sizeHint() const {

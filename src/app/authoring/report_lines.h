@@ -47,7 +47,8 @@ class ReportLinesView : public QListView {
 public:
     static constexpr int kMostHeight = 360;
 
-    ReportLinesView(std::vector<std::string> lines, QWidget* parent = nullptr);
+    // Takes the lines as its child.
+    explicit ReportLinesView(ReportLinesModel* lines, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

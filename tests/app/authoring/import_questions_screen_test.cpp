@@ -12,6 +12,7 @@
 
 #include "app/authoring/edit_questions_screen.h"
 #include "app/authoring/import_questions_screen.h"
+#include "app/authoring/report_lines.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/route_arguments.h"
 #include "app/widgets/card.h"
@@ -313,6 +314,35 @@ TEST_F(ImportQuestionsTest, ReportOfManyRejectedRowsScrollsWithoutAWidgetPerRow)
     EXPECT_GT(lines->height(), 100) << "several lines in sight";
     EXPECT_LE(lines->height(), 360) << "the rest scrolls";
     saveScreenshots("import-report-rejected-rows");
+}
+
+// Counts the lines that the view asks for, to measure or to paint them.
+class CountedLines : public ReportLinesModel {
+public:
+    using ReportLinesModel::ReportLinesModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        ++asked;
+        return ReportLinesModel::data(index, role);
+    }
+    mutable int asked = 0;
+};
+
+// The view is made without measuring a line; the first lines are measured when it is laid out
+// and the others a batch at a time afterwards, so a report of many lines shows before its last
+// line is measured.
+TEST(ReportLinesView, MeasuresTheFirstLinesAtOnceAndTheRestAfterwards) {
+    auto* lines =
+        new CountedLines(std::vector<std::string>(5000, "Row 1: Invalid correct answer index"));
+    ReportLinesView view(lines);
+    EXPECT_EQ(lines->asked, 0) << "made without measuring";
+    view.resize(400, ReportLinesView::kMostHeight);
+    view.show();
+    const QModelIndex first = view.model()->index(0, 0);
+    const QModelIndex last = view.model()->index(4999, 0);
+    EXPECT_TRUE(view.visualRect(first).isValid());
+    EXPECT_LT(lines->asked, 500) << "the first batch";
+    EXPECT_FALSE(view.visualRect(last).isValid()) << "the last line is not measured yet";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.visualRect(last).isValid(); }));
 }
 
 TEST_F(ImportQuestionsTest, RejectedRowsBesideImportedOnesShowTheWarningMark) {
