@@ -327,22 +327,28 @@ public:
     mutable int asked = 0;
 };
 
-// The view is made without measuring a line; the first lines are measured when it is laid out
-// and the others a batch at a time afterwards, so a report of many lines shows before its last
-// line is measured.
-TEST(ReportLinesView, MeasuresTheFirstLinesAtOnceAndTheRestAfterwards) {
-    auto* lines =
-        new CountedLines(std::vector<std::string>(5000, "Row 1: Invalid correct answer index"));
+// The view is made without measuring a line, and laid out whole when it is first shown: a report
+// laid out a batch at a time paints no line until its last batch.
+TEST(ReportLinesView, LaysOutEveryLineWhenFirstShownAndPaintsThem) {
+    std::vector<std::string> texts;
+    for (int row = 1; row <= 5000; ++row) {
+        texts.push_back("Row " + std::to_string(row) + ": Invalid correct answer index");
+    }
+    auto* lines = new CountedLines(std::move(texts));
     ReportLinesView view(lines);
     EXPECT_EQ(lines->asked, 0) << "made without measuring";
     view.resize(400, ReportLinesView::kMostHeight);
     view.show();
-    const QModelIndex first = view.model()->index(0, 0);
-    const QModelIndex last = view.model()->index(4999, 0);
-    EXPECT_TRUE(view.visualRect(first).isValid());
-    EXPECT_LT(lines->asked, 500) << "the first batch";
-    EXPECT_FALSE(view.visualRect(last).isValid()) << "the last line is not measured yet";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.visualRect(last).isValid(); }));
+    EXPECT_TRUE(view.visualRect(view.model()->index(4999, 0)).isValid());
+    const QImage painted = view.viewport()->grab().toImage();
+    const QColor error = AppTheme::current().colors.error;
+    int errorPixels = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            errorPixels += painted.pixelColor(x, y) == error ? 1 : 0;
+        }
+    }
+    EXPECT_GT(errorPixels, 100) << "the first lines are painted";
 }
 
 TEST_F(ImportQuestionsTest, RejectedRowsBesideImportedOnesShowTheWarningMark) {
