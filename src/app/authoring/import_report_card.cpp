@@ -66,7 +66,7 @@ ImportReportCard::ImportReportCard(const ImportResult& result, const Localisatio
     errorsHeading->setProperty(textRole::kProperty, textRole::error);
     column()->addSpacing(8);
     column()->addWidget(errorsHeading);
-    auto* errorLines = new ReportLinesView(result.errors);
+    auto* errorLines = new ReportLinesView(new ReportLinesModel(result.errors));
     errorLines->setObjectName("importErrorLines");
     column()->addWidget(errorLines);
 }

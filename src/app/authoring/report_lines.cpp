@@ -23,11 +23,40 @@ QVariant ReportLinesModel::data(const QModelIndex& index, int role) const {
     return "• " + utf8Text(m_lines[static_cast<std::size_t>(index.row())]);
 }
 
+bool ReportLineDelegate::digitsShareOneWidth(const QFont& font) const {
+    if (!m_digitsFont || *m_digitsFont != font) {
+        const QFontMetrics metrics(font);
+        const int zero = metrics.horizontalAdvance(QChar(u'0'));
+        m_digitsShareOneWidth = true;
+        for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+            m_digitsShareOneWidth =
+                m_digitsShareOneWidth && metrics.horizontalAdvance(QChar(digit)) == zero;
+        }
+        m_digitsFont = font;
+    }
+    return m_digitsShareOneWidth;
+}
+
+// Lines that differ only in their digits (the row numbers) wrap alike when every digit is as
+// wide as the others: they are measured in one form, so a report of many lines is measured in a
+// few steps and laid out at once.
+QString ReportLineDelegate::measuredForm(const QFont& font, QString text) const {
+    if (digitsShareOneWidth(font)) {
+        for (QChar& character : text) {
+            if (character >= u'1' && character <= u'9') {
+                character = u'0';
+            }
+        }
+    }
+    return text;
+}
+
 QSize ReportLineDelegate::sizeHint(const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     const int width = std::max(view != nullptr ? view->viewport()->width() : 1, 1);
-    return {width, m_heights.height(option.font, index.data().toString(), width) + kLineGap};
+    const QString text = measuredForm(option.font, index.data().toString());
+    return {width, m_heights.height(option.font, text, width) + kLineGap};
 }
 
 void ReportLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -40,18 +69,17 @@ void ReportLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->restore();
 }
 
-ReportLinesView::ReportLinesView(std::vector<std::string> lines, QWidget* parent)
-    : QListView(parent) {
-    setModel(new ReportLinesModel(std::move(lines), this));
+ReportLinesView::ReportLinesView(ReportLinesModel* lines, QWidget* parent) : QListView(parent) {
     setItemDelegate(new ReportLineDelegate(this));
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::NoSelection);
     setResizeMode(QListView::Adjust);
-    // A long report is laid out a batch at a time, the first at once.
-    setLayoutMode(QListView::Batched);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The model last: a setting made after it would lay the lines out once more.
+    lines->setParent(this);
+    setModel(lines);
 }
 
 QSize ReportLinesView::sizeHint() const {
@@ -59,7 +87,7 @@ QSize ReportLinesView::sizeHint() const {
     return {0, std::min(contentsSize().height(), kMostHeight)};
 }
 
-// Each laid-out batch may make the lines higher: the card then gives them more room.
+// Once the lines are laid out, the card gives them the room they take, up to the limit.
 void ReportLinesView::updateGeometries() {
     QListView::updateGeometries();
     const int height = std::min(contentsSize().height(), kMostHeight);

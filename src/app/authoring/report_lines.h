@@ -2,12 +2,13 @@
 
 // The rejected rows of an import report as a list that costs what it shows: a model over the
 // error lines (each "• " and the line, also what a screen reader reads), a delegate that paints
-// each line wrapped in the error colour, and the view, as high as its lines up to a limit and
-// scrolling beyond it.
+// each line wrapped in the error colour, and the view, laid out at once, as high as its lines up
+// to a limit and scrolling beyond it.
 
 #include <QAbstractListModel>
 #include <QListView>
 #include <QStyledItemDelegate>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,12 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    bool digitsShareOneWidth(const QFont& font) const;
+    QString measuredForm(const QFont& font, QString text) const;
+
     mutable WrappedTextHeights m_heights;
+    mutable std::optional<QFont> m_digitsFont;
+    mutable bool m_digitsShareOneWidth = false;
 };
 
 class ReportLinesView : public QListView {
@@ -47,7 +53,8 @@ class ReportLinesView : public QListView {
 public:
     static constexpr int kMostHeight = 360;
 
-    ReportLinesView(std::vector<std::string> lines, QWidget* parent = nullptr);
+    // Takes the lines as its child.
+    explicit ReportLinesView(ReportLinesModel* lines, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -4,15 +4,15 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/pages/page_colors.h"
+#include "app/pages/leaderboard_rows.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/router.h"
 #include "app/shell/utf8_text.h"
@@ -23,7 +23,6 @@
 #include "app/widgets/layouts.h"
 #include "app/widgets/loading_stack.h"
 #include "app/widgets/push_button.h"
-#include "app/widgets/score_parts_row.h"
 #include "domain/config/app_config.h"
 #include "domain/support/log.h"
 #include "domain/training/leaderboard.h"
@@ -40,28 +39,6 @@ QString periodKey(std::string_view period) {
     return "leaderboard.period." + utf8Text(period);
 }
 
-QLabel* rankBadge(int index) {
-    const bool first = index == 0;
-    auto* badge = new QLabel(QString::number(index + 1));
-    badge->setObjectName("rankBadge");
-    badge->setAlignment(Qt::AlignCenter);
-    badge->setFixedSize(32, 32);
-    QColor ground = first ? pageColors::amber : pageColors::grey;
-    if (!first) {
-        ground.setAlphaF(0.2);
-    }
-    const QColor digits = AppTheme::current().isDark
-                              ? AppTheme::brightenForDarkMode(pageColors::darkGrey)
-                              : pageColors::darkGrey;
-    badge->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 16px; color: %2;"
-                       " font-size: %3px; font-weight: %4;")
-            .arg(ground.name(QColor::HexArgb), first ? QString("#000000") : digits.name())
-            .arg(first ? 18 : 14)
-            .arg(first ? 700 : 400));
-    return badge;
-}
-
 }  // namespace
 
 LeaderboardScreen::LeaderboardScreen(ScreenContext& context, Quiz quiz, QWidget* parent)
@@ -70,7 +47,11 @@ LeaderboardScreen::LeaderboardScreen(ScreenContext& context, Quiz quiz, QWidget*
       m_hasGlobalTab(editionHasGlobalLeaderboard()),
       m_resetButton(new IconButton(Icon::DeleteForever)),
       m_periodSelector(new QComboBox),
-      m_rows(new QVBoxLayout) {
+      m_rows(new LeaderboardRowsModel(
+          [this](int rank, int total) { return text("leaderboard.rowDescription", rank, total); },
+          this)),
+      m_rowsView(new QListView),
+      m_none(new QLabel) {
     setObjectName("leaderboardScreen");
     m_resetButton->setObjectName("resetLeaderboardButton");
     connect(m_resetButton, &IconButton::clicked, this, &LeaderboardScreen::confirmReset);
@@ -121,12 +102,23 @@ QWidget* LeaderboardScreen::buildLocalView() {
     cardMargins->addWidget(selectorCard);
     column->addLayout(cardMargins);
 
-    auto* list = new QWidget;
-    list->setObjectName("leaderboardRows");
-    list->setLayout(m_rows);
-    m_rows->setContentsMargins(16, 0, 16, 16);
-    auto* scroll = scrollingArea(list);
-    m_board = new LoadingStack(scroll);
+    m_rowsView->setObjectName("leaderboardRows");
+    m_rowsView->setItemDelegate(new LeaderboardRowDelegate(m_rowsView));
+    m_rowsView->setFrameShape(QFrame::NoFrame);
+    m_rowsView->setSelectionMode(QAbstractItemView::NoSelection);
+    m_rowsView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_rowsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rowsView->setUniformItemSizes(true);
+    m_rowsView->viewport()->setBackgroundRole(QPalette::Window);
+    m_rowsView->setModel(m_rows);
+    m_none->setObjectName("noEntries");
+    m_none->setAlignment(Qt::AlignCenter);
+    auto* rows = new QWidget;
+    auto* rowsColumn = new QVBoxLayout(rows);
+    rowsColumn->setContentsMargins(16, 0, 16, 16);
+    rowsColumn->addWidget(m_rowsView, 1);
+    rowsColumn->addWidget(m_none, 1);
+    m_board = new LoadingStack(rows);
     m_board->setObjectName("leaderboardBody");
     column->addWidget(m_board, 1);
     return view;
@@ -176,14 +168,15 @@ void LeaderboardScreen::retranslate() {
         m_signIn->findChild<QLabel*>("loginMessage")->setText(text("leaderboard.loginMessage"));
         m_signIn->findChild<QPushButton*>("loginButton")->setText(text("leaderboard.loginButton"));
     }
-    listEntries();
+    m_none->setText(text("leaderboard.noEntries"));
+    m_rows->retranslate();
 }
 
 // The rank marks take the theme's shades: drawn again once the theme change is through.
 void LeaderboardScreen::changeEvent(QEvent* event) {
     Screen::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
-        QTimer::singleShot(0, this, [this] { listEntries(); });
+        QTimer::singleShot(0, this, [this] { m_rowsView->viewport()->update(); });
     }
 }
 
@@ -206,8 +199,9 @@ void LeaderboardScreen::readBoard() {
         if (period != m_period) {
             return;  // another period was chosen meanwhile; its own read follows
         }
+        std::vector<LeaderboardEntry> entries;
         try {
-            m_entries =
+            entries =
                 LeaderboardManager(m_quiz.id, AppConfig::instance().resultsPath(), *context().clock)
                     .getLeaderboard(period)
                     .entries;
@@ -215,41 +209,16 @@ void LeaderboardScreen::readBoard() {
             // An unreadable table shows as empty; its file stays as it is.
             log::debug("LeaderboardScreen", "Could not read the " + period + " leaderboard",
                        error.what());
-            m_entries.clear();
         }
-        listEntries();
+        showEntries(std::move(entries));
         m_board->showContent();
     });
 }
 
-void LeaderboardScreen::listEntries() {
-    clearLayout(m_rows);
-    if (m_entries.empty()) {
-        auto* none = new QLabel(text("leaderboard.noEntries"));
-        none->setObjectName("noEntries");
-        none->setAlignment(Qt::AlignCenter);
-        m_rows->addStretch();
-        m_rows->addWidget(none);
-        m_rows->addStretch();
-        return;
-    }
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        m_rows->addWidget(entryRow(m_entries[i], static_cast<int>(i)));
-    }
-    m_rows->addStretch();
-}
-
-QWidget* LeaderboardScreen::entryRow(const LeaderboardEntry& entry, int index) {
-    auto* row = new QWidget;
-    row->setObjectName("leaderboardRow");
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 8, 0, 8);
-    line->setSpacing(16);
-    line->addWidget(rankBadge(index));
-    line->addWidget(new ScorePartsRow(entry, "entryTotal", index == 0 ? 24 : 20), 1);
-    row->setAccessibleName(
-        text("leaderboard.rowDescription", index + 1, ScorePartsRow::sumOf(entry)));
-    return row;
+void LeaderboardScreen::showEntries(std::vector<LeaderboardEntry> entries) {
+    m_rows->setEntries(std::move(entries));
+    m_rowsView->setVisible(m_rows->rowCount() > 0);
+    m_none->setVisible(m_rows->rowCount() == 0);
 }
 
 void LeaderboardScreen::confirmReset() {

@@ -13,13 +13,14 @@
 #include "domain/training/leaderboard_entry.h"
 
 class QComboBox;
-class QStackedWidget;
+class QLabel;
+class QListView;
 class QTabBar;
-class QVBoxLayout;
 
 namespace trainer {
 
 class IconButton;
+class LeaderboardRowsModel;
 class LoadingStack;
 
 class LeaderboardScreen : public Screen {
@@ -41,20 +42,20 @@ private:
     QWidget* buildSignInView();
     void retranslate();
     void readBoard();
-    void listEntries();
-    QWidget* entryRow(const LeaderboardEntry& entry, int index);
+    void showEntries(std::vector<LeaderboardEntry> entries);
     void reset();
 
     Quiz m_quiz;
     std::string m_period = "daily";
-    std::vector<LeaderboardEntry> m_entries;
     bool m_hasGlobalTab;
     CustomAppBar* m_header;
     IconButton* m_resetButton;
     QTabBar* m_tabs = nullptr;
     QComboBox* m_periodSelector;
     LoadingStack* m_board;
-    QVBoxLayout* m_rows;
+    LeaderboardRowsModel* m_rows;
+    QListView* m_rowsView;
+    QLabel* m_none;
     QWidget* m_signIn = nullptr;
 };
 

@@ -6,30 +6,24 @@
 #include "app/widgets/glyph_label.h"
 
 namespace trainer {
-namespace {
 
-struct ScorePart {
-    Icon icon;
-    QColor color;
-    int LeaderboardEntry::*value;
-    const char* name;
-};
-
-const ScorePart kParts[] = {
-    {Icon::Quiz, QColor(0xFF2196F3), &LeaderboardEntry::baseScore, "baseScore"},
-    {Icon::Whatshot, QColor(0xFFFF9800), &LeaderboardEntry::streakBonus, "streakBonus"},
-    {Icon::Timer, QColor(0xFF4CAF50), &LeaderboardEntry::timeBonus, "timeBonus"},
-    {Icon::TrendingUp, QColor(0xFF9C27B0), &LeaderboardEntry::difficultyBonus, "difficultyBonus"},
-};
-
-}  // namespace
+const std::array<ScorePart, 4>& scoreParts() {
+    static const std::array<ScorePart, 4> parts{{
+        {Icon::Quiz, QColor(0xFF2196F3), &LeaderboardEntry::baseScore, "baseScore"},
+        {Icon::Whatshot, QColor(0xFFFF9800), &LeaderboardEntry::streakBonus, "streakBonus"},
+        {Icon::Timer, QColor(0xFF4CAF50), &LeaderboardEntry::timeBonus, "timeBonus"},
+        {Icon::TrendingUp, QColor(0xFF9C27B0), &LeaderboardEntry::difficultyBonus,
+         "difficultyBonus"},
+    }};
+    return parts;
+}
 
 ScorePartsRow::ScorePartsRow(const LeaderboardEntry& entry, const QString& totalName,
                              int totalPixelSize, QWidget* parent)
     : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    for (const ScorePart& part : kParts) {
+    for (const ScorePart& part : scoreParts()) {
         auto* glyph = new GlyphLabel(part.icon, 20);
         glyph->setColor(part.color);
         auto* value = new QLabel("+" + QString::number(entry.*part.value));
@@ -46,7 +40,7 @@ ScorePartsRow::ScorePartsRow(const LeaderboardEntry& entry, const QString& total
 
 int ScorePartsRow::sumOf(const LeaderboardEntry& entry) {
     int sum = 0;
-    for (const ScorePart& part : kParts) {
+    for (const ScorePart& part : scoreParts()) {
         sum += entry.*part.value;
     }
     return sum;

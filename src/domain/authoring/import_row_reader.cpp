@@ -41,8 +41,8 @@ const QuestionCategory* named(const Categories& categories, const std::string& n
 
 }  // namespace
 
-ImportedRow ImportRowReader::read(const CsvRow& row,
-                                  const std::vector<QuestionCategory>& created) const {
+std::variant<ImportedRow, RowRejection> ImportRowReader::read(
+    const CsvRow& row, const std::vector<QuestionCategory>& created) const {
     ImportedRow imported;
     Question& question = imported.question;
     question.id = questionId(row);
@@ -50,8 +50,11 @@ ImportedRow ImportRowReader::read(const CsvRow& row,
     question.explanationId = explanationId(row, question.id, imported.newExplanation);
     question.score = optionalInteger(row, "SCORE").value_or(1);
     question.difficulty = difficultyOf(optionalInteger(row, "DIFFICULTY"));
-    const int correct = correctAnswer(row);
-    question.answers = answers(row, correct);
+    const std::optional<int> correct = correctAnswer(row);
+    if (!correct) {
+        return RowRejection{"Invalid correct answer index"};
+    }
+    question.answers = answers(row, *correct);
     question.questionType = parseQuestionType(requiredText(row, m_header, "QUESTIONTYPE"));
     question.text = trimmedCell(row, m_header, "QUESTION");
     question.parameters = "author:user";
@@ -119,15 +122,15 @@ std::optional<int> ImportRowReader::optionalInteger(const CsvRow& row,
 }
 
 // The number of a filled answer column, so that the question can be answered right.
-int ImportRowReader::correctAnswer(const CsvRow& row) const {
+std::optional<int> ImportRowReader::correctAnswer(const CsvRow& row) const {
     const auto number = importInteger(trimmedCell(row, m_header, "CORRECTANSWERS"));
     const CsvCell* cell = number && *number >= 1 && *number <= kAnswerColumns
                               ? findCell(row, m_header, answerColumn(*number))
                               : nullptr;
     if (!cell || utf8::trimWhiteSpace(csvCellText(*cell)).empty()) {
-        throw RowRejected("Invalid correct answer index");
+        return std::nullopt;
     }
-    return *number;
+    return number;
 }
 
 std::vector<Answer> ImportRowReader::answers(const CsvRow& row, int correct) const {

@@ -4,7 +4,8 @@
 // the row creates. The ids it takes from the counters stay used up, whatever becomes of the row.
 
 #include <optional>
-#include <stdexcept>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "domain/authoring/id_counter.h"
@@ -17,10 +18,10 @@
 
 namespace trainer {
 
-// A row that the import turns down; the text ends its error line.
-class RowRejected : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+// A row that the import turns down; the reason ends its error line. A value, not an exception:
+// a file may turn down every one of its rows.
+struct RowRejection {
+    std::string reason;
 };
 
 struct ImportCounters {
@@ -41,10 +42,11 @@ public:
     ImportRowReader(const ContentCsvHeader& header, const Quiz& quiz, ImportCounters& counters)
         : m_header(header), m_quiz(quiz), m_counters(counters) {}
 
-    // created: the categories of the rows accepted so far. Throws RowRejected for a
-    // CORRECTANSWERS cell that names no filled answer column, and another error, whose text
-    // says what went wrong, for a row without a cell that it needs or when no id is left.
-    ImportedRow read(const CsvRow& row, const std::vector<QuestionCategory>& created) const;
+    // created: the categories of the rows accepted so far. A rejection for a CORRECTANSWERS
+    // cell that names no filled answer column; throws an error, whose text says what went
+    // wrong, for a row without a cell that it needs or when no id is left.
+    std::variant<ImportedRow, RowRejection> read(
+        const CsvRow& row, const std::vector<QuestionCategory>& created) const;
 
 private:
     int questionId(const CsvRow& row) const;
@@ -53,7 +55,8 @@ private:
     int explanationId(const CsvRow& row, int questionId,
                       std::optional<Explanation>& newExplanation) const;
     std::optional<int> optionalInteger(const CsvRow& row, std::string_view name) const;
-    int correctAnswer(const CsvRow& row) const;
+    // The number of a filled answer column; none when the cell names no such column.
+    std::optional<int> correctAnswer(const CsvRow& row) const;
     std::vector<Answer> answers(const CsvRow& row, int correct) const;
 
     const ContentCsvHeader& m_header;

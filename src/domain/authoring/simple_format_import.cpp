@@ -1,6 +1,7 @@
 #include "domain/authoring/simple_format_import.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <unordered_set>
 #include <vector>
@@ -35,19 +36,34 @@ std::vector<std::string> missingColumns(const ContentCsvHeader& header) {
     return missing;
 }
 
-// The ids that rows name in their ID cells, which no row without one may be given.
-std::set<int> namedIds(const CsvTable& table, const ContentCsvHeader& header) {
-    std::set<int> ids;
-    for (std::size_t index = 1; index < table.size(); ++index) {
-        const CsvRow& row = table[index];
-        if (!findCell(row, header, "ID")) {
-            continue;
+// What a first reading of the file tells before a row is imported: its header, whether a row
+// holds data, and the ids that rows name in their ID cells, which no row without one may be
+// given. The rows are read one by one and never held as a whole table.
+struct FileSurvey {
+    std::optional<ContentCsvHeader> header;
+    bool hasData = false;
+    std::set<int> namedIds;
+};
+
+FileSurvey surveyOf(std::string_view bytes) {
+    FileSurvey survey;
+    forEachCsvRow(bytes, kQuestionImportCsv, [&survey](CsvRow& row) {
+        if (!survey.header) {
+            survey.header.emplace(trimmedRow(row));
+            return;
         }
-        if (const auto id = importInteger(trimmedCell(row, header, "ID"))) {
-            ids.insert(*id);
+        if (isBlankRow(row)) {
+            return;
         }
-    }
-    return ids;
+        survey.hasData = true;
+        if (!findCell(row, *survey.header, "ID")) {
+            return;
+        }
+        if (const auto id = importInteger(trimmedCell(row, *survey.header, "ID"))) {
+            survey.namedIds.insert(*id);
+        }
+    });
+    return survey;
 }
 
 // Of several questions with one id only the last stays, so that ids are unique.
@@ -74,33 +90,43 @@ std::unordered_set<int> questionIds(const Quiz& quiz) {
 // The data rows of one file, read in file order into one result.
 class RowsImport {
 public:
-    RowsImport(const CsvTable& table, const ContentCsvHeader& header, const Quiz& quiz)
-        : m_table(table),
-          m_quizIds(questionIds(quiz)),
-          m_counters{IdCounter(highestId(quiz.questions), namedIds(table, header)),
+    RowsImport(const FileSurvey& survey, const Quiz& quiz)
+        : m_quizIds(questionIds(quiz)),
+          m_counters{IdCounter(highestId(quiz.questions), survey.namedIds),
                      IdCounter(highestCategoryId(quiz)), IdCounter(highestExplanationId(quiz))},
-          m_reader(header, quiz, m_counters) {}
+          m_reader(*survey.header, quiz, m_counters) {}
 
-    ImportResult run() {
+    ImportResult run(std::string_view bytes) {
         std::size_t processed = 0;
         // Row numbers count every row after the header, so that a number finds its row in the
         // file; blank rows are passed over without a word.
-        for (std::size_t number = 1; number < m_table.size(); ++number) {
-            if (!isBlankRow(m_table[number])) {
+        std::size_t next = 0;
+        forEachCsvRow(bytes, kQuestionImportCsv, [&](CsvRow& row) {
+            const std::size_t number = next++;
+            if (number > 0 && !isBlankRow(row)) {
                 ++processed;
-                importRow(m_table[number], number);
+                importRow(row, number);
             }
-        }
+        });
         return finish(processed);
     }
 
 private:
     void importRow(const CsvRow& row, std::size_t number) {
         try {
-            accept(m_reader.read(row, m_result.categories));
+            std::variant<ImportedRow, RowRejection> read = m_reader.read(row, m_result.categories);
+            if (auto* rejection = std::get_if<RowRejection>(&read)) {
+                reject(number, rejection->reason);
+            } else {
+                accept(std::get<ImportedRow>(std::move(read)));
+            }
         } catch (const std::exception& error) {
-            m_result.errors.push_back("Row " + std::to_string(number) + ": " + error.what());
+            reject(number, error.what());
         }
+    }
+
+    void reject(std::size_t number, std::string_view reason) {
+        m_result.errors.push_back("Row " + std::to_string(number) + ": " + std::string(reason));
     }
 
     void accept(ImportedRow row) {
@@ -137,7 +163,6 @@ private:
         return std::move(m_result);
     }
 
-    const CsvTable& m_table;
     const std::unordered_set<int> m_quizIds;
     ImportCounters m_counters;
     ImportRowReader m_reader;
@@ -148,17 +173,16 @@ private:
 }  // namespace
 
 ImportResult importSimpleFormat(std::string_view bytes, const Quiz& quiz) {
-    const CsvTable table = parseCsv(bytes, kQuestionImportCsv);
+    const FileSurvey survey = surveyOf(bytes);
     // A file of a header and blank rows holds no data either.
-    if (table.size() < 2 || std::all_of(table.begin() + 1, table.end(), isBlankRow)) {
+    if (!survey.hasData) {
         return failedImport("Empty CSV file", "The file contains no data");
     }
-    const ContentCsvHeader header(trimmedRow(table.front()));
-    if (const std::vector<std::string> missing = missingColumns(header); !missing.empty()) {
+    if (const std::vector<std::string> missing = missingColumns(*survey.header); !missing.empty()) {
         return failedImport("Missing required columns",
                             "The following columns are missing: " + joined(missing));
     }
-    return RowsImport(table, header, quiz).run();
+    return RowsImport(survey, quiz).run(bytes);
 }
 
 ImportResult failedImport(std::string title, std::string detail) {

@@ -200,8 +200,12 @@ CsvTable parseCsv(std::string_view input, const CsvDialect& dialect) {
 
 ParsedCsv parseCsvChecked(std::string_view input, const CsvDialect& dialect) {
     ParsedCsv parsed;
-    parsed.endsInsideQuotes = forEachCsvRow(
-        input, dialect, [&parsed](CsvRow& row) { parsed.rows.push_back(std::move(row)); });
+    // Each row is handed over at its own size; the reader keeps its cells for the next row, so a
+    // row costs one allocation instead of one per doubling.
+    parsed.endsInsideQuotes = forEachCsvRow(input, dialect, [&parsed](CsvRow& row) {
+        parsed.rows.emplace_back(std::make_move_iterator(row.begin()),
+                                 std::make_move_iterator(row.end()));
+    });
     return parsed;
 }
 

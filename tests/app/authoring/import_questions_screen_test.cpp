@@ -12,6 +12,7 @@
 
 #include "app/authoring/edit_questions_screen.h"
 #include "app/authoring/import_questions_screen.h"
+#include "app/authoring/report_lines.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/route_arguments.h"
 #include "app/widgets/card.h"
@@ -315,6 +316,41 @@ TEST_F(ImportQuestionsTest, ReportOfManyRejectedRowsScrollsWithoutAWidgetPerRow)
     EXPECT_GT(lines->height(), 100) << "several lines in sight";
     EXPECT_LE(lines->height(), 360) << "the rest scrolls";
     saveScreenshots("import-report-rejected-rows");
+}
+
+// Counts the lines that the view asks for, to measure or to paint them.
+class CountedLines : public ReportLinesModel {
+public:
+    using ReportLinesModel::ReportLinesModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        ++asked;
+        return ReportLinesModel::data(index, role);
+    }
+    mutable int asked = 0;
+};
+
+// The view is made without measuring a line, and laid out whole when it is first shown: a report
+// laid out a batch at a time paints no line until its last batch.
+TEST(ReportLinesView, LaysOutEveryLineWhenFirstShownAndPaintsThem) {
+    std::vector<std::string> texts;
+    for (int row = 1; row <= 5000; ++row) {
+        texts.push_back("Row " + std::to_string(row) + ": Invalid correct answer index");
+    }
+    auto* lines = new CountedLines(std::move(texts));
+    ReportLinesView view(lines);
+    EXPECT_EQ(lines->asked, 0) << "made without measuring";
+    view.resize(400, ReportLinesView::kMostHeight);
+    view.show();
+    EXPECT_TRUE(view.visualRect(view.model()->index(4999, 0)).isValid());
+    const QImage painted = view.viewport()->grab().toImage();
+    const QColor error = AppTheme::current().colors.error;
+    int errorPixels = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            errorPixels += painted.pixelColor(x, y) == error ? 1 : 0;
+        }
+    }
+    EXPECT_GT(errorPixels, 100) << "the first lines are painted";
 }
 
 TEST_F(ImportQuestionsTest, RejectedRowsBesideImportedOnesShowTheWarningMark) {

@@ -1,8 +1,10 @@
 // The leaderboard page over a quiz's four stored tables: the period selector, the rows in stored
 // order with rank marks and score parts, the reset, and the global tab of an edition with one.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -10,7 +12,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/pages/leaderboard_rows.h"
 #include "app/pages/leaderboard_screen.h"
+#include "app/shell/app_theme.h"
 #include "domain/config/app_config.h"
 #include "domain/support/atomic_writer.h"
 #include "domain/training/leaderboard.h"
@@ -47,9 +51,28 @@ protected:
         std::filesystem::create_directories(tableFile(period).parent_path());
         writeFileAtomically(tableFile(period), table.toJson().dump());
     }
-    QList<QWidget*> rows() const { return currentPage()->findChildren<QWidget*>("leaderboardRow"); }
-    static QString textIn(const QWidget* row, const char* name) {
-        return row->findChild<QLabel*>(name)->text();
+    QListView* list() const { return find<QListView>("leaderboardRows"); }
+    // The rows shown, as the list's model holds them.
+    QList<QModelIndex> rows() const {
+        QList<QModelIndex> shown;
+        if (list()->isVisible()) {
+            for (int row = 0; row < list()->model()->rowCount(); ++row) {
+                shown << list()->model()->index(row, 0);
+            }
+        }
+        return shown;
+    }
+    static QStringList partsOf(const QModelIndex& row) {
+        return row.data(LeaderboardRowsModel::kPartsRole).toStringList();
+    }
+    static QString totalOf(const QModelIndex& row) {
+        return row.data(LeaderboardRowsModel::kTotalRole).toString();
+    }
+    // The colour painted in the row's rank mark, beside its digits.
+    QColor rankGround(int row) const {
+        const QRect rect = list()->visualRect(list()->model()->index(row, 0));
+        const QImage image = list()->viewport()->grab().toImage();
+        return image.pixelColor(rect.left() + 5, rect.center().y());
     }
     void choosePeriod(const char* period) {
         auto* selector = find<QComboBox>("periodSelector");
@@ -70,16 +93,13 @@ TEST_F(LeaderboardTest, OpensOnTodayAndShowsEachPeriodsRowsInStoredOrder) {
     EXPECT_EQ(selector->count(), 4);
     auto shown = rows();
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(textIn(shown[0], "baseScore"), "+40");
-    EXPECT_EQ(textIn(shown[0], "streakBonus"), "+4");
-    EXPECT_EQ(textIn(shown[0], "timeBonus"), "+6");
-    EXPECT_EQ(textIn(shown[0], "difficultyBonus"), "+24");
-    EXPECT_EQ(textIn(shown[0], "entryTotal"), "74");
-    EXPECT_EQ(textIn(shown[1], "entryTotal"), "33");
+    EXPECT_EQ(partsOf(shown[0]), (QStringList{"+40", "+4", "+6", "+24"}));
+    EXPECT_EQ(totalOf(shown[0]), "74");
+    EXPECT_EQ(totalOf(shown[1]), "33");
 
     choosePeriod("weekly");
     ASSERT_EQ(rows().size(), 1);
-    EXPECT_EQ(textIn(rows()[0], "entryTotal"), "53");
+    EXPECT_EQ(totalOf(rows()[0]), "53");
     choosePeriod("monthly");
     EXPECT_EQ(rows().size(), 3);
     choosePeriod("allTime");
@@ -108,17 +128,19 @@ TEST_F(LeaderboardTest, TenRunsAreRankedAndOnlyTheFirstStandsOut) {
     openPage();
     const auto shown = rows();
     ASSERT_EQ(shown.size(), 10);
+    // Each row is one item for a screen reader, with its rank and total.
+    QAccessibleInterface* items = QAccessible::queryAccessibleInterface(list());
+    ASSERT_EQ(items->childCount(), 10);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(textIn(shown[i], "rankBadge"), QString::number(i + 1));
+        EXPECT_EQ(shown[i].data(LeaderboardRowsModel::kRankRole).toString(),
+                  QString::number(i + 1));
+        EXPECT_EQ(items->child(i)->text(QAccessible::Name),
+                  QString("Rank %1, %2 points").arg(i + 1).arg((10 - i) * 10));
     }
-    EXPECT_TRUE(
-        shown[0]->findChild<QLabel*>("rankBadge")->styleSheet().contains("font-size: 18px"));
-    EXPECT_TRUE(
-        shown[1]->findChild<QLabel*>("rankBadge")->styleSheet().contains("font-size: 14px"));
-    EXPECT_TRUE(
-        shown[0]->findChild<QLabel*>("entryTotal")->styleSheet().contains("font-size: 24px"));
-    EXPECT_TRUE(
-        shown[9]->findChild<QLabel*>("entryTotal")->styleSheet().contains("font-size: 20px"));
+    const QColor surface = AppTheme::current().colors.background;
+    EXPECT_EQ(rankGround(0), QColor(0xFF, 0xC1, 0x07)) << "the first mark in amber";
+    EXPECT_NE(rankGround(1), rankGround(0));
+    EXPECT_NE(rankGround(1), surface) << "the others on a faint grey";
     saveScreenshots("leaderboard");
 }
 
