@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "domain/support/json_reading.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/quiz_test_files.h"
 #include "tests/support/temporary_folder.h"
