@@ -5,6 +5,7 @@
 
 #include "domain/config/app_config.h"
 #include "domain/content/asset_loader.h"
+#include "domain/support/json_reading.h"
 #include "state/dashboard_feed_providers.h"
 #include "state/flashcards_provider.h"
 #include "state/state_container.h"

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "domain/support/json_reading.h"
 #include "state/state_container.h"
 #include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"

@@ -10,6 +10,7 @@
 #include "domain/achievements/achievement_manager.h"
 #include "domain/content/quiz_keys.h"
 #include "domain/content/quiz_list_manager.h"
+#include "domain/support/json_reading.h"
 #include "state/dashboard_feed_providers.h"
 #include "state/navigate_to_dashboard.h"
 #include "state/quiz_manager_provider.h"

@@ -1,5 +1,7 @@
 #include "tests/support/quiz_test_files.h"
 
+#include "domain/support/json_reading.h"
+
 namespace trainer::testing {
 
 std::string questionRow(int id, const std::string& text, const std::string& author) {

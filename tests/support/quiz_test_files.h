@@ -9,6 +9,7 @@
 #include "domain/content/encryption_utils.h"
 #include "domain/content/quiz.h"
 #include "domain/content/quiz_list_item.h"
+#include "domain/support/json_reading.h"
 
 namespace trainer::testing {
 

@@ -5,6 +5,7 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <nlohmann/json.hpp>
 
 #include "app/dashboard/achievement_card.h"
 #include "app/dashboard/edition_links.h"

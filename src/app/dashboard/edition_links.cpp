@@ -1,4 +1,5 @@
 #include "app/dashboard/edition_links.h"
+#include <nlohmann/json.hpp>
 
 #include "domain/support/ascii_text.h"
 

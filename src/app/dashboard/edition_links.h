@@ -5,7 +5,7 @@
 // the website itself.
 
 #include <QUrl>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace trainer {

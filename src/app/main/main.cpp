@@ -1,6 +1,7 @@
 // The trainer's entry point: starts the platform layers in order, then the root view.
 
 #include <QDir>
+#include <nlohmann/json.hpp>
 
 #include "app/feedback/feedback_sender.h"
 #include "app/feedback/relay_settings_store.h"

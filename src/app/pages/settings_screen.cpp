@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <nlohmann/json.hpp>
 
 #include "app/pages/settings_row.h"
 #include "app/pages/statistics_recovery.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "domain/support/json_reading.h"
+
 namespace trainer {
 namespace {
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/shell/platform_paths.h"
+#include "domain/support/json_reading.h"
 #include "domain/support/log.h"
 #include "domain/support/paths.h"
 #include "domain/support/safe_file_name.h"

@@ -1,5 +1,6 @@
 #include "domain/config/app_config.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "domain/config/data_folders.h"
@@ -41,9 +42,13 @@ void AppConfig::setInstanceForTesting(std::unique_ptr<AppConfig> config) {
     storedInstance() = std::move(config);
 }
 
-std::string AppConfig::builtInEditionName() { return TRAINER_EDITION_NAME; }
+std::string AppConfig::builtInEditionName() {
+    return TRAINER_EDITION_NAME;
+}
 
-nlohmann::ordered_json AppConfig::appSpecificConfig() const { return editionRow(m_appName); }
+nlohmann::ordered_json AppConfig::appSpecificConfig() const {
+    return editionRow(m_appName);
+}
 
 std::string AppConfig::text(const std::string& key) const {
     const nlohmann::ordered_json row = appSpecificConfig();
@@ -51,9 +56,13 @@ std::string AppConfig::text(const std::string& key) const {
     return found == row.end() ? std::string() : found->get<std::string>();
 }
 
-std::filesystem::path AppConfig::resultsPath() const { return resultsFolder(m_path); }
+std::filesystem::path AppConfig::resultsPath() const {
+    return resultsFolder(m_path);
+}
 
-std::string AppConfig::welcomeMessageKey() const { return sanitizeEditionName(m_appName); }
+std::string AppConfig::welcomeMessageKey() const {
+    return sanitizeEditionName(m_appName);
+}
 
 std::string AppConfig::welcomeImagePath() const {
     return "assets/images/" + sanitizeEditionName(m_appName) + ".png";
@@ -63,7 +72,9 @@ bool AppConfig::isSingleQuizMode() const {
     return appSpecificConfig().at("isSingleQuizMode").get<bool>();
 }
 
-int AppConfig::fixedQuizId() const { return appSpecificConfig().at("fixedQuizId").get<int>(); }
+int AppConfig::fixedQuizId() const {
+    return appSpecificConfig().at("fixedQuizId").get<int>();
+}
 
 std::string AppConfig::appVersion() const {
     return numberText(appSpecificConfig().at("version").get<double>());

@@ -1,6 +1,7 @@
 #include "domain/config/edition_table.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "domain/support/ascii_text.h"

@@ -3,7 +3,7 @@
 // The built-in table of editions: one row of settings per edition name, plus a default row for
 // a name that matches none. A row maps key texts to values of mixed types, in a fixed key order.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
 namespace trainer {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "domain/support/json_reading.h"
+#include "domain/support/json_value.h"
 
 namespace trainer {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "domain/support/json_reading.h"
+#include "domain/support/json_value.h"
 
 namespace trainer {
 

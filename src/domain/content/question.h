@@ -10,7 +10,7 @@
 
 #include "domain/content/answer.h"
 #include "domain/content/quiz_enums.h"
-#include "domain/support/json_reading.h"
+#include "domain/support/json_value.h"
 
 namespace trainer {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "domain/support/json_reading.h"
+#include "domain/support/json_value.h"
 
 namespace trainer {
 

@@ -13,7 +13,7 @@
 #include "domain/content/question_category.h"
 #include "domain/content/quiz_enums.h"
 #include "domain/content/supporting_document_map.h"
-#include "domain/support/json_reading.h"
+#include "domain/support/json_value.h"
 
 namespace trainer {
 

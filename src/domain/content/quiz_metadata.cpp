@@ -6,6 +6,7 @@
 
 #include "domain/content/quiz_content_log.h"
 #include "domain/support/ascii_text.h"
+#include "domain/support/json_reading.h"
 #include "domain/support/text_form.h"
 
 namespace trainer {

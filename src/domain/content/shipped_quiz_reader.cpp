@@ -8,6 +8,7 @@
 #include "domain/content/quiz_content_files.h"
 #include "domain/content/quiz_content_log.h"
 #include "domain/content/quiz_metadata.h"
+#include "domain/support/json_reading.h"
 
 namespace trainer {
 namespace {

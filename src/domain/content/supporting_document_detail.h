@@ -8,7 +8,7 @@
 #include <string>
 
 #include "domain/content/quiz_enums.h"
-#include "domain/support/json_reading.h"
+#include "domain/support/json_value.h"
 
 namespace trainer {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "domain/support/hash.h"
+#include "domain/support/json_reading.h"
 
 namespace trainer {
 

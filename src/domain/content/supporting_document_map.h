@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "domain/content/supporting_document_detail.h"
-#include "domain/support/json_reading.h"
+#include "domain/support/json_value.h"
 
 namespace trainer {
 

@@ -1,6 +1,7 @@
 #include "domain/content/user_metadata_json.h"
 
 #include "domain/support/ascii_text.h"
+#include "domain/support/json_reading.h"
 #include "domain/support/stored_enum.h"
 
 namespace trainer {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "domain/content/quiz.h"
-#include "domain/support/json_reading.h"
+#include "domain/support/json_value.h"
 
 namespace trainer {
 

@@ -7,6 +7,7 @@
 #include "domain/content/quiz_content_files.h"
 #include "domain/content/quiz_metadata.h"
 #include "domain/support/file_reader.h"
+#include "domain/support/json_reading.h"
 
 namespace trainer {
 namespace {

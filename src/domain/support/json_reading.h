@@ -13,13 +13,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "domain/support/json_value.h"
 #include "domain/support/local_date_time.h"
 #include "domain/support/stored_enum.h"
 
 namespace trainer {
-
-// Every record keeps its keys in a fixed order, so all JSON goes through the ordered type.
-using Json = nlohmann::ordered_json;
 
 class JsonReadError : public std::runtime_error {
 public:

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "domain/support/json_reading.h"
+#include "domain/support/json_value.h"
 #include "domain/support/local_date_time.h"
 #include "domain/support/stored_enum.h"
 

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "domain/support/json_reading.h"
+
 namespace trainer {
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "domain/support/json_reading.h"
+#include "domain/support/json_value.h"
 #include "domain/training/category_performance.h"
 #include "domain/training/statistic_map.h"
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "domain/support/file_reader.h"
+#include "domain/support/json_reading.h"
 #include "domain/support/log.h"
 #include "domain/support/paths.h"
 #include "domain/support/utf8.h"

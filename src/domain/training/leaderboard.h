@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "domain/support/json_reading.h"
+#include "domain/support/json_value.h"
 #include "domain/training/leaderboard_entry.h"
 
 namespace trainer {

@@ -1,5 +1,6 @@
 #include "domain/training/overall_statistics.h"
 
+#include "domain/support/json_reading.h"
 #include "domain/support/log.h"
 #include "domain/support/text_form.h"
 #include "domain/training/exam_readiness.h"

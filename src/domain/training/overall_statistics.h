@@ -3,7 +3,7 @@
 // The overall figures of a quiz's statistics with the exam readiness, computed after every change
 // and written to the overall statistics file.
 
-#include "domain/support/json_reading.h"
+#include "domain/support/json_value.h"
 #include "domain/support/local_date_time.h"
 #include "domain/training/exam_settings.h"
 #include "domain/training/quiz_text_figures.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/support/json_reading.h"
+#include "domain/support/json_value.h"
 
 namespace trainer {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "domain/content/quiz_enums.h"
-#include "domain/support/json_reading.h"
 #include "domain/support/json_text_writer.h"
+#include "domain/support/json_value.h"
 #include "domain/support/local_date_time.h"
 #include "domain/support/plain_json_scanner.h"
 

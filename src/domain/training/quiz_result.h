@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "domain/content/quiz_enums.h"
-#include "domain/support/json_reading.h"
+#include "domain/support/json_value.h"
 #include "domain/support/local_date_time.h"
 #include "domain/training/question_result.h"
 #include "domain/training/quiz_score.h"

@@ -1,5 +1,6 @@
 #include "domain/training/statistic_files.h"
 
+#include "domain/support/json_reading.h"
 #include "domain/support/paths.h"
 #include "domain/support/plain_json_scanner.h"
 

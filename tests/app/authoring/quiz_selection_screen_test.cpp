@@ -24,6 +24,7 @@
 #include "domain/config/data_folders.h"
 #include "domain/content/quiz_list_file.h"
 #include "domain/support/file_reader.h"
+#include "domain/support/json_reading.h"
 #include "state/quiz_notifier.h"
 #include "tests/app/authoring/authoring_test_support.h"
 #include "tests/app/support/screen_fixture.h"

@@ -28,6 +28,7 @@
 #include "domain/content/quiz_keys.h"
 #include "domain/content/quiz_list_manager.h"
 #include "domain/content/quiz_manager.h"
+#include "domain/support/json_reading.h"
 #include "domain/training/leaderboard_manager.h"
 #include "domain/training/quiz_statistic_manager.h"
 #include "state/dashboard_feed_providers.h"

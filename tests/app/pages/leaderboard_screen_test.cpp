@@ -17,6 +17,7 @@
 #include "app/shell/app_theme.h"
 #include "domain/config/app_config.h"
 #include "domain/support/atomic_writer.h"
+#include "domain/support/json_reading.h"
 #include "domain/training/leaderboard.h"
 #include "domain/training/leaderboard_manager.h"
 #include "tests/app/pages/pages_fixture.h"

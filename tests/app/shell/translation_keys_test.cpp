@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include "domain/support/json_reading.h"
+
 namespace trainer {
 namespace {
 
@@ -57,8 +59,7 @@ QSet<QString> keysOf(const QString& language) {
 // String literals in the app's sources shaped like text keys: dotted segments, the first in
 // lower camel case, that name no file.
 QSet<QString> keysWrittenInCode() {
-    static const QRegularExpression literal(
-        R"re("([a-z][A-Za-z0-9]*(?:\.[A-Za-z0-9_]+)+)")re");
+    static const QRegularExpression literal(R"re("([a-z][A-Za-z0-9]*(?:\.[A-Za-z0-9_]+)+)")re");
     static const QRegularExpression fileName(R"(\.(json|csv|png|html|enc|mm|svg|pdf|ttf|lock)$)");
     static const QRegularExpression datePattern(R"(^[dMyHhms]+(\.[dMyHhms]+)+$)");
     QSet<QString> keys;

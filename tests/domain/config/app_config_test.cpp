@@ -1,6 +1,7 @@
 #include "domain/config/app_config.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace trainer {
 namespace {
@@ -41,13 +42,29 @@ std::vector<std::string> keysOf(const nlohmann::ordered_json& row) {
 }
 
 TEST(AppConfig, EveryRowHoldsTheKeysInTheirFixedOrder) {
-    const std::vector<std::string> expected{
-        "version", "primaryColor", "maxQuestionsPerSession", "defaultLanguage",
-        "supportedLanguages", "isSingleQuizMode", "fixedQuizId", "supabaseproject",
-        "feedbackPrivider", "userManager", "allowQuestionFeedback", "supportEmail",
-        "globalLeaderboard", "website", "developerWebsite", "developerName", "privacyPolicy",
-        "dataDeeletionRequest", "termsAndConditions", "onlineShop", "blog", "storeID",
-        "productPrefix"};
+    const std::vector<std::string> expected{"version",
+                                            "primaryColor",
+                                            "maxQuestionsPerSession",
+                                            "defaultLanguage",
+                                            "supportedLanguages",
+                                            "isSingleQuizMode",
+                                            "fixedQuizId",
+                                            "supabaseproject",
+                                            "feedbackPrivider",
+                                            "userManager",
+                                            "allowQuestionFeedback",
+                                            "supportEmail",
+                                            "globalLeaderboard",
+                                            "website",
+                                            "developerWebsite",
+                                            "developerName",
+                                            "privacyPolicy",
+                                            "dataDeeletionRequest",
+                                            "termsAndConditions",
+                                            "onlineShop",
+                                            "blog",
+                                            "storeID",
+                                            "productPrefix"};
     EXPECT_EQ(keysOf(AppConfig("Dunvale", "/").appSpecificConfig()), expected);
 
     const auto defaultKeys = keysOf(AppConfig("nobody", "/").appSpecificConfig());
@@ -56,8 +73,8 @@ TEST(AppConfig, EveryRowHoldsTheKeysInTheirFixedOrder) {
 }
 
 TEST(AppConfig, StoreIdsAreTenDigitsAndWebsitesAbsolute) {
-    for (const char* name : {"Lumora", "Brenmoor", "Caldrith", "Dunvale", "Esterby", "Fennick",
-                             "Galwyn", "other"}) {
+    for (const char* name :
+         {"Lumora", "Brenmoor", "Caldrith", "Dunvale", "Esterby", "Fennick", "Galwyn", "other"}) {
         const AppConfig config(name, "/");
         const std::string storeId = config.text("storeID");
         EXPECT_EQ(storeId.size(), 10u) << name;

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "domain/content/quiz.h"
+#include "domain/support/json_reading.h"
 
 namespace trainer {
 namespace {

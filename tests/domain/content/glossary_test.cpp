@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "domain/support/json_reading.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temporary_folder.h"
 

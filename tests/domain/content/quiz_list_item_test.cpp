@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/support/json_reading.h"
+
 namespace trainer {
 namespace {
 

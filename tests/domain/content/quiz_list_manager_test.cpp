@@ -11,6 +11,7 @@
 
 #include "domain/content/quiz_manager.h"
 #include "domain/support/file_error.h"
+#include "domain/support/json_reading.h"
 #include "domain/support/safe_file_name.h"
 #include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"

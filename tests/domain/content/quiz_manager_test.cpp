@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "domain/content/shipped_quiz_cache.h"
+#include "domain/support/json_reading.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/quiz_test_files.h"
 #include "tests/support/temporary_folder.h"

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "domain/support/file_error.h"
+#include "domain/support/json_reading.h"
 #include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temporary_folder.h"

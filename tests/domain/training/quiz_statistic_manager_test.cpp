@@ -10,6 +10,7 @@
 
 #include "domain/achievements/achievement_manager.h"
 #include "domain/support/file_error.h"
+#include "domain/support/json_reading.h"
 #include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temporary_folder.h"

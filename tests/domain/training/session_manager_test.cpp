@@ -1,5 +1,6 @@
 #include "domain/training/session_manager.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "domain/support/json_reading.h"
 #include "domain/training/category_performance.h"
 #include "domain/training/question_statistic.h"
 #include "domain/training/quiz_result.h"
