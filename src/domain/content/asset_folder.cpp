@@ -45,12 +45,12 @@ std::string_view assetFileName(std::string_view assetPath) {
 AssetFolder::AssetFolder(std::filesystem::path root) : m_root(std::move(root)) {}
 
 std::string AssetFolder::readBytes(std::string_view assetPath) const {
-    const std::filesystem::path file = fileOf(assetPath);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        throw AssetError("Asset not found: " + std::string(assetPath));
-    }
-    return readFileBytes(file);
+    return readFileBytes(presentFile(assetPath));
+}
+
+void AssetFolder::readInParts(std::string_view assetPath, std::size_t partSize,
+                              const TextPartSink& onPart) const {
+    readFileInParts(presentFile(assetPath), partSize, onPart);
 }
 
 std::string AssetFolder::readText(std::string_view assetPath) const {
@@ -59,6 +59,15 @@ std::string AssetFolder::readText(std::string_view assetPath) const {
         throw AssetError("Asset is not UTF-8 text: " + std::string(assetPath));
     }
     return bytes;
+}
+
+std::filesystem::path AssetFolder::presentFile(std::string_view assetPath) const {
+    std::filesystem::path file = fileOf(assetPath);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        throw AssetError("Asset not found: " + std::string(assetPath));
+    }
+    return file;
 }
 
 bool AssetFolder::exists(std::string_view assetPath) const {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "domain/support/text_parts.h"
+
 namespace trainer {
 
 // An asset that is absent, refused or not text.
@@ -33,11 +35,16 @@ public:
     std::string readBytes(std::string_view assetPath) const;
     // The asset as text; also throws AssetError when its bytes are not valid UTF-8.
     std::string readText(std::string_view assetPath) const;
+    // The asset's bytes handed to the sink in parts of partSize bytes; throws as readBytes.
+    void readInParts(std::string_view assetPath, std::size_t partSize,
+                     const TextPartSink& onPart) const;
     // Whether the asset is present; false for a path that readBytes refuses.
     bool exists(std::string_view assetPath) const;
 
 private:
     std::filesystem::path fileOf(std::string_view assetPath) const;
+    // The file of an asset that is present; throws AssetError otherwise.
+    std::filesystem::path presentFile(std::string_view assetPath) const;
 
     std::filesystem::path m_root;
 };

@@ -13,42 +13,8 @@ constexpr std::size_t kKeySize = 32;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-// Counter mode is its own inverse, so one transform serves both directions. Works in place, so
-// a large text is never held twice.
-void applyCounterMode(std::string& text, std::string_view key, const Iv& iv) {
-    if (key.size() != kKeySize) {
-        throw std::invalid_argument("the AES-256 key must be 32 bytes");
-    }
-    if (text.size() > static_cast<std::size_t>(INT_MAX)) {
-        throw CipherError("text too long for the cipher");
-    }
-    CipherContext context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    int written = 0;
-    int finalWritten = 0;
-    const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
-    auto* bytes = reinterpret_cast<unsigned char*>(text.data());
-    const bool ok =
-        context &&
-        EVP_EncryptInit_ex(context.get(), EVP_aes_256_ctr(), nullptr, keyBytes, iv.data()) == 1 &&
-        EVP_EncryptUpdate(context.get(), bytes, &written, bytes, static_cast<int>(text.size())) ==
-            1 &&
-        EVP_EncryptFinal_ex(context.get(), bytes + written, &finalWritten) == 1;
-    if (!ok || static_cast<std::size_t>(written + finalWritten) != text.size()) {
-        throw CipherError("the AES-256-CTR transform failed");
-    }
-}
-
 std::string removePadding(std::string padded) {
-    const auto padLength = static_cast<unsigned char>(padded.back());
-    if (padLength == 0 || padLength > kBlockSize) {
-        throw CipherError("invalid padding");
-    }
-    for (std::size_t index = padded.size() - padLength; index < padded.size(); ++index) {
-        if (static_cast<unsigned char>(padded[index]) != padLength) {
-            throw CipherError("invalid padding");
-        }
-    }
-    padded.resize(padded.size() - padLength);
+    padded.resize(padded.size() - paddingLength(padded));
     return padded;
 }
 
@@ -76,17 +42,69 @@ std::string encrypt(std::string_view plain, std::string_view key, const Iv& iv) 
     std::string text;
     text.reserve(plain.size() + padLength);
     text.append(plain).append(padLength, static_cast<char>(padLength));
-    applyCounterMode(text, key, iv);
+    CounterMode(key, iv).apply(text.data(), text.size());
     return text;
 }
 
 std::string decrypt(std::string cipherText, std::string_view key, const Iv& iv) {
-    if (cipherText.empty() || cipherText.size() % kBlockSize != 0) {
-        throw CipherError("cipher text length " + std::to_string(cipherText.size()) +
+    requireWholeBlocks(cipherText.size());
+    // In the text's own storage, so that a large text is never held twice.
+    CounterMode(key, iv).apply(cipherText.data(), cipherText.size());
+    return removePadding(std::move(cipherText));
+}
+
+// Counter mode is its own inverse, so one transform serves both directions.
+struct CounterMode::Context {
+    CipherContext cipher{EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free};
+};
+
+CounterMode::CounterMode(std::string_view key, const Iv& iv)
+    : m_context(std::make_unique<Context>()) {
+    if (key.size() != kKeySize) {
+        throw std::invalid_argument("the AES-256 key must be 32 bytes");
+    }
+    const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
+    if (!m_context->cipher || EVP_EncryptInit_ex(m_context->cipher.get(), EVP_aes_256_ctr(),
+                                                 nullptr, keyBytes, iv.data()) != 1) {
+        throw CipherError("the AES-256-CTR transform failed");
+    }
+}
+
+CounterMode::~CounterMode() = default;
+CounterMode::CounterMode(CounterMode&&) noexcept = default;
+CounterMode& CounterMode::operator=(CounterMode&&) noexcept = default;
+
+void CounterMode::apply(char* text, std::size_t length) {
+    if (length > static_cast<std::size_t>(INT_MAX)) {
+        throw CipherError("text too long for the cipher");
+    }
+    auto* bytes = reinterpret_cast<unsigned char*>(text);
+    int written = 0;
+    if (EVP_EncryptUpdate(m_context->cipher.get(), bytes, &written, bytes,
+                          static_cast<int>(length)) != 1 ||
+        static_cast<std::size_t>(written) != length) {
+        throw CipherError("the AES-256-CTR transform failed");
+    }
+}
+
+void requireWholeBlocks(std::size_t length) {
+    if (length == 0 || length % kBlockSize != 0) {
+        throw CipherError("cipher text length " + std::to_string(length) +
                           " is not a positive multiple of 16");
     }
-    applyCounterMode(cipherText, key, iv);
-    return removePadding(std::move(cipherText));
+}
+
+std::size_t paddingLength(std::string_view padded) {
+    const auto padLength = static_cast<unsigned char>(padded.back());
+    if (padLength == 0 || padLength > kBlockSize || padLength > padded.size()) {
+        throw CipherError("invalid padding");
+    }
+    for (std::size_t index = padded.size() - padLength; index < padded.size(); ++index) {
+        if (static_cast<unsigned char>(padded[index]) != padLength) {
+            throw CipherError("invalid padding");
+        }
+    }
+    return padLength;
 }
 
 }  // namespace trainer::cipher

@@ -9,6 +9,7 @@
 // decrypt (parse it strictly).
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,5 +39,30 @@ std::string encrypt(std::string_view plain, std::string_view key, const Iv& iv);
 // Decrypts, in the given text's own storage, and removes the padding. Throws CipherError when
 // the length is not a positive multiple of 16 or the padding is not valid.
 std::string decrypt(std::string cipherText, std::string_view key, const Iv& iv);
+
+// The pieces of decrypt, for a cipher text that comes in parts.
+
+// AES-256 in counter mode, applied in place to a text that may come in parts: the counter runs on
+// from one part to the next. The key must be 32 bytes.
+class CounterMode {
+public:
+    CounterMode(std::string_view key, const Iv& iv);
+    ~CounterMode();
+    CounterMode(CounterMode&&) noexcept;
+    CounterMode& operator=(CounterMode&&) noexcept;
+
+    void apply(char* text, std::size_t length);
+
+private:
+    struct Context;
+    std::unique_ptr<Context> m_context;
+};
+
+// Throws CipherError unless the length is a positive multiple of 16.
+void requireWholeBlocks(std::size_t length);
+
+// The length of the padding that ends the decrypted text (at least its last block). Throws
+// CipherError when the padding is not valid.
+std::size_t paddingLength(std::string_view padded);
 
 }  // namespace trainer::cipher

@@ -14,6 +14,16 @@ std::string readEncryptedAsset(const AssetFolder& assets, std::string_view plain
                                     key.productPrefix);
 }
 
+void readEncryptedAssetInParts(const AssetFolder& assets, std::string_view plainPath,
+                               const ContentKeyInputs& key, const TextPartSink& onPlain) {
+    // Small enough to stay in the processor's cache from the file to the parser.
+    constexpr std::size_t kPartBytes = 64 * 1024;
+    PartwiseDecryption decryption(key.storeId, key.productPrefix, onPlain);
+    assets.readInParts(encryptedAssetPath(plainPath), kPartBytes,
+                       [&decryption](std::string_view part) { decryption.decrypt(part); });
+    decryption.finish();
+}
+
 std::string readEncryptedBinaryAsset(const AssetFolder& assets, std::string_view plainPath,
                                      const ContentKeyInputs& key) {
     const std::string cipherText =

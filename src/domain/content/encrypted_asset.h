@@ -19,6 +19,13 @@ std::string encryptedAssetPath(std::string_view plainPath);
 std::string readEncryptedAsset(const AssetFolder& assets, std::string_view plainPath,
                                const ContentKeyInputs& key);
 
+// The plain bytes of P + ".enc", handed to the sink part by part as the file is read and
+// decrypted, so that neither the file nor its plain text is ever held whole. They are not
+// repaired as UTF-8, and a part may end inside a sequence. Throws AssetError when that asset is
+// absent, DecryptionError when it does not decrypt, possibly after some parts were handed on.
+void readEncryptedAssetInParts(const AssetFolder& assets, std::string_view plainPath,
+                               const ContentKeyInputs& key, const TextPartSink& onPlain);
+
 // The bytes of P + ".enc", decrypted: the file's bytes, one character each, form the cipher text,
 // and the plain text's characters are the content's bytes. Throws as readEncryptedAsset.
 std::string readEncryptedBinaryAsset(const AssetFolder& assets, std::string_view plainPath,

@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "domain/content/content_cipher.h"
+#include "domain/support/base64.h"
+#include "domain/support/text_parts.h"
 
 namespace trainer {
 
@@ -54,6 +56,26 @@ public:
     static std::string generateKey(std::string_view storeId, std::string_view productPrefix);
     // The first 16 bytes of that digest.
     static cipher::Iv generateIV(std::string_view storeId, std::string_view productPrefix);
+};
+
+// Decrypts a Base64 cipher text handed over in parts of any length, as EncryptionUtils::decrypt
+// does the whole, handing the plain bytes on as they come, so that neither text is ever held
+// whole. The bytes are not repaired as UTF-8, and a part may end inside a sequence. Throws
+// DecryptionError as decrypt does, possibly after some parts were handed on.
+class PartwiseDecryption {
+public:
+    PartwiseDecryption(std::string_view storeId, std::string_view productPrefix,
+                       TextPartSink onPlain);
+
+    void decrypt(std::string_view encryptedPart);
+    void finish();
+
+private:
+    Base64PartDecoder m_base64;
+    cipher::CounterMode m_counter;
+    TextPartSink m_onPlain;
+    std::string m_plain;       // decrypted, not yet handed on: the last block, which may be padding
+    std::size_t m_length = 0;  // of the cipher text so far
 };
 
 }  // namespace trainer

@@ -211,7 +211,10 @@ Question readQuestion(CsvRow& row, const QuestionColumns& columns, bool wholeRow
 class QuestionRows {
 public:
     // Room for the rows to come, so that the list never grows (and moves) while it fills.
-    void expect(std::size_t dataRows) { m_questions.reserve(dataRows); }
+    void expect(std::size_t dataRows) {
+        m_questions.reserve(dataRows);
+        m_sizedUpFront = true;
+    }
 
     void add(CsvRow& row) {
         m_check.see(row);
@@ -250,8 +253,12 @@ public:
             unread->note(std::to_string(m_leftOut) + " data rows did not read");
         }
         // The list may live as long as the process, in the shipped-quiz cache: without the room
-        // left unused by rows of several lines and by rows that did not read.
-        m_questions.shrink_to_fit();
+        // left unused by rows of several lines and by rows that did not read. A list that grew
+        // as it filled keeps its room: never written, it takes address space but no memory,
+        // while a copy without it would, for a moment, double the list.
+        if (m_sizedUpFront) {
+            m_questions.shrink_to_fit();
+        }
         return std::move(m_questions);
     }
 
@@ -279,6 +286,7 @@ private:
     std::vector<std::string> m_missing;
     std::optional<QuestionColumns> m_columns;
     std::vector<Question> m_questions;
+    bool m_sizedUpFront = false;
     std::size_t m_leftOut = 0;
 };
 
@@ -302,6 +310,14 @@ std::vector<Question> readQuestionsCsv(std::string_view text, UnreadRows* unread
     rows.expect(mostQuestionsIn(text));
     const bool endsInsideQuotes =
         forEachCsvRow(text, kContentCsv, [&rows](CsvRow& row) { rows.add(row); });
+    return rows.finish(endsInsideQuotes, unread);
+}
+
+std::vector<Question> readQuestionsCsvInParts(const TextProducer& produce, UnreadRows* unread) {
+    QuestionRows rows;
+    CsvRowStream csv(kContentCsv, [&rows](CsvRow& row) { rows.add(row); });
+    produce([&csv](std::string_view part) { csv.feed(part); });
+    const bool endsInsideQuotes = csv.finish();
     return rows.finish(endsInsideQuotes, unread);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "domain/content/question.h"
+#include "domain/support/text_parts.h"
 
 namespace trainer {
 
@@ -17,5 +18,10 @@ class UnreadRows;
 // required column yields no questions, and a row that fails is logged and left out. Data rows
 // that did not become questions (left out, or run together) are noted in unread when it is given.
 std::vector<Question> readQuestionsCsv(std::string_view text, UnreadRows* unread = nullptr);
+
+// As readQuestionsCsv, for a file whose UTF-8 text the producer hands over in parts, so that the
+// text is never held whole. Throws only what the producer throws.
+std::vector<Question> readQuestionsCsvInParts(const TextProducer& produce,
+                                              UnreadRows* unread = nullptr);
 
 }  // namespace trainer

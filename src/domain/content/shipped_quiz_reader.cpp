@@ -72,7 +72,10 @@ Quiz ShippedQuizReader::readEncrypted(const std::string& stem) const {
     };
     content.categories = readCategoriesCsv(decrypted(kCategoriesSuffix));
     content.explanations = readExplanationsCsv(decrypted(kExplanationsSuffix));
-    content.questions = readQuestionsCsv(decrypted(kQuestionsSuffix));
+    // The largest file by far: read as it is decrypted, so that its text is never held whole.
+    content.questions = readQuestionsCsvInParts([&](const TextPartSink& sink) {
+        readEncryptedAssetInParts(m_assets, assetPath(stem, kQuestionsSuffix), m_key, sink);
+    });
     return buildShippedQuiz(stem, metadata, std::move(content));
 }
 

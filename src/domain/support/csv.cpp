@@ -18,16 +18,26 @@ constexpr std::array<bool, 256> kMayEndField = [] {
     return table;
 }();
 
-class CsvReader {
-public:
-    CsvReader(std::string_view text, const CsvDialect& dialect, const CsvRowHandler& onRow)
-        : m_text(text), m_dialect(dialect), m_onRow(onRow) {}
+}  // namespace
 
-    // True when the input ends inside a quoted field.
-    bool read() {
+// Reads the input text by text; a field or row that one text leaves open, the next continues.
+// A text must not end where the next character would decide what its last one means: in a
+// double quote inside quotes, or in a CR that may begin a CR LF.
+class CsvRowStream::Reader {
+public:
+    Reader(const CsvDialect& dialect, const CsvRowHandler& onRow)
+        : m_dialect(dialect), m_onRow(onRow) {}
+
+    void read(std::string_view text) {
+        m_text = text;
+        m_position = 0;
         while (m_position < m_text.size()) {
             step();
         }
+    }
+
+    // True when the input ends inside a quoted field.
+    bool finish() {
         const bool endsInsideQuotes = m_inQuotes;
         if (m_rowStarted) {
             endRow();
@@ -150,6 +160,8 @@ private:
     bool m_quoted = false;  // the current field began with a double quote
 };
 
+namespace {
+
 bool needsQuotes(std::string_view field) {
     return field.find_first_of(",\"") != std::string_view::npos ||
            field.find("\r\n") != std::string_view::npos || parseNumberText(field).has_value();
@@ -211,7 +223,45 @@ ParsedCsv parseCsvChecked(std::string_view input, const CsvDialect& dialect) {
 
 bool forEachCsvRow(std::string_view input, const CsvDialect& dialect, const CsvRowHandler& onRow) {
     std::string decoded;
-    return CsvReader(decodeInput(input, dialect.decoding, decoded), dialect, onRow).read();
+    CsvRowStream::Reader reader(dialect, onRow);
+    reader.read(decodeInput(input, dialect.decoding, decoded));
+    return reader.finish();
+}
+
+CsvRowStream::CsvRowStream(const CsvDialect& dialect, CsvRowHandler onRow)
+    : m_dialect(dialect),
+      m_onRow(std::move(onRow)),
+      m_reader(std::make_unique<Reader>(m_dialect, m_onRow)) {
+    if (m_dialect.decoding != CsvInputDecoding::Utf8) {
+        throw std::invalid_argument("only UTF-8 input can be read in parts");
+    }
+}
+
+CsvRowStream::~CsvRowStream() = default;
+
+void CsvRowStream::feed(std::string_view part) {
+    m_pending.append(part);
+    std::size_t end = utf8::wholeSequencesEnd(m_pending);
+    // A double quote or CR at the end means what the next character says.
+    while (end > 0 && (m_pending[end - 1] == '"' || m_pending[end - 1] == '\r')) {
+        --end;
+    }
+    readRepaired(std::string_view(m_pending).substr(0, end));
+    m_pending.erase(0, end);
+}
+
+bool CsvRowStream::finish() {
+    readRepaired(m_pending);
+    m_pending.clear();
+    return m_reader->finish();
+}
+
+void CsvRowStream::readRepaired(std::string_view text) {
+    if (utf8::isValid(text)) {
+        m_reader->read(text);
+    } else {
+        m_reader->read(utf8::sanitize(text));
+    }
 }
 
 bool isCsvNumber(const CsvCell& cell) {

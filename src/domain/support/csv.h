@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -69,6 +70,32 @@ using CsvRowHandler = std::function<void(CsvRow&)>;
 // The rows of parseCsv handed over one by one, so that a large file is never held as a whole
 // table. True when the input ended inside a quoted field.
 bool forEachCsvRow(std::string_view input, const CsvDialect& dialect, const CsvRowHandler& onRow);
+
+// The rows of an input that comes in parts of any split, handed over as forEachCsvRow hands over
+// those of the whole input, so that the input need never be held whole. Only for a dialect that
+// decodes UTF-8: a part may end inside a sequence.
+class CsvRowStream {
+public:
+    CsvRowStream(const CsvDialect& dialect, CsvRowHandler onRow);
+    ~CsvRowStream();
+    CsvRowStream(const CsvRowStream&) = delete;
+    CsvRowStream& operator=(const CsvRowStream&) = delete;
+
+    void feed(std::string_view part);
+    // Hands over the last row; true when the input ended inside a quoted field.
+    bool finish();
+
+private:
+    class Reader;
+    friend bool forEachCsvRow(std::string_view, const CsvDialect&, const CsvRowHandler&);
+
+    void readRepaired(std::string_view text);
+
+    CsvDialect m_dialect;
+    CsvRowHandler m_onRow;
+    std::unique_ptr<Reader> m_reader;
+    std::string m_pending;  // read, not yet parsed: the end of a part that the next one decides
+};
 
 bool isCsvNumber(const CsvCell& cell);
 

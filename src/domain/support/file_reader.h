@@ -1,13 +1,21 @@
 #pragma once
 
-// Reads a whole file into memory.
+// Reads a file: whole into memory, or part by part.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
+
+#include "domain/support/text_parts.h"
 
 namespace trainer {
 
 // The file's bytes; throws FileError when it cannot be opened or read.
 std::string readFileBytes(const std::filesystem::path& path);
+
+// The file's bytes handed to the sink in parts of partSize bytes (the last may be shorter, and an
+// empty file gives none); throws as readFileBytes.
+void readFileInParts(const std::filesystem::path& path, std::size_t partSize,
+                     const TextPartSink& onPart);
 
 }  // namespace trainer

@@ -126,6 +126,20 @@ bool isValid(std::string_view bytes) {
     return wellFormedRunEnd(bytes, 0) == bytes.size();
 }
 
+std::size_t wholeSequencesEnd(std::string_view bytes) {
+    // A sequence takes at most four bytes, so only its lead among the last three can be cut off.
+    const std::size_t earliest = bytes.size() > 3 ? bytes.size() - 3 : 0;
+    for (std::size_t position = bytes.size(); position > earliest;) {
+        --position;
+        if (!isContinuation(static_cast<unsigned char>(bytes[position]))) {
+            const Step step = decodeAt(bytes, position);
+            const bool cut = !step.character && position + step.length == bytes.size();
+            return cut ? position : bytes.size();
+        }
+    }
+    return bytes.size();
+}
+
 std::string sanitize(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());

@@ -22,6 +22,10 @@ std::string sanitize(std::string_view bytes);
 // As sanitize, for bytes the caller gives away: well-formed text comes back as it is, no copy.
 std::string sanitizeOwned(std::string bytes);
 
+// The length of the bytes without a trailing sequence that more bytes could still make whole:
+// where text that comes in parts may be cut so that no sequence is split.
+std::size_t wholeSequencesEnd(std::string_view bytes);
+
 // Each byte becomes the character with that code (ISO 8859-1), as UTF-8.
 std::string latin1ToUtf8(std::string_view bytes);
 

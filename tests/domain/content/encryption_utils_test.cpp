@@ -75,16 +75,17 @@ std::string flipLastByte(const std::string& encrypted) {
     return base64Encode(bytes);
 }
 
+const std::string kFailures[] = {
+    "not base64!",
+    "Zm9v",                              // 3 bytes: not a multiple of 16
+    base64Encode(std::string(20, 'a')),  // 20 bytes
+    "",                                  // no block at all
+    flipLastByte(encrypt("")),           // padding byte 0x11
+    encrypt("text") + "\n",              // a line break after the text
+};
+
 TEST(EncryptionUtils, EveryDecryptionFailureCarriesThePrefix) {
-    const std::string cases[] = {
-        "not base64!",
-        "Zm9v",                              // 3 bytes: not a multiple of 16
-        base64Encode(std::string(20, 'a')),  // 20 bytes
-        "",                                  // no block at all
-        flipLastByte(encrypt("")),           // padding byte 0x11
-        encrypt("text") + "\n",              // a line break after the text
-    };
-    for (const std::string& encrypted : cases) {
+    for (const std::string& encrypted : kFailures) {
         SCOPED_TRACE(encrypted);
         try {
             decrypt(encrypted);
@@ -93,6 +94,50 @@ TEST(EncryptionUtils, EveryDecryptionFailureCarriesThePrefix) {
             EXPECT_THAT(error.what(), StartsWith("Decryption failed: "));
         }
     }
+}
+
+// The plain bytes of the Base64 text decrypted in parts of `partSize` characters, joined.
+std::string decryptInParts(std::string_view encrypted, std::size_t partSize) {
+    std::string plain;
+    PartwiseDecryption decryption(kStoreId, kPrefix,
+                                  [&plain](std::string_view part) { plain += part; });
+    for (std::size_t at = 0; at < encrypted.size(); at += partSize) {
+        decryption.decrypt(encrypted.substr(at, partSize));
+    }
+    decryption.finish();
+    return plain;
+}
+
+// Around every block edge, with padding of one byte up to a whole block, and parts that end
+// inside Base64 groups, inside blocks and inside the padding.
+TEST(PartwiseDecryption, GivesTheBytesOfTheWholeWhereverThePartsEnd) {
+    for (const std::size_t length : {0, 1, 15, 16, 17, 31, 32, 33, 100}) {
+        std::string plain;
+        for (std::size_t index = 0; index < length; ++index) {
+            plain += static_cast<char>('a' + index % 26);
+        }
+        const std::string encrypted = encrypt(plain);
+        for (const std::size_t partSize : {1, 2, 3, 4, 5, 21, 22, 23, 24, 64, 1000}) {
+            SCOPED_TRACE(std::to_string(length) + " bytes in parts of " + std::to_string(partSize));
+            EXPECT_EQ(decryptInParts(encrypted, partSize), plain);
+        }
+    }
+}
+
+TEST(PartwiseDecryption, FailsAsTheWholeDoes) {
+    for (const std::string& encrypted : kFailures) {
+        for (const std::size_t partSize : {1, 5, 24}) {
+            SCOPED_TRACE(encrypted + " in parts of " + std::to_string(partSize));
+            EXPECT_THAT(
+                [&] { decryptInParts(encrypted, partSize); },
+                ::testing::ThrowsMessage<DecryptionError>(StartsWith("Decryption failed: ")));
+        }
+    }
+}
+
+// Bytes that are not UTF-8 are handed on as they are: whoever reads the text repairs it.
+TEST(PartwiseDecryption, HandsOnTheBytesUnrepaired) {
+    EXPECT_EQ(decryptInParts(encrypt("a\xFF\xE2\x82"), 3), "a\xFF\xE2\x82");
 }
 
 TEST(EncryptionUtils, MalformedUtf8InPlainTextBecomesReplacementCharacter) {

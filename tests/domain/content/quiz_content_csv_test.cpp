@@ -225,6 +225,27 @@ TEST_P(QuestionsCsvUnreadRows, NotesEveryReasonInOrder) {
     EXPECT_EQ(logs.lines(), testCase.logged);
 }
 
+// A file that comes in parts reads as the whole does, wherever the parts end.
+TEST_P(QuestionsCsvUnreadRows, FileInPartsGivesTheSameQuestionsReasonsAndLogLines) {
+    const UnreadRowsCase& testCase = GetParam();
+    const std::vector<Question> whole = readQuestionsCsv(testCase.text);
+    for (const std::size_t partSize : {1, 2, 7, 64}) {
+        SCOPED_TRACE("parts of " + std::to_string(partSize));
+        const LogCapture logs;
+        UnreadRows unread;
+        const std::vector<Question> questions = readQuestionsCsvInParts(
+            [&](const TextPartSink& sink) {
+                for (std::size_t at = 0; at < testCase.text.size(); at += partSize) {
+                    sink(std::string_view(testCase.text).substr(at, partSize));
+                }
+            },
+            &unread);
+        EXPECT_EQ(questions, whole);
+        EXPECT_EQ(unread.text(), testCase.unread);
+        EXPECT_EQ(logs.lines(), testCase.logged);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, QuestionsCsvUnreadRows,
     ::testing::Values(
@@ -253,7 +274,16 @@ INSTANTIATE_TEST_SUITE_P(
                        kQuestionHeader,
                        0,
                        "",
-                       {"[QuizManager] No data rows found in questions CSV."}}),
+                       {"[QuizManager] No data rows found in questions CSV."}},
+        UnreadRowsCase{
+            "QuotedTextsAndLettersBeyondAscii",
+            kQuestionHeader + "\r\n1,1,SINGLE_CHOICE,3,\"Welche Gr\xC3\xB6\xC3\x9F"
+                              "e, "
+                              "\"\"genau\"\"?\",0,\"1,2\",0,\xE2\x82\xAC,\"B\r\nC\",D,E"
+                              "\r\n2,1,MULTIPLE_CHOICE,1,Q,0,2,0,A,B,C,D",
+            2,
+            "",
+            {"[QuizManager] Found answer columns: [ANSWER1, ANSWER2, ANSWER3, ANSWER4]"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ContentCsv, FilesWithLineFeedRowEndsReadAsOneRow) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
+#include <stdexcept>
+#include <vector>
 
 namespace trainer {
 namespace {
@@ -99,6 +103,15 @@ const ParseCase kParseCases[] = {
      kContentText,
      {{text("a\xEF\xBF\xBD"
             "b")}}},
+    {"SequenceCutOffByTheEndBecomesReplacement",
+     "K\xC3\xBC,\xE2\x82\xAC\r\n\xF0\x9F\x98\x80,a\xF0\x9F\x98",
+     kContentText,
+     {{text("K\xC3\xBC"), text("\xE2\x82\xAC")},
+      {text("\xF0\x9F\x98\x80"), text("a\xEF\xBF\xBD")}}},
+    {"QuotesAndCrLfSideBySide",
+     "\"a\"\r\n\"\"\"\"\r\r\n\"\r\"\r\n\"\"",
+     kContentCsv,
+     {{text("a")}, {text("\"\r")}, {text("\r")}, {text("")}}},
 };
 
 class CsvParse : public ::testing::TestWithParam<ParseCase> {};
@@ -119,6 +132,42 @@ TEST_P(CsvParse, HandsTheSameRowsOverOneByOne) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvParse, ::testing::ValuesIn(kParseCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The cases whose dialect reads UTF-8, which alone can be read in parts.
+std::vector<ParseCase> utf8Cases() {
+    std::vector<ParseCase> cases;
+    std::copy_if(std::begin(kParseCases), std::end(kParseCases), std::back_inserter(cases),
+                 [](const ParseCase& testCase) {
+                     return testCase.dialect.decoding == CsvInputDecoding::Utf8;
+                 });
+    return cases;
+}
+
+class CsvInParts : public ::testing::TestWithParam<ParseCase> {};
+
+// Every part size, so that each quote, row end and UTF-8 sequence is cut at every place once.
+TEST_P(CsvInParts, ReadsTheSameRowsWhereverThePartsEnd) {
+    const ParseCase& testCase = GetParam();
+    for (std::size_t partSize = 1; partSize <= std::max<std::size_t>(testCase.input.size(), 1);
+         ++partSize) {
+        SCOPED_TRACE("parts of " + std::to_string(partSize));
+        CsvTable rows;
+        CsvRowStream stream(testCase.dialect, [&rows](CsvRow& row) { rows.push_back(row); });
+        for (std::size_t at = 0; at < testCase.input.size(); at += partSize) {
+            stream.feed(std::string_view(testCase.input).substr(at, partSize));
+        }
+        EXPECT_EQ(stream.finish(),
+                  parseCsvChecked(testCase.input, testCase.dialect).endsInsideQuotes);
+        EXPECT_EQ(rows, testCase.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CsvInParts, ::testing::ValuesIn(utf8Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Csv, InputThatMayBeLatin1CannotBeReadInParts) {
+    EXPECT_THROW(CsvRowStream(kQuestionImportCsv, [](CsvRow&) {}), std::invalid_argument);
+}
 
 TEST(Csv, CheckedParseTellsWhenAQuoteNeverCloses) {
     const std::pair<std::string, bool> cases[] = {
