@@ -70,6 +70,15 @@ std::filesystem::path AssetFolder::presentFile(std::string_view assetPath) const
     return file;
 }
 
+std::uintmax_t AssetFolder::sizeOf(std::string_view assetPath) const {
+    if (!exists(assetPath)) {
+        return 0;
+    }
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(fileOf(assetPath), error);
+    return error ? 0 : size;
+}
+
 bool AssetFolder::exists(std::string_view assetPath) const {
     try {
         std::error_code error;

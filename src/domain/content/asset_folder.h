@@ -3,6 +3,7 @@
 // The application's read-only assets, served from a folder: the asset path
 // "assets/data/quizzes/quiz_list.json" is the file data/quizzes/quiz_list.json below the root.
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,8 @@ public:
     // The asset's bytes handed to the sink in parts of partSize bytes; throws as readBytes.
     void readInParts(std::string_view assetPath, std::size_t partSize,
                      const TextPartSink& onPart) const;
+    // The asset's size in bytes; 0 when readBytes would refuse it.
+    std::uintmax_t sizeOf(std::string_view assetPath) const;
     // Whether the asset is present; false for a path that readBytes refuses.
     bool exists(std::string_view assetPath) const;
 

@@ -11,16 +11,25 @@
 namespace trainer {
 namespace {
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
+// Calls onPiece with each piece of the text between separators, in order, until it returns false.
+template <typename OnPiece>
+void forEachPiece(std::string_view text, char separator, OnPiece onPiece) {
     while (true) {
         const std::size_t at = text.find(separator);
-        pieces.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) {
-            return pieces;
+        if (!onPiece(text.substr(0, at)) || at == std::string_view::npos) {
+            return;
         }
         text.remove_prefix(at + 1);
     }
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    forEachPiece(text, separator, [&pieces](std::string_view piece) {
+        pieces.push_back(piece);
+        return true;
+    });
+    return pieces;
 }
 
 }  // namespace
@@ -33,15 +42,16 @@ CorrectAnswers CorrectAnswers::parse(std::string_view cell,
     if (answers.empty()) {
         return result;
     }
-    for (std::string_view rawPiece : split(answers, ',')) {
+    bool failed = false;
+    forEachPiece(answers, ',', [&](std::string_view rawPiece) {
         const std::string_view piece = trimmed(rawPiece);
         if (const auto number = parseDecimalInteger(piece)) {
             result.m_ranges.emplace_back(*number, *number);
-            continue;
+            return true;
         }
         if (piece.find('-') == std::string_view::npos) {
             logQuizContent("Invalid number in correctAnswers: " + std::string(piece) + inRow());
-            continue;
+            return true;
         }
         const std::vector<std::string_view> ends = split(piece, '-');
         std::optional<std::int64_t> first;
@@ -53,16 +63,18 @@ CorrectAnswers CorrectAnswers::parse(std::string_view cell,
                 const std::string_view bad = trimmed(first ? ends[1] : ends[0]);
                 logQuizContent("Error parsing correctAnswers \"" + std::string(cell) +
                                "\": Not a whole number: \"" + std::string(bad) + "\"" + inRow());
-                return CorrectAnswers{};
+                failed = true;
+                return false;
             }
         }
         if (!first || *last < *first) {
             logQuizContent("Invalid range in correctAnswers: " + std::string(piece) + inRow());
-            continue;
+            return true;
         }
         result.m_ranges.emplace_back(*first, *last);
-    }
-    return result;
+        return true;
+    });
+    return failed ? CorrectAnswers{} : result;
 }
 
 bool CorrectAnswers::contains(std::int64_t answerNumber) const {

@@ -24,6 +24,10 @@ void readEncryptedAssetInParts(const AssetFolder& assets, std::string_view plain
     decryption.finish();
 }
 
+std::size_t plainBytesOfEncryptedAsset(const AssetFolder& assets, std::string_view plainPath) {
+    return static_cast<std::size_t>(assets.sizeOf(encryptedAssetPath(plainPath)) / 4 * 3);
+}
+
 std::string readEncryptedBinaryAsset(const AssetFolder& assets, std::string_view plainPath,
                                      const ContentKeyInputs& key) {
     const std::string cipherText =

@@ -26,6 +26,10 @@ std::string readEncryptedAsset(const AssetFolder& assets, std::string_view plain
 void readEncryptedAssetInParts(const AssetFolder& assets, std::string_view plainPath,
                                const ContentKeyInputs& key, const TextPartSink& onPlain);
 
+// About how many plain bytes P + ".enc" holds: three for every four of its characters, less the
+// padding; 0 when it is absent.
+std::size_t plainBytesOfEncryptedAsset(const AssetFolder& assets, std::string_view plainPath);
+
 // The bytes of P + ".enc", decrypted: the file's bytes, one character each, form the cipher text,
 // and the plain text's characters are the content's bytes. Throws as readEncryptedAsset.
 std::string readEncryptedBinaryAsset(const AssetFolder& assets, std::string_view plainPath,

@@ -125,6 +125,11 @@ QuestionType questionType(const CsvCell& cell, int questionId) {
 
 // 1 VERY_HARD to 5 VERY_EASY, or a difficulty's name in any case; MODERATE otherwise.
 QuestionDifficulty difficulty(const CsvCell& cell, int questionId) {
+    // The usual cell, a number read as one already, needs no text.
+    if (const auto* number = std::get_if<std::int64_t>(&cell);
+        number && *number >= 1 && *number <= 5) {
+        return static_cast<QuestionDifficulty>(*number - 1);
+    }
     const std::string text = csvCellText(cell);
     const auto forQuestion = [questionId] { return " for QID " + std::to_string(questionId); };
     if (parseNumberText(text)) {
@@ -215,6 +220,9 @@ public:
         m_questions.reserve(dataRows);
         m_sizedUpFront = true;
     }
+    // Room for about as many rows, which may be too few or too many.
+    void expectAbout(std::size_t dataRows) { m_questions.reserve(dataRows); }
+    std::size_t dataRows() const { return m_dataRows; }
 
     void add(CsvRow& row) {
         m_check.see(row);
@@ -253,9 +261,9 @@ public:
             unread->note(std::to_string(m_leftOut) + " data rows did not read");
         }
         // The list may live as long as the process, in the shipped-quiz cache: without the room
-        // left unused by rows of several lines and by rows that did not read. A list that grew
-        // as it filled keeps its room: never written, it takes address space but no memory,
-        // while a copy without it would, for a moment, double the list.
+        // left unused by rows of several lines and by rows that did not read. A list sized by an
+        // estimate, or grown as it filled, keeps its room: never written, it takes address
+        // space but no memory, while a copy without it would, for a moment, double the list.
         if (m_sizedUpFront) {
             m_questions.shrink_to_fit();
         }
@@ -290,17 +298,22 @@ private:
     std::size_t m_leftOut = 0;
 };
 
+// The data rows that a text of so many bytes can hold that are long enough for the required
+// cells (a comma after each but the last, then the row end).
+std::size_t mostFullRowsIn(std::size_t bytes) {
+    return bytes / kRequiredColumns.size() + 1;
+}
+
 // The questions a file can hold at most: one per line after the header (exact for a file without
-// line breaks inside its fields), and no more than rows long enough for the required cells (a
-// comma after each but the last, then the row end), so that a file of blank lines reserves little.
+// line breaks inside its fields), and no more than full rows, so that a file of blank lines
+// reserves little.
 std::size_t mostQuestionsIn(std::string_view text) {
     std::size_t lineEnds = 0;
     for (auto at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
         ++lineEnds;
     }
     const std::size_t lines = lineEnds + (text.empty() || text.back() == '\n' ? 0 : 1);
-    const std::size_t shortestRow = kRequiredColumns.size();
-    return std::min(lines > 0 ? lines - 1 : 0, text.size() / shortestRow + 1);
+    return std::min(lines > 0 ? lines - 1 : 0, mostFullRowsIn(text.size()));
 }
 
 }  // namespace
@@ -313,10 +326,22 @@ std::vector<Question> readQuestionsCsv(std::string_view text, UnreadRows* unread
     return rows.finish(endsInsideQuotes, unread);
 }
 
-std::vector<Question> readQuestionsCsvInParts(const TextProducer& produce, UnreadRows* unread) {
+std::vector<Question> readQuestionsCsvInParts(const TextProducer& produce,
+                                              std::size_t expectedBytes, UnreadRows* unread) {
     QuestionRows rows;
     CsvRowStream csv(kContentCsv, [&rows](CsvRow& row) { rows.add(row); });
-    produce([&csv](std::string_view part) { csv.feed(part); });
+    std::size_t fed = 0;
+    produce([&](std::string_view part) {
+        const bool first = fed == 0;
+        csv.feed(part);
+        fed += part.size();
+        // The rows of the first part tell how long a row is, and so about how many the file
+        // holds, with a tenth more for rows longer than these: the list then never moves.
+        if (first && fed < expectedBytes && rows.dataRows() > 0) {
+            rows.expectAbout(std::min(rows.dataRows() * (expectedBytes / fed + 1) * 11 / 10,
+                                      mostFullRowsIn(expectedBytes)));
+        }
+    });
     const bool endsInsideQuotes = csv.finish();
     return rows.finish(endsInsideQuotes, unread);
 }

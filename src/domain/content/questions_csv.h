@@ -4,6 +4,7 @@
 // QUESTION, EXPLANATION, CORRECTANSWERS, SCORE, ANSWER1, ANSWER2; optional: further ANSWERn
 // columns, PARAMETERS and MANDATORY.
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -20,8 +21,10 @@ class UnreadRows;
 std::vector<Question> readQuestionsCsv(std::string_view text, UnreadRows* unread = nullptr);
 
 // As readQuestionsCsv, for a file whose UTF-8 text the producer hands over in parts, so that the
-// text is never held whole. Throws only what the producer throws.
+// text is never held whole; expectedBytes, about the text's length (0 when unknown), sizes the
+// list up front. Throws only what the producer throws.
 std::vector<Question> readQuestionsCsvInParts(const TextProducer& produce,
+                                              std::size_t expectedBytes,
                                               UnreadRows* unread = nullptr);
 
 }  // namespace trainer

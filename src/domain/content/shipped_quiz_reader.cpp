@@ -73,9 +73,12 @@ Quiz ShippedQuizReader::readEncrypted(const std::string& stem) const {
     content.categories = readCategoriesCsv(decrypted(kCategoriesSuffix));
     content.explanations = readExplanationsCsv(decrypted(kExplanationsSuffix));
     // The largest file by far: read as it is decrypted, so that its text is never held whole.
-    content.questions = readQuestionsCsvInParts([&](const TextPartSink& sink) {
-        readEncryptedAssetInParts(m_assets, assetPath(stem, kQuestionsSuffix), m_key, sink);
-    });
+    const std::string questions = assetPath(stem, kQuestionsSuffix);
+    content.questions = readQuestionsCsvInParts(
+        [&](const TextPartSink& sink) {
+            readEncryptedAssetInParts(m_assets, questions, m_key, sink);
+        },
+        plainBytesOfEncryptedAsset(m_assets, questions));
     return buildShippedQuiz(stem, metadata, std::move(content));
 }
 

@@ -132,7 +132,9 @@ std::string realText(double value) {
 }  // namespace
 
 std::optional<Number> parseNumberText(std::string_view text) {
-    if (text.empty()) {
+    // Most texts that are no number say so at their first character.
+    if (text.empty() || !(isDigit(text.front()) || text.front() == '+' || text.front() == '-' ||
+                          text.front() == '.')) {
         return std::nullopt;
     }
     const bool hasSign = text.front() == '+' || text.front() == '-';

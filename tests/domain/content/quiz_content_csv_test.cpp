@@ -239,7 +239,7 @@ TEST_P(QuestionsCsvUnreadRows, FileInPartsGivesTheSameQuestionsReasonsAndLogLine
                     sink(std::string_view(testCase.text).substr(at, partSize));
                 }
             },
-            &unread);
+            testCase.text.size(), &unread);
         EXPECT_EQ(questions, whole);
         EXPECT_EQ(unread.text(), testCase.unread);
         EXPECT_EQ(logs.lines(), testCase.logged);
