@@ -18,9 +18,9 @@ std::string Question::toString() const {
         .field("difficulty", difficulty)
         .field("text", text)
         .field("parameters", parameters)
-        .field("imageUrl", imageUrl)
-        .field("audioUrl", audioUrl)
-        .field("videoUrl", videoUrl)
+        .field("imageUrl", imageUrl.toOptional())
+        .field("audioUrl", audioUrl.toOptional())
+        .field("videoUrl", videoUrl.toOptional())
         .field("explanationId", explanationId)
         .field("score", score)
         .field("mandatory", mandatory)
@@ -35,9 +35,9 @@ Json Question::toJson() const {
                          {"difficulty", toJsonValue(difficulty)},
                          {"text", toJsonValue(text)},
                          {"parameters", toJsonValue(parameters)},
-                         {"imageUrl", toJsonValue(imageUrl)},
-                         {"audioUrl", toJsonValue(audioUrl)},
-                         {"videoUrl", toJsonValue(videoUrl)},
+                         {"imageUrl", toJsonValue(imageUrl.toOptional())},
+                         {"audioUrl", toJsonValue(audioUrl.toOptional())},
+                         {"videoUrl", toJsonValue(videoUrl.toOptional())},
                          {"explanationId", toJsonValue(explanationId)},
                          {"score", toJsonValue(score)},
                          {"mandatory", toJsonValue(mandatory)},
@@ -48,8 +48,9 @@ Json Question::toJson() const {
 
 std::size_t std::hash<trainer::Question>::operator()(
     const trainer::Question& question) const noexcept {
-    return trainer::hashValues(
-        question.id, question.questionCategoryId, question.questionType, question.difficulty,
-        question.text, question.parameters, question.imageUrl, question.audioUrl, question.videoUrl,
-        question.explanationId, question.score, question.mandatory, question.answers);
+    return trainer::hashValues(question.id, question.questionCategoryId, question.questionType,
+                               question.difficulty, question.text, question.parameters,
+                               question.imageUrl.toOptional(), question.audioUrl.toOptional(),
+                               question.videoUrl.toOptional(), question.explanationId,
+                               question.score, question.mandatory, question.answers);
 }

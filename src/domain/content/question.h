@@ -11,6 +11,7 @@
 #include "domain/content/answer.h"
 #include "domain/content/quiz_enums.h"
 #include "domain/support/json_value.h"
+#include "domain/support/rare_text.h"
 
 namespace trainer {
 
@@ -21,9 +22,10 @@ struct Question {
     QuestionDifficulty difficulty = QuestionDifficulty::MODERATE;
     std::string text{};
     std::optional<std::string> parameters{};  // markers: "author:app" shipped, "author:user" own
-    std::optional<std::string> imageUrl{};
-    std::optional<std::string> audioUrl{};
-    std::optional<std::string> videoUrl{};
+    // Media references: no reader of this system sets them, so they take one pointer each.
+    RareText imageUrl{};
+    RareText audioUrl{};
+    RareText videoUrl{};
     int explanationId = 0;  // 0 when the question has none
     int score = 0;
     bool mandatory = false;
