@@ -158,7 +158,7 @@ void EditQuestionsScreen::showQuestions() {
                             line == categoryLines.end() ? uncategorized : line->second});
         }
     }
-    m_model->setRows(std::move(rows));
+    m_model->setRecords(std::move(rows));
     m_list->setVisible(m_model->rowCount() > 0);
     m_empty->setVisible(m_model->rowCount() == 0);
 }

@@ -3,34 +3,31 @@
 // The rows of the own-question list, with the filter applied: each row's question text (what
 // the row shows first and what a screen reader reads) and its category line.
 
-#include <QAbstractListModel>
-#include <vector>
+#include <QString>
 
+#include "app/widgets/record_list_model.h"
 #include "domain/content/question.h"
 
 namespace trainer {
 
-class OwnQuestionModel : public QAbstractListModel {
+struct OwnQuestionRow {
+    const Question* question;  // kept alive by the quiz the list shows
+    QString title;             // the question's text
+    QString categoryLine;
+};
+
+class OwnQuestionModel : public RecordListModel<OwnQuestionRow> {
     Q_OBJECT
 public:
     static constexpr int kCategoryLineRole = Qt::UserRole + 1;
 
-    struct Row {
-        const Question* question;  // kept alive by the quiz the list shows
-        QString title;             // the question's text
-        QString categoryLine;
-    };
+    using Row = OwnQuestionRow;
+    using RecordListModel::RecordListModel;
 
-    using QAbstractListModel::QAbstractListModel;
-
-    void setRows(std::vector<Row> rows);
-    const Question& questionAt(int row) const;
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
+    const Question& questionAt(int row) const { return *recordAt(row).question; }
 
 private:
-    std::vector<Row> m_rows;
+    QVariant recordData(const Row& row, int, int role) const override;
 };
 
 }  // namespace trainer

@@ -9,18 +9,15 @@
 namespace trainer {
 
 ReportLinesModel::ReportLinesModel(std::vector<std::string> lines, QObject* parent)
-    : QAbstractListModel(parent), m_lines(std::move(lines)) {}
-
-int ReportLinesModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+    : RecordListModel(parent) {
+    setRecords(std::move(lines));
 }
 
-QVariant ReportLinesModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() ||
-        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
+QVariant ReportLinesModel::recordData(const std::string& line, int, int role) const {
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
         return {};
     }
-    return "• " + utf8Text(m_lines[static_cast<std::size_t>(index.row())]);
+    return "• " + utf8Text(line);
 }
 
 bool ReportLineDelegate::digitsShareOneWidth(const QFont& font) const {

@@ -5,27 +5,24 @@
 // each line wrapped in the error colour, and the view, laid out at once, as high as its lines up
 // to a limit and scrolling beyond it.
 
-#include <QAbstractListModel>
 #include <QListView>
 #include <QStyledItemDelegate>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/widgets/record_list_model.h"
 #include "app/widgets/wrapped_text_heights.h"
 
 namespace trainer {
 
-class ReportLinesModel : public QAbstractListModel {
+class ReportLinesModel : public RecordListModel<std::string> {
     Q_OBJECT
 public:
     ReportLinesModel(std::vector<std::string> lines, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-
 private:
-    std::vector<std::string> m_lines;
+    QVariant recordData(const std::string& line, int, int role) const override;
 };
 
 class ReportLineDelegate : public QStyledItemDelegate {

@@ -43,35 +43,15 @@ void paintRankBadge(QPainter* painter, const QRect& badge, const QString& rank, 
 }  // namespace
 
 LeaderboardRowsModel::LeaderboardRowsModel(RowText rowText, QObject* parent)
-    : QAbstractListModel(parent), m_rowText(std::move(rowText)) {}
+    : RecordListModel(parent), m_rowText(std::move(rowText)) {}
 
-void LeaderboardRowsModel::setEntries(std::vector<LeaderboardEntry> entries) {
-    beginResetModel();
-    m_entries = std::move(entries);
-    endResetModel();
-}
-
-void LeaderboardRowsModel::retranslate() {
-    if (!m_entries.empty()) {
-        emit dataChanged(index(0), index(rowCount() - 1));
-    }
-}
-
-int LeaderboardRowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
-}
-
-QVariant LeaderboardRowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) {
-        return {};
-    }
-    const LeaderboardEntry& entry = m_entries[static_cast<std::size_t>(index.row())];
+QVariant LeaderboardRowsModel::recordData(const LeaderboardEntry& entry, int row, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
-            return m_rowText(index.row() + 1, ScorePartsRow::sumOf(entry));
+            return m_rowText(row + 1, ScorePartsRow::sumOf(entry));
         case kRankRole:
-            return QString::number(index.row() + 1);
+            return QString::number(row + 1);
         case kPartsRole: {
             QStringList parts;
             for (const ScorePart& part : scoreParts()) {

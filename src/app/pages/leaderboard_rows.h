@@ -5,16 +5,15 @@
 // delegate that paints each row: the rank mark, the four score parts and the total in bold, the
 // first row's mark and total standing out.
 
-#include <QAbstractListModel>
 #include <QStyledItemDelegate>
 #include <functional>
-#include <vector>
 
+#include "app/widgets/record_list_model.h"
 #include "domain/training/leaderboard_entry.h"
 
 namespace trainer {
 
-class LeaderboardRowsModel : public QAbstractListModel {
+class LeaderboardRowsModel : public RecordListModel<LeaderboardEntry> {
     Q_OBJECT
 public:
     enum Role {
@@ -27,16 +26,10 @@ public:
 
     explicit LeaderboardRowsModel(RowText rowText, QObject* parent = nullptr);
 
-    void setEntries(std::vector<LeaderboardEntry> entries);
-    // The words are asked for again (the interface language changed).
-    void retranslate();
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-
 private:
+    QVariant recordData(const LeaderboardEntry& entry, int row, int role) const override;
+
     RowText m_rowText;
-    std::vector<LeaderboardEntry> m_entries;
 };
 
 class LeaderboardRowDelegate : public QStyledItemDelegate {

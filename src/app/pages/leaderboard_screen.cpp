@@ -216,7 +216,7 @@ void LeaderboardScreen::readBoard() {
 }
 
 void LeaderboardScreen::showEntries(std::vector<LeaderboardEntry> entries) {
-    m_rows->setEntries(std::move(entries));
+    m_rows->setRecords(std::move(entries));
     m_rowsView->setVisible(m_rows->rowCount() > 0);
     m_none->setVisible(m_rows->rowCount() == 0);
 }

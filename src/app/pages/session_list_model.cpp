@@ -7,33 +7,9 @@
 namespace trainer {
 
 SessionListModel::SessionListModel(ScoreText scoreText, QObject* parent)
-    : QAbstractListModel(parent), m_scoreText(std::move(scoreText)) {}
+    : RecordListModel(parent), m_scoreText(std::move(scoreText)) {}
 
-void SessionListModel::setSessions(std::vector<QuizResult> sessions) {
-    beginResetModel();
-    m_sessions = std::move(sessions);
-    endResetModel();
-}
-
-const QuizResult& SessionListModel::sessionAt(int row) const {
-    return m_sessions.at(static_cast<std::size_t>(row));
-}
-
-void SessionListModel::retranslate() {
-    if (!m_sessions.empty()) {
-        emit dataChanged(index(0), index(rowCount() - 1));
-    }
-}
-
-int SessionListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_sessions.size());
-}
-
-QVariant SessionListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) {
-        return {};
-    }
-    const QuizResult& session = m_sessions[static_cast<std::size_t>(index.row())];
+QVariant SessionListModel::recordData(const QuizResult& session, int, int role) const {
     const auto date = [&] { return formatLocalTime(session.date, "dd.MM.yyyy HH:mm"); };
     switch (role) {
         case Qt::DisplayRole:

@@ -4,15 +4,14 @@
 // shows first; with the date, what a screen reader reads), the date, the duration and the glyphs
 // of the pass mark and the mode. Texts are made only for the rows that are asked for.
 
-#include <QAbstractListModel>
 #include <functional>
-#include <vector>
 
+#include "app/widgets/record_list_model.h"
 #include "domain/training/quiz_result.h"
 
 namespace trainer {
 
-class SessionListModel : public QAbstractListModel {
+class SessionListModel : public RecordListModel<QuizResult> {
     Q_OBJECT
 public:
     enum Role {
@@ -27,17 +26,10 @@ public:
 
     explicit SessionListModel(ScoreText scoreText, QObject* parent = nullptr);
 
-    void setSessions(std::vector<QuizResult> sessions);
-    const QuizResult& sessionAt(int row) const;
-    // Texts are asked for again (the interface language changed).
-    void retranslate();
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-
 private:
+    QVariant recordData(const QuizResult& session, int row, int role) const override;
+
     ScoreText m_scoreText;
-    std::vector<QuizResult> m_sessions;
 };
 
 }  // namespace trainer

@@ -55,7 +55,7 @@ TrainingHistoryScreen::TrainingHistoryScreen(ScreenContext& context, Quiz quiz, 
     m_list->setObjectName("sessionList");
     m_list->setModel(m_sessions);
     connect(m_list, &CardList::rowActivated, this,
-            [this](const QModelIndex& index) { openSession(m_sessions->sessionAt(index.row())); });
+            [this](const QModelIndex& index) { openSession(m_sessions->recordAt(index.row())); });
     m_none->setObjectName("noSessions");
     m_none->setAlignment(Qt::AlignCenter);
     m_none->setWordWrap(true);
@@ -106,7 +106,7 @@ void TrainingHistoryScreen::loadSessions() {
         std::vector<QuizResult> stored = sessions.loadSessions();
         std::stable_sort(stored.begin(), stored.end(),
                          [](const QuizResult& a, const QuizResult& b) { return a.date > b.date; });
-        m_sessions->setSessions(std::move(stored));
+        m_sessions->setRecords(std::move(stored));
         m_list->setVisible(m_sessions->rowCount() > 0);
         m_none->setVisible(m_sessions->rowCount() == 0);
         m_body->showContent();

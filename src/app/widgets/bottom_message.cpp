@@ -20,6 +20,10 @@ BottomMessageQueue* BottomMessageQueue::of(QWidget* window) {
     return window->findChild<BottomMessageQueue*>("bottomMessage", Qt::FindDirectChildrenOnly);
 }
 
+void BottomMessageQueue::setShowTimeForTesting(std::optional<std::chrono::milliseconds> time) {
+    s_showTimeForTesting = time;
+}
+
 void BottomMessageQueue::show(QWidget* context, const QString& text,
                               std::chrono::milliseconds duration) {
     QWidget* window = context->window();
@@ -46,15 +50,17 @@ void BottomMessageQueue::enqueue(Message message) {
 
 void BottomMessageQueue::showNext() {
     if (m_waiting.isEmpty()) {
+        m_currentShowTime = std::chrono::milliseconds(0);
         hide();
         return;
     }
     const Message next = m_waiting.dequeue();
+    m_currentShowTime = next.duration;
     setText(next.text);
     place();
     QLabel::show();
     raise();
-    m_timer->start(next.duration);
+    m_timer->start(s_showTimeForTesting.value_or(next.duration));
 }
 
 void BottomMessageQueue::place() {

@@ -7,6 +7,7 @@
 #include <QQueue>
 #include <QString>
 #include <chrono>
+#include <optional>
 
 class QTimer;
 
@@ -25,8 +26,13 @@ public:
     static void hideCurrent(QWidget* context);
     // The queue of a window, or none when nothing was shown there yet.
     static BottomMessageQueue* of(QWidget* window);
+    // Every message from now on is shown this long instead of its own time (none: its own). A
+    // test holds its messages so that a slow machine cannot hide one before the test reads it.
+    static void setShowTimeForTesting(std::optional<std::chrono::milliseconds> time);
 
     QString currentText() const { return isVisible() ? text() : QString(); }
+    // The own time of the message shown now, whatever time tests set.
+    std::chrono::milliseconds currentShowTime() const { return m_currentShowTime; }
     int waiting() const { return m_waiting.size(); }
 
 protected:
@@ -43,8 +49,11 @@ private:
     void showNext();
     void place();
 
+    static inline std::optional<std::chrono::milliseconds> s_showTimeForTesting;
+
     QQueue<Message> m_waiting;
     QTimer* m_timer;
+    std::chrono::milliseconds m_currentShowTime{0};
 };
 
 }  // namespace trainer

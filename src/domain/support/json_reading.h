@@ -24,26 +24,50 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Names a value in an error message, and builds that text only when a read fails: a plain name
+// ("sessions"), a key of a record ("QuizResult: \"score\"") or an element of a list
+// ("sessions[3]"). It refers to the texts and the name it is made from, so it is made for one
+// call and never kept.
+class JsonValueName {
+public:
+    JsonValueName(const char* name) : m_name(name) {}
+    JsonValueName(const std::string& name) : m_name(name) {}
+    JsonValueName(std::string_view record, std::string_view key)
+        : m_name(record), m_key(key), m_isKey(true) {}
+
+    JsonValueName element(std::size_t index) const { return JsonValueName(*this, index); }
+    std::string text() const;
+
+private:
+    JsonValueName(const JsonValueName& list, std::size_t index) : m_list(&list), m_index(index) {}
+
+    std::string_view m_name;
+    std::string_view m_key;
+    bool m_isKey = false;
+    const JsonValueName* m_list = nullptr;
+    std::size_t m_index = 0;
+};
+
 // Readers of one value; `what` names it in the error ("QuizResult: \"score\"").
-std::string readText(const Json& value, const std::string& what);
-bool readBoolean(const Json& value, const std::string& what);
+std::string readText(const Json& value, const JsonValueName& what);
+bool readBoolean(const Json& value, const JsonValueName& what);
 // A JSON integer (never a fraction or a boolean) within the range of int.
-int readInteger(const Json& value, const std::string& what);
+int readInteger(const Json& value, const JsonValueName& what);
 // Any JSON number, its fractional part dropped toward zero (12.7 -> 12), within the range of int.
-int readTruncatedInteger(const Json& value, const std::string& what);
+int readTruncatedInteger(const Json& value, const JsonValueName& what);
 // As readTruncatedInteger, within the range of a 64-bit integer: for sums of scores and times.
-std::int64_t readTruncatedWideInteger(const Json& value, const std::string& what);
+std::int64_t readTruncatedWideInteger(const Json& value, const JsonValueName& what);
 // Any JSON number.
-double readReal(const Json& value, const std::string& what);
+double readReal(const Json& value, const JsonValueName& what);
 // An ISO 8601 text (see parseIsoString).
-LocalDateTime readTime(const Json& value, const std::string& what);
-void requireArray(const Json& value, const std::string& what);
-void requireObject(const Json& value, const std::string& what);
-[[noreturn]] void throwUnknownName(std::string_view name, const std::string& what);
+LocalDateTime readTime(const Json& value, const JsonValueName& what);
+void requireArray(const Json& value, const JsonValueName& what);
+void requireObject(const Json& value, const JsonValueName& what);
+[[noreturn]] void throwUnknownName(std::string_view name, const JsonValueName& what);
 
 // A text that is exactly the stored name of a value of E.
 template <StoredEnum E>
-E readEnum(const Json& value, const std::string& what) {
+E readEnum(const Json& value, const JsonValueName& what) {
     const std::string name = readText(value, what);
     const auto result = enumFromStoredName<E>(name);
     if (!result) {
@@ -54,15 +78,15 @@ E readEnum(const Json& value, const std::string& what) {
 
 // What a reader of one value gives.
 template <typename Read>
-using ReadResult = std::invoke_result_t<Read, const Json&, const std::string&>;
+using ReadResult = std::invoke_result_t<Read, const Json&, const JsonValueName&>;
 
 // A nested record read by its own fromJson; a failure names where the record sits.
 template <typename Record>
-Record readRecord(const Json& value, const std::string& what) {
+Record readRecord(const Json& value, const JsonValueName& what) {
     try {
         return Record::fromJson(value);
     } catch (const JsonReadError& error) {
-        throw JsonReadError(what + ": " + error.what());
+        throw JsonReadError(what.text() + ": " + error.what());
     }
 }
 
@@ -70,8 +94,8 @@ Record readRecord(const Json& value, const std::string& what) {
 // given; a required key must be present and not null.
 class JsonObjectReader {
 public:
-    // Fails when the value is not an object.
-    JsonObjectReader(const Json& value, std::string recordName);
+    // Fails when the value is not an object. The record's name is a literal: the reader keeps it.
+    JsonObjectReader(const Json& value, const char* recordName);
 
     // The value under the key; fails when the key is missing.
     const Json& required(std::string_view key) const;
@@ -136,7 +160,7 @@ public:
     }
 
     // "Record: \"key\"", the start of every error message about the key.
-    std::string describe(std::string_view key) const;
+    JsonValueName describe(std::string_view key) const { return {m_recordName, key}; }
 
 private:
     template <typename Read>
@@ -157,19 +181,19 @@ private:
         return read(*value, describe(key));
     }
     template <typename Read>
-    static std::vector<ReadResult<Read>> readList(const Json& value, const std::string& what,
+    static std::vector<ReadResult<Read>> readList(const Json& value, const JsonValueName& what,
                                                   Read read) {
         requireArray(value, what);
         std::vector<ReadResult<Read>> result;
         result.reserve(value.size());
         for (std::size_t i = 0; i < value.size(); ++i) {
-            result.push_back(read(value[i], what + "[" + std::to_string(i) + "]"));
+            result.push_back(read(value[i], what.element(i)));
         }
         return result;
     }
 
     const Json& m_object;
-    std::string m_recordName;
+    const char* m_recordName;
 };
 
 }  // namespace trainer

@@ -66,11 +66,12 @@ Json QuizResult::toJson() const {
 }
 
 std::vector<QuizResult> sessionsFromJson(const Json& json) {
-    requireArray(json, "sessions");
+    const JsonValueName name("sessions");
+    requireArray(json, name);
     std::vector<QuizResult> sessions;
     sessions.reserve(json.size());
     for (std::size_t i = 0; i < json.size(); ++i) {
-        sessions.push_back(readRecord<QuizResult>(json[i], "sessions[" + std::to_string(i) + "]"));
+        sessions.push_back(readRecord<QuizResult>(json[i], name.element(i)));
     }
     return sessions;
 }

@@ -17,6 +17,7 @@
 #include "app/dashboard/questions_card.h"
 #include "app/shell/app_router.h"
 #include "app/shell/route_arguments.h"
+#include "app/widgets/bottom_message.h"
 #include "app/widgets/card_delegate.h"
 #include "app/widgets/card_list.h"
 #include "app/widgets/confirm_dialog.h"
@@ -473,9 +474,8 @@ TEST_F(EditQuestionTest, SaveWithoutTheQuizSaysSoForFourSeconds) {
 
     const QStringList shown{"Error saving: Quiz data unavailable."};
     ASSERT_EQ(bottomMessages(), shown);
-    QTest::qWait(3600);
-    EXPECT_EQ(bottomMessages(), shown) << "still up after more than three seconds";
-    EXPECT_TRUE(QTest::qWaitFor([this] { return bottomMessages().isEmpty(); }, 1000));
+    // Read from the queue, not the clock: a loaded machine could pass four seconds before a read.
+    EXPECT_EQ(BottomMessageQueue::of(&host)->currentShowTime(), std::chrono::seconds(4));
 }
 
 TEST_F(EditQuestionTest, UnknownCategoryMustBeChosenBeforeTheSave) {

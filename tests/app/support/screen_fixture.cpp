@@ -100,6 +100,8 @@ ScreenFixture::ScreenFixture()
     state.provide(statisticsEnvironmentProvider, std::move(statistics));
     state.provide(quizParametersManagerProvider,
                   std::make_shared<QuizParametersManager>(config.resultsPath(), clock));
+    // A message stays until hidden or followed, however long a loaded machine takes to get to it.
+    BottomMessageQueue::setShowTimeForTesting(std::chrono::hours(1));
     AppTheme::apply(*qApp, AppTheme::lightTheme());
     host.resize(480, 900);
     host.show();
@@ -120,6 +122,7 @@ ScreenFixture::~ScreenFixture() {
     settle();
     AppRouter::resetForTesting();
     AssetLoader::setInstanceForTesting(nullptr);
+    BottomMessageQueue::setShowTimeForTesting(std::nullopt);
 }
 
 void ScreenFixture::settle() {

@@ -108,7 +108,8 @@ protected:
         return nullptr;
     }
     static void click(QWidget* widget);
-    // The bottom message shown now, and those waiting.
+    // The bottom message shown now, if any. The fixture holds each message until it is hidden, so a
+    // message read after a long wait is still there.
     QStringList bottomMessages() const;
     // Switches the interface language as the settings page does.
     void setLanguage(const QString& code);

@@ -205,5 +205,26 @@ TEST(BottomMessage, HidingTheCurrentMessageShowsTheNextAtOnce) {
     EXPECT_EQ(queue->currentText(), "done");
 }
 
+TEST(BottomMessage, ShowTimeSetForTestingHoldsEveryMessageUntilHidden) {
+    QWidget window;
+    window.resize(400, 600);
+    window.show();
+    BottomMessageQueue::setShowTimeForTesting(std::chrono::hours(1));
+    BottomMessageQueue::show(&window, "held", std::chrono::milliseconds(1));
+    BottomMessageQueue::show(&window, "next", std::chrono::milliseconds(1));
+    QTest::qWait(50);
+    BottomMessageQueue* queue = BottomMessageQueue::of(&window);
+    EXPECT_EQ(queue->currentText(), "held") << "its own time has long passed";
+    EXPECT_EQ(queue->currentShowTime(), std::chrono::milliseconds(1));
+    BottomMessageQueue::hideCurrent(&window);
+    EXPECT_EQ(queue->currentText(), "next");
+
+    BottomMessageQueue::setShowTimeForTesting(std::nullopt);
+    BottomMessageQueue::hideCurrent(&window);
+    BottomMessageQueue::show(&window, "own time", std::chrono::milliseconds(1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return queue->currentText().isEmpty(); }, 1000));
+    EXPECT_EQ(queue->currentShowTime(), std::chrono::milliseconds(0)) << "nothing shown";
+}
+
 }  // namespace
 }  // namespace trainer

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+
 #include "domain/support/json_reading.h"
 #include "domain/training/category_performance.h"
 #include "domain/training/question_statistic.h"
@@ -198,6 +201,75 @@ TEST(QuizResult, NestedFailureNamesWhereItSits) {
                      "missing");
     }
 }
+
+// A fault in a stored sessions file of two sessions, and the whole error text it gives.
+struct SessionsErrorCase {
+    const char* name;
+    std::function<void(Json& sessions)> spoil;
+    std::string text;
+};
+
+void PrintTo(const SessionsErrorCase& errorCase, std::ostream* out) {
+    *out << errorCase.name;
+}
+
+Json questionResult() {
+    return Json::parse(R"({"questionId": 4, "givenAnswerIds": [1], "timeForResponse": 1.5,
+                           "answeredCorrectly": true, "previewText": "", "markedFavorite": false,
+                           "markedReview": false})");
+}
+
+class SessionsErrorText : public ::testing::TestWithParam<SessionsErrorCase> {};
+
+TEST_P(SessionsErrorText, NamesTheValueAndWhereItSits) {
+    Json sessions = Json::array({minimalSession(), minimalSession()});
+    GetParam().spoil(sessions);
+    try {
+        sessionsFromJson(sessions);
+        FAIL() << "no JsonReadError";
+    } catch (const JsonReadError& error) {
+        EXPECT_EQ(error.what(), GetParam().text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SessionsErrorText,
+    ::testing::Values(
+        SessionsErrorCase{"NotAList", [](Json& s) { s = Json::object(); },
+                          "sessions must be an array, found object"},
+        SessionsErrorCase{"SessionNotAnObject", [](Json& s) { s[1] = 5; },
+                          "sessions[1]: QuizResult must be an object, found number"},
+        SessionsErrorCase{"MissingKey", [](Json& s) { s[0].erase("passed"); },
+                          "sessions[0]: QuizResult: \"passed\" is missing"},
+        SessionsErrorCase{"TextForANumber", [](Json& s) { s[1]["score"] = "12"; },
+                          "sessions[1]: QuizResult: \"score\" must be a number, found string"},
+        SessionsErrorCase{"UnknownMode", [](Json& s) { s[0]["mode"] = "training"; },
+                          "sessions[0]: QuizResult: \"mode\" holds an unknown name: \"training\""},
+        SessionsErrorCase{"TimeNotIso", [](Json& s) { s[0]["date"] = "yesterday"; },
+                          "sessions[0]: QuizResult: \"date\" is not an ISO 8601 time: "
+                          "\"yesterday\""},
+        SessionsErrorCase{"CountOutOfRange",
+                          [](Json& s) { s[0]["totalQuestionsInSession"] = 1e20; },
+                          "sessions[0]: QuizResult: \"totalQuestionsInSession\" is out of range: "
+                          "1e+20"},
+        SessionsErrorCase{"AnswerIdInAResult",
+                          [](Json& s) {
+                              Json spoilt = questionResult();
+                              spoilt["givenAnswerIds"] = Json::array({1, "2"});
+                              s[1]["questionsInSession"] = Json::array({questionResult(), spoilt});
+                          },
+                          "sessions[1]: QuizResult: \"questionsInSession\"[1]: QuestionResult: "
+                          "\"givenAnswerIds\"[1] must be a number, found string"},
+        SessionsErrorCase{"AchievementInTheScore",
+                          [](Json& s) {
+                              s[0]["quizScore"] = Json::parse(
+                                  R"({"baseScore": 1, "streakBonus": 0, "timeBonus": 0,
+                                      "difficultyBonus": 0, "completionBonus": 0,
+                                      "achievements": [{"id": "streak_5", "isUnlocked": "yes"}]})");
+                          },
+                          "sessions[0]: QuizResult: \"quizScore\": QuizScore: \"achievements\"[0]: "
+                          "Achievement: \"title\" is missing"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuizScore, ReadsDefaultsAndCutsIntegers) {
     const auto score = QuizScore::fromJson(Json::parse(
