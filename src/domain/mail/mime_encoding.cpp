@@ -45,7 +45,8 @@ bool holdsSpecials(std::string_view text) {
     return text.find_first_of("()<>[]:;@\\,.\"") != std::string_view::npos;
 }
 
-std::string quoted(std::string_view text) {
+// Not "quoted": std::quoted would win by argument lookup wherever <iomanip> is seen.
+std::string quotedString(std::string_view text) {
     std::string result = "\"";
     for (char c : text) {
         if (c == '"' || c == '\\') {
@@ -95,7 +96,7 @@ std::string displayName(std::string_view text) {
     if (needsEncodedWords(name)) {
         return encodedWords(name);
     }
-    return holdsSpecials(name) ? quoted(name) : name;
+    return holdsSpecials(name) ? quotedString(name) : name;
 }
 
 std::string base64Body(std::string_view bytes) {
