@@ -77,12 +77,7 @@ DynamicListScreen::DynamicListScreen(ScreenContext& context, std::string csvAsse
     m_rows->setSpacing(12);
     list->setLayout(m_rows);
     m_scroll = scrollingArea(list);
-    auto* content = new QWidget;
-    auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->addWidget(m_message, 1);
-    contentLayout->addWidget(m_scroll, 1);
-    m_body = new LoadingStack(content);
+    m_body = new LoadingStack(stretchedColumn({m_message, m_scroll}));
     m_body->setObjectName("listBody");
 
     auto* searchBox = new QVBoxLayout;

@@ -113,12 +113,7 @@ QWidget* LeaderboardScreen::buildLocalView() {
     m_rowsView->setModel(m_rows);
     m_none->setObjectName("noEntries");
     m_none->setAlignment(Qt::AlignCenter);
-    auto* rows = new QWidget;
-    auto* rowsColumn = new QVBoxLayout(rows);
-    rowsColumn->setContentsMargins(16, 0, 16, 16);
-    rowsColumn->addWidget(m_rowsView, 1);
-    rowsColumn->addWidget(m_none, 1);
-    m_board = new LoadingStack(rows);
+    m_board = new LoadingStack(stretchedColumn({m_rowsView, m_none}, {16, 0, 16, 16}));
     m_board->setObjectName("leaderboardBody");
     column->addWidget(m_board, 1);
     return view;

@@ -59,12 +59,7 @@ TrainingHistoryScreen::TrainingHistoryScreen(ScreenContext& context, Quiz quiz, 
     m_none->setObjectName("noSessions");
     m_none->setAlignment(Qt::AlignCenter);
     m_none->setWordWrap(true);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_list, 1);
-    column->addWidget(m_none, 1);
-    m_body = new LoadingStack(content);
+    m_body = new LoadingStack(stretchedColumn({m_list, m_none}));
     m_body->setObjectName("historyBody");
 
     auto* layout = flatColumn(this);

@@ -25,6 +25,16 @@ QScrollArea* scrollingArea(QWidget* content) {
     return area;
 }
 
+QWidget* stretchedColumn(const std::vector<QWidget*>& pieces, const QMargins& margins) {
+    auto* holder = new QWidget;
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(margins);
+    for (QWidget* piece : pieces) {
+        column->addWidget(piece, 1);
+    }
+    return holder;
+}
+
 void clearLayout(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
         delete item->widget();

@@ -2,6 +2,7 @@
 
 // Small layout chores shared by the screens.
 
+#include <QMargins>
 #include <QScrollArea>
 #include <vector>
 
@@ -17,6 +18,10 @@ QVBoxLayout* flatColumn(QWidget* owner);
 // A frameless area that scrolls the content up and down; the content takes the area's width and
 // at least its preferred height.
 QScrollArea* scrollingArea(QWidget* content);
+
+// A widget holding the pieces in a column within the margins, each stretched to take the room: a
+// list and the line shown in its place while it is empty, of which one is visible at a time.
+QWidget* stretchedColumn(const std::vector<QWidget*>& pieces, const QMargins& margins = {});
 
 // Takes every item out of the layout and deletes it with its widget, so the layout can be filled
 // anew.
