@@ -239,13 +239,30 @@ CsvRowStream::CsvRowStream(const CsvDialect& dialect, CsvRowHandler onRow)
 
 CsvRowStream::~CsvRowStream() = default;
 
-void CsvRowStream::feed(std::string_view part) {
-    m_pending.append(part);
-    std::size_t end = utf8::wholeSequencesEnd(m_pending);
-    // A double quote or CR at the end means what the next character says.
-    while (end > 0 && (m_pending[end - 1] == '"' || m_pending[end - 1] == '\r')) {
+namespace {
+
+// Where the text may be cut for now: before a UTF-8 sequence that its end cuts off, and before a
+// double quote or CR at its end, which mean what the next character says.
+std::size_t decidedEnd(std::string_view text) {
+    std::size_t end = utf8::wholeSequencesEnd(text);
+    while (end > 0 && (text[end - 1] == '"' || text[end - 1] == '\r')) {
         --end;
     }
+    return end;
+}
+
+}  // namespace
+
+void CsvRowStream::feed(std::string_view part) {
+    // Most parts follow one that was read to its end: they are read where they lie, uncopied.
+    if (m_pending.empty()) {
+        const std::size_t end = decidedEnd(part);
+        readRepaired(part.substr(0, end));
+        m_pending.assign(part.substr(end));
+        return;
+    }
+    m_pending.append(part);
+    const std::size_t end = decidedEnd(m_pending);
     readRepaired(std::string_view(m_pending).substr(0, end));
     m_pending.erase(0, end);
 }
