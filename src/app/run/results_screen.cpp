@@ -89,8 +89,9 @@ QWidget* ResultsScreen::buildSummary() {
                 : text("results.failed", static_cast<int>(std::lround(m_result.percentageToPass)));
         card->column()->addWidget(makePassBanner(m_result.passed, verdict, 18));
     }
+    // The share is of all the run's questions, so the line sets it beside their number.
     auto* correct =
-        new QLabel(text("results.correctOutOf", m_result.correctCount, m_result.answeredCount,
+        new QLabel(text("results.correctOfRun", m_result.correctCount, m_result.answeredCount,
                         m_result.totalQuestionsInSession, correctShare(m_result)));
     correct->setObjectName("correctOutOf");
     correct->setWordWrap(true);

@@ -380,5 +380,19 @@ TEST_F(SupportingDocumentsTest, BonusQuestionsLeadToTheirPlaceholderAndBackTwice
     EXPECT_EQ(router.location(), "/supporting-documents");
 }
 
+// The exercise is not there yet: the start page says so as its card does, in each language.
+TEST_F(SupportingDocumentsTest, BonusQuestionsStartPageSaysWhatItsCardSays) {
+    for (const QString language : {QString("en"), QString("de")}) {
+        SCOPED_TRACE(language.toStdString());
+        setLanguage(language);
+        openPage(testing::shippedQuiz());
+        const QString cardText = card("bonusquestions")->detailText();
+
+        click(card("bonusquestions"));
+        settle();
+        EXPECT_EQ(find<QLabel>("startOrderQuizDescription")->text(), cardText);
+    }
+}
+
 }  // namespace
 }  // namespace trainer

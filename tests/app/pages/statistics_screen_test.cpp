@@ -254,7 +254,7 @@ TEST_F(StatisticsPageTest, GermanPageWordsItsFiguresInGerman) {
     setLanguage("de");
     EXPECT_EQ(find<CustomAppBar>("customAppBar")->title(), "Statistik");
     EXPECT_EQ(find<QWidget>("questionStatusCard")->findChild<QLabel*>("cardTitle")->text(),
-              "Stand der Fragen");
+              "Fragenstatus");
     EXPECT_TRUE(lines("consistencyInsight").value(0).endsWith("Tag in Folge"));
 }
 

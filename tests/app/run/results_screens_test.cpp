@@ -62,7 +62,7 @@ TEST_F(ResultsFixture, AStoredRunShowsItsFiguresScoreAndRowsAndChangesNoStatisti
     ASSERT_NE(qobject_cast<ResultsScreen*>(currentPage()), nullptr);
     EXPECT_EQ(find<CustomAppBar>("customAppBar")->title(), "Results");
     EXPECT_EQ(label("passBannerText"), "Not passed: the pass mark is 70%");
-    EXPECT_EQ(label("correctOutOf"), "Correct: 3 of 5 answered (60%) · Questions in the run: 5");
+    EXPECT_EQ(label("correctOutOf"), "Correct: 3 of 5 in the run (60%) · Answered: 5");
     EXPECT_EQ(label("completedIn"), "Completed in 0:00:50");
     EXPECT_EQ(find<QWidget>("baseScore"), nullptr) << "the breakdown starts folded";
     click(find<QPushButton>("scoreBreakdownToggle"));
@@ -140,16 +140,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SummaryCase{"SixOfTenAnsweredFourRight",
                     summaryOf(4, 6, 10, 70.0, false, QuizScore{.baseScore = 40}),
-                    "Correct: 4 of 6 answered (40%) · Questions in the run: 10",
+                    "Correct: 4 of 10 in the run (40%) · Answered: 6",
                     "Not passed: the pass mark is 70%", true, "+0"},
         SummaryCase{"PassedWithARoundedMark", summaryOf(9, 10, 10, 72.6, true, QuizScore{}),
-                    "Correct: 9 of 10 answered (90%) · Questions in the run: 10", "Passed", true,
-                    "+0"},
+                    "Correct: 9 of 10 in the run (90%) · Answered: 10", "Passed", true, "+0"},
         SummaryCase{"NegativeBonus",
                     summaryOf(1, 1, 1, 0.0, true, QuizScore{.baseScore = 10, .streakBonus = -3}),
-                    "Correct: 1 of 1 answered (100%) · Questions in the run: 1", "", true, "-3"},
+                    "Correct: 1 of 1 in the run (100%) · Answered: 1", "", true, "-3"},
         SummaryCase{"NothingAnswered", summaryOf(0, 0, 0, 0.0, false, std::nullopt),
-                    "Correct: 0 of 0 answered (0%) · Questions in the run: 0", "", false, ""}),
+                    "Correct: 0 of 0 in the run (0%) · Answered: 0", "", false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultsFixture, TheDetailMarksTheAnswersAndSavesTheFavourite) {

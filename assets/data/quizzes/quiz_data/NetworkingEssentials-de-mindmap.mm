@@ -1,7 +1,7 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <map version="1.0.1">
   <node TEXT="Networking Essentials" ID="ID_001">
-    <richcontent TYPE="NOTE"><html><head></head><body><p>Neun Themenbereiche, von Adressen auf der Leitung und den Schichten eines Netzes bis zur Fehlersuche.</p></body></html></richcontent>
+    <richcontent TYPE="NOTE"><html><head></head><body><p>Neun Themenbereiche, von der Adressierung und den Schichten eines Netzes bis zur Fehlersuche.</p></body></html></richcontent>
     <node TEXT="IP- und MAC-Adressierung" ID="ID_002" POSITION="right">
       <node TEXT="IPv4: 32 Bit" ID="ID_003">
         <node TEXT="Private Bereiche" ID="ID_004">
