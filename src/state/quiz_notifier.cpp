@@ -52,8 +52,7 @@ LoadedQuiz QuizNotifier::build(Ref& ref) {
     }
 }
 
-bool QuizNotifier::saveUserQuestion(const Question& question,
-                                    const std::optional<Explanation>& explanation) {
+bool QuizNotifier::saveUserQuestion(const Question& question, const ExplanationEdit& explanation) {
     const std::string questionId = std::to_string(question.id);
     log::debug("QuizNotifier: Attempting save for question " + questionId + " in quiz " + m_quizId);
     if (!state().hasData()) {
@@ -65,9 +64,7 @@ bool QuizNotifier::saveUserQuestion(const Question& question,
     log::debug((isNew ? "QuizNotifier: Adding new question "
                       : "QuizNotifier: Updating existing question ") +
                questionId);
-    if (explanation) {
-        addOrReplace(updated.quiz.explanations, *explanation);
-    }
+    applyExplanationEdit(explanation, updated.quiz.explanations);
     setState(AsyncValue<LoadedQuiz>::loading());
     try {
         m_manager->saveQuiz(updated);

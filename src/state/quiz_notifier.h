@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "domain/authoring/explanation_edit.h"
 #include "domain/content/quiz_list_item.h"
 #include "domain/content/quiz_manager.h"
 #include "state/notifier.h"
@@ -30,10 +31,9 @@ public:
     // user's content, brings the statistics in line (and for a new question checks the user
     // question achievements) and reloads. True when it was saved and the quiz is loaded again.
     // False when the quiz is not loaded; after a failure, also a refused save, the entry holds
-    // that error. The question's own explanation, when given, is added or put in the place of
-    // the explanation with its id and stored with it.
-    bool saveUserQuestion(const Question& question,
-                          const std::optional<Explanation>& explanation = std::nullopt);
+    // that error. The explanation the edit brings, when it brings one, is stored with it
+    // (applyExplanationEdit).
+    bool saveUserQuestion(const Question& question, const ExplanationEdit& explanation = {});
 
     // Deletes one of the user's stored questions with its statistics and reloads. True when it
     // was deleted and the quiz is loaded again; false, changing nothing, while the quiz or its

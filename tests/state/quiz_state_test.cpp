@@ -26,6 +26,7 @@ namespace trainer {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using testing::questionIds;
 
 Question ownQuestion(int id, const std::string& text) {
@@ -199,19 +200,25 @@ TEST_F(QuizStateTest, ChangedQuestionReplacesItsShippedOneAndChecksNoAchievement
 TEST_F(QuizStateTest, QuestionsOwnExplanationIsStoredWithIt) {
     open(m_key);
     Question own = ownQuestion(10000, "Own");
-    own.explanationId = 10001;
-    const Explanation explanation{.id = 10001, .name = "Mine", .text = "Because I say so."};
+    const auto saveWith = [&](const std::string& shown, const std::string& field) {
+        const ExplanationEdit edit =
+            editExplanation(quizState().value().quiz, own.id, own.explanationId, shown, field);
+        own.explanationId = edit.explanationId;
+        return notifier().saveUserQuestion(own, edit);
+    };
 
-    ASSERT_TRUE(notifier().saveUserQuestion(own, explanation));
-    Explanation reworded = explanation;
-    reworded.text = "Because of the standard.";
-    ASSERT_TRUE(notifier().saveUserQuestion(own, reworded));
+    ASSERT_TRUE(saveWith("", "Because I say so."));
+    ASSERT_TRUE(saveWith("Because I say so.", "Because of the standard."));
+    ASSERT_TRUE(saveWith("Because of the standard.", "Because of RFC 791."));
 
     const Quiz& quiz = quizState().value().quiz;
     ASSERT_EQ(quiz.explanations.size(), 2u) << "the shipped one and the own one, once";
-    EXPECT_EQ(quiz.explanations.back(), reworded);
-    EXPECT_THAT(folder().read(userFile("-explanations.csv")),
-                HasSubstr("10001,Mine,Because of the standard."));
+    EXPECT_EQ(quiz.explanations.back().id, own.explanationId);
+    EXPECT_EQ(quiz.explanations.back().text, "Because of RFC 791.");
+    const std::string stored = folder().read(userFile("-explanations.csv"));
+    EXPECT_THAT(stored, HasSubstr(std::to_string(own.explanationId) +
+                                  ",Explanation for Question 10000,Because of RFC 791."));
+    EXPECT_THAT(stored, Not(HasSubstr("Because of the standard.")));
 }
 
 TEST_F(QuizStateTest, SavingOrDeletingBeforeTheQuizHasLoadedChangesNothing) {

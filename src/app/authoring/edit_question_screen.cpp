@@ -350,8 +350,7 @@ void EditQuestionScreen::runSave() {
         const Question question =
             m_form.build(plainText(m_questionField), id, explanation.explanationId);
         QuizNotifier* notifier = state.notifier(quizProvider(m_quizItem));
-        const bool saved =
-            notifier != nullptr && notifier->saveUserQuestion(question, explanation.explanation);
+        const bool saved = notifier != nullptr && notifier->saveUserQuestion(question, explanation);
         const bool shown = isStillShown();
         log::debug(kLogSource, "_saveQuestion: Save attempt finished. Success: " +
                                    std::string(saved ? "true" : "false") +

@@ -66,7 +66,8 @@ public:
 
     // Stores the user's own part of the quiz (see storedUserContent) in the four user files of
     // its stem, each replaced in one step (categories and explanations before the questions that
-    // name them), then sets the entry's count of user questions. The stored files are read first:
+    // name them; records the save removes leave their file in a second step after the
+    // questions), then sets the entry's count of user questions. The stored files are read first:
     // what the quiz changed against quiz.asStored is applied to them (rebaseUserContent), a file
     // holding rows that did not read is moved aside before it is replaced. Refuses with
     // UserContentUnavailable, writing nothing, when the quiz was built without the user's

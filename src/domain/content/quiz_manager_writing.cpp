@@ -26,16 +26,25 @@ void QuizManager::saveQuiz(const LoadedQuiz& loaded, const ImportResult* import)
         const auto [categoriesFile, explanationsFile, questionsFile, metadataFile] =
             contentFiles(m_baseDir, stem);
         const StoredUserQuiz now = readableUserContent(stem, loaded.userContentLoaded);
-        const QuizContentLists stored = rebaseUserContent(
-            storedUserContent(now.quiz, nullptr), loaded.asStored, storedUserContent(quiz, import));
+        const QuizContentLists before = storedUserContent(now.quiz, nullptr);
+        const QuizContentLists stored =
+            rebaseUserContent(before, loaded.asStored, storedUserContent(quiz, import));
+        const QuizContentLists named = withLeavingRecords(stored, before);
         const std::string questions = questionsCsvText(stored.questions);
         createFolders(m_baseDir);
         keepIncompleteFilesAside(now);
-        // The named records before the questions that name them: a stop part-way leaves at most
-        // records that no question uses, never a question naming an id that no file holds.
-        writeFileAtomically(categoriesFile, categoriesCsvText(stored.categories));
-        writeFileAtomically(explanationsFile, explanationsCsvText(stored.explanations));
+        // Named records come before and leave after the questions that name them: a stop
+        // part-way leaves at most records that no question uses, never a question naming an id
+        // that no file holds.
+        writeFileAtomically(categoriesFile, categoriesCsvText(named.categories));
+        writeFileAtomically(explanationsFile, explanationsCsvText(named.explanations));
         writeFileAtomically(questionsFile, questions);
+        if (named.categories.size() != stored.categories.size()) {
+            writeFileAtomically(categoriesFile, categoriesCsvText(stored.categories));
+        }
+        if (named.explanations.size() != stored.explanations.size()) {
+            writeFileAtomically(explanationsFile, explanationsCsvText(stored.explanations));
+        }
         const StoredContentCounts counts{static_cast<int>(stored.questions.size()),
                                          static_cast<int>(stored.categories.size()),
                                          static_cast<int>(stored.explanations.size())};

@@ -78,7 +78,25 @@ std::vector<Record> rebased(const std::vector<Record>& stored, const std::vector
     return result;
 }
 
+template <typename Record>
+std::vector<Record> withLeaving(const std::vector<Record>& saved,
+                                const std::vector<Record>& stored) {
+    std::vector<Record> result = saved;
+    for (const Record& record : stored) {
+        if (!withId(saved, record.id)) {
+            result.push_back(record);
+        }
+    }
+    return result;
+}
+
 }  // namespace
+
+QuizContentLists withLeavingRecords(const QuizContentLists& saved, const QuizContentLists& stored) {
+    return {.categories = withLeaving(saved.categories, stored.categories),
+            .explanations = withLeaving(saved.explanations, stored.explanations),
+            .questions = saved.questions};
+}
 
 QuizContentLists rebaseUserContent(const QuizContentLists& stored, const QuizContentLists& loaded,
                                    const QuizContentLists& wanted) {

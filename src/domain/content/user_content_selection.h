@@ -24,6 +24,10 @@ QuizContentLists storedUserContent(const Quiz& quiz, const ImportResult* import)
 QuizContentLists rebaseUserContent(const QuizContentLists& stored, const QuizContentLists& loaded,
                                    const QuizContentLists& wanted);
 
+// `saved` with its categories and its explanations each followed by the records of `stored` that
+// it leaves out: what their files hold until the questions file no longer names those records.
+QuizContentLists withLeavingRecords(const QuizContentLists& saved, const QuizContentLists& stored);
+
 // A copy of the quiz with only its own questions and explanations, every category, no allowed
 // question types, most answers 5 and no supporting documents, for editing its settings.
 Quiz userContentOf(const Quiz& quiz);

@@ -257,6 +257,37 @@ TEST_F(EditQuestionTest, EditedExplanationIsStoredAndADeletedQuestionTakesItsSta
     EXPECT_THAT(testing::storedQuestions("NetworkingEssentials-en"), Not(HasSubstr("DNS use")));
 }
 
+TEST_F(EditQuestionTest, ExplanationEditedTwiceIsShownAgainAndStoredOnce) {
+    const QuizListItem key =
+        dashboardKey(withOwn({ownQuestion(10000, m_quiz.categories.front().id)}));
+    openList(key);
+    const auto editExplanation = [&](const QString& shown, const QString& text) {
+        click(find<QWidget>("editQuestionButton"));
+        settle();
+        ASSERT_EQ(router.location(), "/edit-question");
+        auto* field = find<QPlainTextEdit>("explanationField");
+        EXPECT_EQ(field->toPlainText(), shown);
+        field->setPlainText(text);
+        save();
+        ASSERT_EQ(router.location(), "/edit-questions") << text.toStdString();
+    };
+    editExplanation("", "DNS answers on port 53.");
+    editExplanation("DNS answers on port 53.", "DNS answers on port 53, over UDP and TCP.");
+    editExplanation("DNS answers on port 53, over UDP and TCP.", "Port 53 carries DNS.");
+
+    click(find<QWidget>("editQuestionButton"));
+    settle();
+    EXPECT_EQ(find<QPlainTextEdit>("explanationField")->toPlainText(), "Port 53 carries DNS.");
+    const Quiz stored = state.read(quizProvider(key)).value().quiz;
+    const auto own = std::ranges::count_if(stored.explanations, &Explanation::isUserCreated);
+    EXPECT_EQ(own, 1) << "each edit took the place of the one before";
+    EXPECT_EQ(stored.explanations.back().id, stored.questions.back().explanationId);
+    const std::string file = readFileBytes(quizDataFolder(AppConfig::instance().path()) /
+                                           "NetworkingEssentials-en-explanations.csv");
+    EXPECT_THAT(file, HasSubstr("Port 53 carries DNS."));
+    EXPECT_THAT(file, Not(HasSubstr("over UDP and TCP")));
+}
+
 TEST_F(EditQuestionTest, ClosingTheDeleteDialogWithoutAnswerDeletesNothing) {
     const Quiz quiz = withOwn({ownQuestion(10000, m_quiz.categories.front().id)});
     openList(dashboardKey(quiz));

@@ -114,13 +114,35 @@ TEST(ExplanationEdit, EmptiedFieldDropsTheReference) {
     EXPECT_FALSE(edit.explanation.has_value());
 }
 
-TEST(ExplanationEdit, ChangedOwnExplanationKeepsItsIdAndEveryOtherField) {
-    const ExplanationEdit edit = editExplanation(quizWith({10000}, {1, 10005}), 10000, 10005,
-                                                 "Text 10005", "  Better wording  ");
-    EXPECT_EQ(edit.explanationId, 10005);
+TEST(ExplanationEdit, ChangedOwnExplanationTakesANewIdAndKeepsEveryOtherField) {
+    Quiz quiz = quizWith({10000}, {1, 10005});
+    quiz.questions.edit(0).explanationId = 10005;
+    const ExplanationEdit edit =
+        editExplanation(quiz, 10000, 10005, "Text 10005", "  Better wording  ");
+    EXPECT_EQ(edit.explanationId, 10006);
     ASSERT_TRUE(edit.explanation.has_value());
-    EXPECT_EQ(*edit.explanation, (Explanation{10005, "Name 10005", "Better wording", "Ref 10005",
+    EXPECT_EQ(*edit.explanation, (Explanation{10006, "Name 10005", "Better wording", "Ref 10005",
                                               "picture.png", true}));
+    EXPECT_EQ(edit.replacedId, 10005);
+
+    applyExplanationEdit(edit, quiz.explanations);
+    EXPECT_EQ(quiz.explanations.toVector(),
+              (std::vector<Explanation>{quizWith({}, {1}).explanations[0], *edit.explanation}))
+        << "in the place of the one it replaces";
+}
+
+TEST(ExplanationEdit, OwnExplanationThatAnotherQuestionNamesStaysForIt) {
+    Quiz quiz = quizWith({10000, 10001}, {10005});
+    quiz.questions.edit(0).explanationId = 10005;
+    quiz.questions.edit(1).explanationId = 10005;
+    const ExplanationEdit edit = editExplanation(quiz, 10000, 10005, "Text 10005", "Mine alone");
+    EXPECT_EQ(edit.explanationId, 10006);
+    EXPECT_EQ(edit.replacedId, 0);
+
+    applyExplanationEdit(edit, quiz.explanations);
+    ASSERT_EQ(quiz.explanations.size(), 2u);
+    EXPECT_EQ(quiz.explanations[0].text, "Text 10005");
+    EXPECT_EQ(quiz.explanations[1], *edit.explanation);
 }
 
 TEST(ExplanationEdit, ChangedShippedOrMissingExplanationBecomesANewOwnOne) {
@@ -143,6 +165,7 @@ TEST(ExplanationEdit, ChangedShippedOrMissingExplanationBecomesANewOwnOne) {
         EXPECT_EQ(*edit.explanation, (Explanation{test.expectedId, "Explanation for Question 10000",
                                                   "Mine", "", std::nullopt, false}))
             << test.name;
+        EXPECT_EQ(edit.replacedId, 0) << test.name;
     }
 }
 
