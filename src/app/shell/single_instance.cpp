@@ -16,15 +16,22 @@ namespace trainer {
 namespace {
 
 constexpr int kOpenFlags = O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
+// flock needs no write access. O_NONBLOCK: something other than a file there must not stop the
+// start.
+constexpr int kReadOnlyFlags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
 
-// A lock file that cannot be opened (no permission, a link) was not left by a copy of the
-// trainer, which makes it a plain file it can open again.
+bool isRefused(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+// A lock file that cannot be opened at all, or a link, was not left by a copy of the trainer,
+// which makes it a plain file it can open again.
 bool isForeignLockFile(int error) {
-    return error == EACCES || error == EPERM || error == ELOOP;
+    return isRefused(error) || error == ELOOP;
 }
 
 // The holder's process id, for whoever looks at the file. Not needed for the lock: on a full
-// disk the file simply stays as it is.
+// disk, or on a lock file opened read-only, the file simply stays as it is.
 void recordHolder(int descriptor) {
     const std::string pid = std::to_string(::getpid()) + "\n";
     if (::ftruncate(descriptor, 0) == 0) {
@@ -74,7 +81,16 @@ bool SingleInstanceLock::tryAcquire() {
 }
 
 int SingleInstanceLock::openLockFile() const {
-    const int descriptor = ::open(m_lockFile.c_str(), kOpenFlags, 0644);
+    int descriptor = ::open(m_lockFile.c_str(), kOpenFlags, 0644);
+    if (descriptor < 0 && isRefused(errno)) {
+        // Made by another user's copy, as after a start through sudo: that copy may hold it.
+        const int writeError = errno;
+        descriptor = ::open(m_lockFile.c_str(), kReadOnlyFlags);
+        if (descriptor < 0 && errno == ENOENT) {
+            errno = writeError;  // no file: the folder refused to make one
+            return -1;
+        }
+    }
     if (descriptor >= 0 || !isForeignLockFile(errno)) {
         return descriptor;
     }

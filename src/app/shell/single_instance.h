@@ -25,7 +25,9 @@ public:
     // True when this process holds the lock now. False while another live copy holds it, or
     // when no lock could be made (then failure() says why). The system drops the lock of a copy
     // that ends, so a lock file left behind, whatever it holds, is taken over; taking it needs
-    // no room on the disk. Creates the data folder when it is missing.
+    // no room on the disk. A lock file this user may not write is locked read-only, so a copy
+    // of another user is seen; only one that cannot be opened at all, or a link, is replaced.
+    // Creates the data folder when it is missing.
     bool tryAcquire();
 
     // The system's reason why the last try could make no lock; none when it got the lock or

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <QApplication>
 #include <QLockFile>
@@ -235,6 +239,116 @@ TEST_F(SingleInstanceTest, LockIsTakenWhereNoByteCanBeWritten) {
         return lock.tryAcquire() ? 0 : 1;
     });
     EXPECT_EQ(code, 0);
+}
+
+// A second copy started by another user, as after a start through sudo: that user may write the
+// data folder but not the lock file the first user's copy made.
+struct ForeignLockFile {
+    const char* name;
+    bool heldByALiveCopy;
+    std::filesystem::perms mode;
+    int expected;  // what the other user's copy finds, as otherUsersTry gives it
+    bool sameFile;
+};
+
+void PrintTo(const ForeignLockFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
+constexpr int kHeld = 0;
+constexpr int kRunning = 1;
+constexpr int kNoLock = 2;
+constexpr int kPermissionDenied = 3;
+constexpr int kUserNotSet = 4;
+constexpr uid_t kOtherUser = 65534;
+
+// Runs `body` in a child process as another user and gives its exit code.
+template <class Body>
+int asOtherUser(Body body) {
+    return inChild([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 ||
+            ::setuid(kOtherUser) != 0) {
+            return kUserNotSet;
+        }
+        return body();
+    });
+}
+
+class OtherUserTest : public SingleInstanceTest {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "needs root to act as another user";
+        }
+        std::filesystem::create_directories(dataFolder());
+        std::filesystem::permissions(documents.path(), std::filesystem::perms(0755));
+        if (asOtherUser([this] { return ::access(dataFolder().c_str(), X_OK); }) != 0) {
+            GTEST_SKIP() << "the temporary folder is closed to other users";
+        }
+    }
+
+    // What the other user's copy finds when it tries the lock.
+    int otherUsersTry() {
+        return asOtherUser([this] {
+            SingleInstanceLock lock(documents.path());
+            if (lock.tryAcquire()) {
+                return kHeld;
+            }
+            if (!lock.failure()) {
+                return kRunning;
+            }
+            return *lock.failure() == std::strerror(EACCES) ? kPermissionDenied : kNoLock;
+        });
+    }
+};
+
+class ForeignLockFileTest : public OtherUserTest,
+                            public ::testing::WithParamInterface<ForeignLockFile> {
+protected:
+    // A second name for the lock file, outside the data folder: it keeps the file's inode in
+    // use, so a file made in its place cannot get the same number.
+    std::filesystem::path keepTheLockFile() const {
+        const std::filesystem::path kept = documents.path() / "kept.lock";
+        std::filesystem::create_hard_link(lockFile(), kept);
+        return kept;
+    }
+    static ino_t inodeOf(const std::filesystem::path& file) {
+        struct stat status {};
+        EXPECT_EQ(::lstat(file.c_str(), &status), 0) << file;
+        return status.st_ino;
+    }
+};
+
+TEST_P(ForeignLockFileTest, IsTestedThroughWhatTheOtherUserMayOpen) {
+    const ForeignLockFile& file = GetParam();
+    auto running = std::make_unique<SingleInstanceLock>(documents.path());
+    ASSERT_TRUE(running->tryAcquire());
+    if (!file.heldByALiveCopy) {
+        running.reset();
+    }
+    ASSERT_EQ(::chown(dataFolder().c_str(), kOtherUser, kOtherUser), 0);
+    std::filesystem::permissions(lockFile(), file.mode);
+    const std::filesystem::path kept = keepTheLockFile();
+
+    EXPECT_EQ(otherUsersTry(), file.expected);
+    EXPECT_EQ(inodeOf(lockFile()) == inodeOf(kept), file.sameFile);
+    if (file.heldByALiveCopy) {
+        EXPECT_FALSE(SingleInstanceLock(documents.path()).tryAcquire()) << "still held";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SingleInstance, ForeignLockFileTest,
+    ::testing::Values(
+        ForeignLockFile{"heldByALiveCopy", true, std::filesystem::perms(0644), kRunning, true},
+        ForeignLockFile{"free", false, std::filesystem::perms(0644), kHeld, true},
+        // Nothing a copy of the trainer could lock: replaced, as a link is.
+        ForeignLockFile{"unreadableAndFree", false, std::filesystem::perms(0600), kHeld, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OtherUserTest, DataFolderTheUserMayNotWriteIsGivenAsTheReason) {
+    EXPECT_EQ(otherUsersTry(), kPermissionDenied);
+    EXPECT_FALSE(std::filesystem::exists(lockFile()));
 }
 
 TEST_F(SingleInstanceTest, NoLockAtAllNamesTheFolderAndTheReasonInTheInterfaceLanguage) {
