@@ -39,6 +39,20 @@ void recordHolder(int descriptor) {
     }
 }
 
+// Why this start ends, in the interface language.
+QString refusalText(const SingleInstanceLock& lock, const Localisation& localisation) {
+    if (!lock.failure()) {
+        return localisation.tr("app.alreadyRunning");
+    }
+    // The system's "Is a directory" with the data folder's name would point at a folder that is
+    // fine.
+    if (lock.folderAtLockFile()) {
+        return localisation.tr("app.folderAtLockFile", toQString(lock.lockFile()));
+    }
+    return localisation.tr("app.lockFailed", toQString(lock.dataFolder()),
+                           QString::fromStdString(*lock.failure()));
+}
+
 }  // namespace
 
 SingleInstanceLock::SingleInstanceLock(const std::filesystem::path& documentsFolder)
@@ -56,6 +70,7 @@ bool SingleInstanceLock::tryAcquire() {
         return true;
     }
     m_failure.reset();
+    m_folderAtLockFile = false;
     std::error_code error;
     std::filesystem::create_directories(m_dataFolder, error);
     if (error) {
@@ -64,6 +79,7 @@ bool SingleInstanceLock::tryAcquire() {
     }
     const int descriptor = openLockFile();
     if (descriptor < 0) {
+        m_folderAtLockFile = errno == EISDIR;
         m_failure = std::strerror(errno);
         return false;
     }
@@ -107,12 +123,9 @@ bool holdDocumentsFolder(SingleInstanceLock& lock, const QString& title,
         removeLeftTemporaries(lock.dataFolder());
         return true;
     }
-    const auto& failure = lock.failure();
-    const QString text = failure ? localisation.tr("app.lockFailed", toQString(lock.dataFolder()),
-                                                   QString::fromStdString(*failure))
-                                 : localisation.tr("app.alreadyRunning");
-    QMessageBox message(QMessageBox::Warning, title, text, QMessageBox::Ok);
-    message.setObjectName(failure ? "lockFailedMessageBox" : "alreadyRunningMessageBox");
+    QMessageBox message(QMessageBox::Warning, title, refusalText(lock, localisation),
+                        QMessageBox::Ok);
+    message.setObjectName(lock.failure() ? "lockFailedMessageBox" : "alreadyRunningMessageBox");
     message.exec();
     return false;
 }

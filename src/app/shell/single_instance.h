@@ -33,6 +33,9 @@ public:
     // The system's reason why the last try could make no lock; none when it got the lock or
     // another copy holds it.
     const std::optional<std::string>& failure() const { return m_failure; }
+    // Whether that reason is a folder standing where the lock file belongs.
+    bool folderAtLockFile() const { return m_folderAtLockFile; }
+    const std::filesystem::path& lockFile() const { return m_lockFile; }
 
 private:
     int openLockFile() const;
@@ -41,11 +44,13 @@ private:
     std::filesystem::path m_lockFile;
     int m_descriptor = -1;
     std::optional<std::string> m_failure;
+    bool m_folderAtLockFile = false;
 };
 
 // Takes the lock. When another copy holds it, or no lock can be made, says so in a dialog titled
 // `title`, in the interface language (naming the folder and the reason when no lock could be
-// made), and returns false: the caller ends without writing anything.
+// made, or the lock file when a folder stands there), and returns false: the caller ends without
+// writing anything.
 bool holdDocumentsFolder(SingleInstanceLock& lock, const QString& title,
                          const Localisation& localisation);
 

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "app/shell/localisation.h"
 #include "app/shell/platform_paths.h"
@@ -351,17 +352,30 @@ TEST_F(OtherUserTest, DataFolderTheUserMayNotWriteIsGivenAsTheReason) {
     EXPECT_FALSE(std::filesystem::exists(lockFile()));
 }
 
-TEST_F(SingleInstanceTest, NoLockAtAllNamesTheFolderAndTheReasonInTheInterfaceLanguage) {
+TEST_F(SingleInstanceTest, NoLockAtAllSaysWhereAndWhyInTheInterfaceLanguage) {
     struct Case {
         const char* what;
         std::function<void()> block;
-        const char* reason;
+        std::filesystem::path named;
+        // The system's reason, which varies with the library: only its presence is checked.
+        bool givesTheSystemsReason;
+        std::vector<QString> english;
+        std::vector<QString> german;
     };
     const Case cases[] = {
-        // The system's reason for that one varies with the library: only its presence is checked.
-        {"data folder is a file", [this] { writeBytes(dataFolder(), "x"); }, ""},
-        {"lock is a folder", [this] { std::filesystem::create_directories(lockFile()); },
-         "Is a directory"},
+        {"data folder is a file",
+         [this] { writeBytes(dataFolder(), "x"); },
+         dataFolder(),
+         true,
+         {"cannot lock", "check that the folder exists and can be written to."},
+         {"nicht sperren", "ob der Ordner vorhanden und beschreibbar ist."}},
+        // The folder's name alone would send the user to a folder that is fine.
+        {"lock is a folder",
+         [this] { std::filesystem::create_directories(lockFile()); },
+         lockFile(),
+         false,
+         {"cannot lock", "a folder stands where its lock file"},
+         {"nicht sperren", "An der Stelle seiner Sperrdatei", "steht ein Ordner"}},
     };
     for (const Case& blocked : cases) {
         SCOPED_TRACE(blocked.what);
@@ -376,14 +390,16 @@ TEST_F(SingleInstanceTest, NoLockAtAllNamesTheFolderAndTheReasonInTheInterfaceLa
             const ShownMessage shown = holdAndReadMessage(lock, *localisation, held);
             EXPECT_FALSE(held);
             EXPECT_EQ(shown.objectName, "lockFailedMessageBox");
-            EXPECT_TRUE(shown.text.contains(toQString(dataFolder()))) << shown.text.toStdString();
+            EXPECT_TRUE(shown.text.contains(toQString(blocked.named))) << shown.text.toStdString();
             ASSERT_TRUE(lock.failure());
             EXPECT_FALSE(lock.failure()->empty());
-            EXPECT_TRUE(shown.text.contains(QString::fromStdString(*lock.failure())));
-            EXPECT_TRUE(shown.text.contains(blocked.reason)) << shown.text.toStdString();
-            EXPECT_TRUE(shown.text.contains(language == std::string("en") ? "cannot lock"
-                                                                          : "nicht sperren"))
+            EXPECT_EQ(shown.text.contains(QString::fromStdString(*lock.failure())),
+                      blocked.givesTheSystemsReason)
                 << shown.text.toStdString();
+            for (const QString& words :
+                 language == std::string("en") ? blocked.english : blocked.german) {
+                EXPECT_TRUE(shown.text.contains(words)) << shown.text.toStdString();
+            }
         }
         EXPECT_EQ(entriesBelow(documents.path()), before) << "nothing written";
     }
