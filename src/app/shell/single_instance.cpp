@@ -69,8 +69,8 @@ bool SingleInstanceLock::tryAcquire() {
     if (m_descriptor >= 0) {
         return true;
     }
-    m_failure.reset();
     m_folderAtLockFile = false;
+    m_failure.reset();
     std::error_code error;
     std::filesystem::create_directories(m_dataFolder, error);
     if (error) {
