@@ -16,20 +16,41 @@ namespace trainer {
 namespace {
 
 constexpr int kOpenFlags = O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
+// flock needs no write access. O_NONBLOCK: something other than a file there must not stop the
+// start.
+constexpr int kReadOnlyFlags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
 
-// A lock file that cannot be opened (no permission, a link) was not left by a copy of the
-// trainer, which makes it a plain file it can open again.
+bool isRefused(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+// A lock file that cannot be opened at all, or a link, was not left by a copy of the trainer,
+// which makes it a plain file it can open again.
 bool isForeignLockFile(int error) {
-    return error == EACCES || error == EPERM || error == ELOOP;
+    return isRefused(error) || error == ELOOP;
 }
 
 // The holder's process id, for whoever looks at the file. Not needed for the lock: on a full
-// disk the file simply stays as it is.
+// disk, or on a lock file opened read-only, the file simply stays as it is.
 void recordHolder(int descriptor) {
     const std::string pid = std::to_string(::getpid()) + "\n";
     if (::ftruncate(descriptor, 0) == 0) {
         [[maybe_unused]] const ssize_t written = ::write(descriptor, pid.data(), pid.size());
     }
+}
+
+// Why this start ends, in the interface language.
+QString refusalText(const SingleInstanceLock& lock, const Localisation& localisation) {
+    if (!lock.failure()) {
+        return localisation.tr("app.alreadyRunning");
+    }
+    // The system's "Is a directory" with the data folder's name would point at a folder that is
+    // fine.
+    if (lock.folderAtLockFile()) {
+        return localisation.tr("app.folderAtLockFile", toQString(lock.lockFile()));
+    }
+    return localisation.tr("app.lockFailed", toQString(lock.dataFolder()),
+                           QString::fromStdString(*lock.failure()));
 }
 
 }  // namespace
@@ -48,6 +69,7 @@ bool SingleInstanceLock::tryAcquire() {
     if (m_descriptor >= 0) {
         return true;
     }
+    m_folderAtLockFile = false;
     m_failure.reset();
     std::error_code error;
     std::filesystem::create_directories(m_dataFolder, error);
@@ -57,6 +79,7 @@ bool SingleInstanceLock::tryAcquire() {
     }
     const int descriptor = openLockFile();
     if (descriptor < 0) {
+        m_folderAtLockFile = errno == EISDIR;
         m_failure = std::strerror(errno);
         return false;
     }
@@ -74,7 +97,16 @@ bool SingleInstanceLock::tryAcquire() {
 }
 
 int SingleInstanceLock::openLockFile() const {
-    const int descriptor = ::open(m_lockFile.c_str(), kOpenFlags, 0644);
+    int descriptor = ::open(m_lockFile.c_str(), kOpenFlags, 0644);
+    if (descriptor < 0 && isRefused(errno)) {
+        // Made by another user's copy, as after a start through sudo: that copy may hold it.
+        const int writeError = errno;
+        descriptor = ::open(m_lockFile.c_str(), kReadOnlyFlags);
+        if (descriptor < 0 && errno == ENOENT) {
+            errno = writeError;  // no file: the folder refused to make one
+            return -1;
+        }
+    }
     if (descriptor >= 0 || !isForeignLockFile(errno)) {
         return descriptor;
     }
@@ -91,12 +123,9 @@ bool holdDocumentsFolder(SingleInstanceLock& lock, const QString& title,
         removeLeftTemporaries(lock.dataFolder());
         return true;
     }
-    const auto& failure = lock.failure();
-    const QString text = failure ? localisation.tr("app.lockFailed", toQString(lock.dataFolder()),
-                                                   QString::fromStdString(*failure))
-                                 : localisation.tr("app.alreadyRunning");
-    QMessageBox message(QMessageBox::Warning, title, text, QMessageBox::Ok);
-    message.setObjectName(failure ? "lockFailedMessageBox" : "alreadyRunningMessageBox");
+    QMessageBox message(QMessageBox::Warning, title, refusalText(lock, localisation),
+                        QMessageBox::Ok);
+    message.setObjectName(lock.failure() ? "lockFailedMessageBox" : "alreadyRunningMessageBox");
     message.exec();
     return false;
 }

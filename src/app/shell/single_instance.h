@@ -25,12 +25,17 @@ public:
     // True when this process holds the lock now. False while another live copy holds it, or
     // when no lock could be made (then failure() says why). The system drops the lock of a copy
     // that ends, so a lock file left behind, whatever it holds, is taken over; taking it needs
-    // no room on the disk. Creates the data folder when it is missing.
+    // no room on the disk. A lock file this user may not write is locked read-only, so a copy
+    // of another user is seen; only one that cannot be opened at all, or a link, is replaced.
+    // Creates the data folder when it is missing.
     bool tryAcquire();
 
     // The system's reason why the last try could make no lock; none when it got the lock or
     // another copy holds it.
     const std::optional<std::string>& failure() const { return m_failure; }
+    // Whether that reason is a folder standing where the lock file belongs.
+    bool folderAtLockFile() const { return m_folderAtLockFile; }
+    const std::filesystem::path& lockFile() const { return m_lockFile; }
 
 private:
     int openLockFile() const;
@@ -39,11 +44,13 @@ private:
     std::filesystem::path m_lockFile;
     int m_descriptor = -1;
     std::optional<std::string> m_failure;
+    bool m_folderAtLockFile = false;
 };
 
 // Takes the lock. When another copy holds it, or no lock can be made, says so in a dialog titled
 // `title`, in the interface language (naming the folder and the reason when no lock could be
-// made), and returns false: the caller ends without writing anything.
+// made, or the lock file when a folder stands there), and returns false: the caller ends without
+// writing anything.
 bool holdDocumentsFolder(SingleInstanceLock& lock, const QString& title,
                          const Localisation& localisation);
 

@@ -25,29 +25,27 @@ bool fileExists(const std::filesystem::path& file) {
     return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
 }
 
-// A stored list may be empty or blank: that is a list without entries.
-std::vector<QuizListItem> parseStoredList(std::string_view text,
-                                          const std::filesystem::path& file) {
-    if (trimmed(text).empty()) {
-        return {};
-    }
-    return parseQuizList(text, pathToUtf8(file));
-}
-
 struct ParsedFile {
     std::string text;
     std::vector<QuizListItem> list;
 };
 
-// The file's text and list; none when it is missing, unreadable or does not parse.
+// A sibling's text and list. Whatever stands at a sibling's name may have been put there by
+// anyone, and its text becomes the list: a link there is not read through. No save leaves a
+// blank sibling, so a blank one holds no list. Throws FileError or UnparsableFile.
+ParsedFile parsedSibling(const std::filesystem::path& file) {
+    std::string text = readFileBytesRefusingLinks(file);
+    std::vector<QuizListItem> list = parseQuizList(text, pathToUtf8(file));
+    return ParsedFile{std::move(text), std::move(list)};
+}
+
+// The sibling's text and list; none when it is missing, unreadable or does not parse.
 std::optional<ParsedFile> parsedIfPresent(const std::filesystem::path& file) {
     if (!fileExists(file)) {
         return std::nullopt;
     }
     try {
-        std::string text = readFileBytes(file);
-        std::vector<QuizListItem> list = parseStoredList(text, file);
-        return ParsedFile{std::move(text), std::move(list)};
+        return parsedSibling(file);
     } catch (const std::exception& error) {
         LoggingService::info("Cannot restore the quiz list from " + pathToUtf8(file) + ": " +
                              error.what());
@@ -92,7 +90,7 @@ std::filesystem::path QuizListFile::backupFile() const {
 std::optional<std::vector<QuizListItem>> QuizListFile::read() const {
     if (fileExists(m_file)) {
         try {
-            return parseStoredList(readFileBytes(m_file), m_file);
+            return parseStoredList(readFileBytes(m_file));
         } catch (const UnparsableFile& error) {
             moveAside(error.what());
         } catch (const FileError& error) {
@@ -133,7 +131,7 @@ void QuizListFile::keepBackup() const {
     std::string current;
     try {
         current = readFileBytes(m_file);
-        parseStoredList(current, m_file);
+        parseStoredList(current);
     } catch (const UnparsableFile& error) {
         moveAside(error.what());
         return;
@@ -146,6 +144,26 @@ void QuizListFile::keepBackup() const {
         writeFileAtomically(backupFile(), current);
     } catch (const FileError& error) {
         LoggingService::error("Could not keep the backup of the quiz list", error.what());
+    }
+}
+
+// A blank list is a list without entries, unless its ".bak" holds some: no save writes the list
+// in place, so that list was cut, as by a power loss, and is read as one that does not parse.
+std::vector<QuizListItem> QuizListFile::parseStoredList(std::string_view text) const {
+    if (!trimmed(text).empty()) {
+        return parseQuizList(text, pathToUtf8(m_file));
+    }
+    if (backupHoldsEntries()) {
+        throw UnparsableFile(pathToUtf8(m_file) + " is blank while its backup holds entries");
+    }
+    return {};
+}
+
+bool QuizListFile::backupHoldsEntries() const {
+    try {
+        return !parsedSibling(backupFile()).list.empty();
+    } catch (const std::exception&) {
+        return false;
     }
 }
 

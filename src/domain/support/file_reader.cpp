@@ -1,8 +1,16 @@
 #include "domain/support/file_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "domain/support/file_error.h"
 
@@ -22,7 +30,45 @@ std::ifstream openRegularFile(const std::filesystem::path& path) {
     return in;
 }
 
+// Every byte of an open regular file; the reason when it is no regular file or a read fails.
+std::optional<std::string> readAllOf(int descriptor, std::string& bytes) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        return std::strerror(errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return "not a regular file";
+    }
+    std::array<char, 65536> part{};
+    for (;;) {
+        const ssize_t got = ::read(descriptor, part.data(), part.size());
+        if (got == 0) {
+            return std::nullopt;
+        }
+        if (got > 0) {
+            bytes.append(part.data(), static_cast<std::size_t>(got));
+        } else if (errno != EINTR) {
+            return std::strerror(errno);
+        }
+    }
+}
+
 }  // namespace
+
+std::string readFileBytesRefusingLinks(const std::filesystem::path& path) {
+    // O_NONBLOCK: a pipe there must not stop the read; it is refused as no regular file.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        throw FileError::fromErrno("open", path);
+    }
+    std::string bytes;
+    const std::optional<std::string> failure = readAllOf(descriptor, bytes);
+    ::close(descriptor);
+    if (failure) {
+        throw FileError("read", path, *failure);
+    }
+    return bytes;
+}
 
 std::string readFileBytes(const std::filesystem::path& path) {
     std::ifstream in = openRegularFile(path);

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <QApplication>
 #include <QLockFile>
@@ -15,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "app/shell/localisation.h"
 #include "app/shell/platform_paths.h"
@@ -237,17 +242,140 @@ TEST_F(SingleInstanceTest, LockIsTakenWhereNoByteCanBeWritten) {
     EXPECT_EQ(code, 0);
 }
 
-TEST_F(SingleInstanceTest, NoLockAtAllNamesTheFolderAndTheReasonInTheInterfaceLanguage) {
+// A second copy started by another user, as after a start through sudo: that user may write the
+// data folder but not the lock file the first user's copy made.
+struct ForeignLockFile {
+    const char* name;
+    bool heldByALiveCopy;
+    std::filesystem::perms mode;
+    int expected;  // what the other user's copy finds, as otherUsersTry gives it
+    bool sameFile;
+};
+
+void PrintTo(const ForeignLockFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
+constexpr int kHeld = 0;
+constexpr int kRunning = 1;
+constexpr int kNoLock = 2;
+constexpr int kPermissionDenied = 3;
+constexpr int kUserNotSet = 4;
+constexpr uid_t kOtherUser = 65534;
+
+// Runs `body` in a child process as another user and gives its exit code.
+template <class Body>
+int asOtherUser(Body body) {
+    return inChild([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 ||
+            ::setuid(kOtherUser) != 0) {
+            return kUserNotSet;
+        }
+        return body();
+    });
+}
+
+class OtherUserTest : public SingleInstanceTest {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "needs root to act as another user";
+        }
+        std::filesystem::create_directories(dataFolder());
+        std::filesystem::permissions(documents.path(), std::filesystem::perms(0755));
+        if (asOtherUser([this] { return ::access(dataFolder().c_str(), X_OK); }) != 0) {
+            GTEST_SKIP() << "the temporary folder is closed to other users";
+        }
+    }
+
+    // What the other user's copy finds when it tries the lock.
+    int otherUsersTry() {
+        return asOtherUser([this] {
+            SingleInstanceLock lock(documents.path());
+            if (lock.tryAcquire()) {
+                return kHeld;
+            }
+            if (!lock.failure()) {
+                return kRunning;
+            }
+            return *lock.failure() == std::strerror(EACCES) ? kPermissionDenied : kNoLock;
+        });
+    }
+};
+
+class ForeignLockFileTest : public OtherUserTest,
+                            public ::testing::WithParamInterface<ForeignLockFile> {
+protected:
+    // A second name for the lock file, outside the data folder: it keeps the file's inode in
+    // use, so a file made in its place cannot get the same number.
+    std::filesystem::path keepTheLockFile() const {
+        const std::filesystem::path kept = documents.path() / "kept.lock";
+        std::filesystem::create_hard_link(lockFile(), kept);
+        return kept;
+    }
+    static ino_t inodeOf(const std::filesystem::path& file) {
+        struct stat status {};
+        EXPECT_EQ(::lstat(file.c_str(), &status), 0) << file;
+        return status.st_ino;
+    }
+};
+
+TEST_P(ForeignLockFileTest, IsTestedThroughWhatTheOtherUserMayOpen) {
+    const ForeignLockFile& file = GetParam();
+    auto running = std::make_unique<SingleInstanceLock>(documents.path());
+    ASSERT_TRUE(running->tryAcquire());
+    if (!file.heldByALiveCopy) {
+        running.reset();
+    }
+    ASSERT_EQ(::chown(dataFolder().c_str(), kOtherUser, kOtherUser), 0);
+    std::filesystem::permissions(lockFile(), file.mode);
+    const std::filesystem::path kept = keepTheLockFile();
+
+    EXPECT_EQ(otherUsersTry(), file.expected);
+    EXPECT_EQ(inodeOf(lockFile()) == inodeOf(kept), file.sameFile);
+    if (file.heldByALiveCopy) {
+        EXPECT_FALSE(SingleInstanceLock(documents.path()).tryAcquire()) << "still held";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SingleInstance, ForeignLockFileTest,
+    ::testing::Values(
+        ForeignLockFile{"heldByALiveCopy", true, std::filesystem::perms(0644), kRunning, true},
+        ForeignLockFile{"free", false, std::filesystem::perms(0644), kHeld, true},
+        // Nothing a copy of the trainer could lock: replaced, as a link is.
+        ForeignLockFile{"unreadableAndFree", false, std::filesystem::perms(0600), kHeld, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OtherUserTest, DataFolderTheUserMayNotWriteIsGivenAsTheReason) {
+    EXPECT_EQ(otherUsersTry(), kPermissionDenied);
+    EXPECT_FALSE(std::filesystem::exists(lockFile()));
+}
+
+TEST_F(SingleInstanceTest, NoLockAtAllSaysWhereAndWhyInTheInterfaceLanguage) {
     struct Case {
         const char* what;
         std::function<void()> block;
-        const char* reason;
+        std::filesystem::path named;
+        // The system's reason, which varies with the library: only its presence is checked.
+        bool givesTheSystemsReason;
+        std::vector<QString> english;
+        std::vector<QString> german;
     };
     const Case cases[] = {
-        // The system's reason for that one varies with the library: only its presence is checked.
-        {"data folder is a file", [this] { writeBytes(dataFolder(), "x"); }, ""},
-        {"lock is a folder", [this] { std::filesystem::create_directories(lockFile()); },
-         "Is a directory"},
+        {"data folder is a file",
+         [this] { writeBytes(dataFolder(), "x"); },
+         dataFolder(),
+         true,
+         {"cannot lock", "check that the folder exists and can be written to."},
+         {"nicht sperren", "ob der Ordner vorhanden und beschreibbar ist."}},
+        // The folder's name alone would send the user to a folder that is fine.
+        {"lock is a folder",
+         [this] { std::filesystem::create_directories(lockFile()); },
+         lockFile(),
+         false,
+         {"cannot lock", "a folder stands where its lock file"},
+         {"nicht sperren", "An der Stelle seiner Sperrdatei", "steht ein Ordner"}},
     };
     for (const Case& blocked : cases) {
         SCOPED_TRACE(blocked.what);
@@ -262,14 +390,16 @@ TEST_F(SingleInstanceTest, NoLockAtAllNamesTheFolderAndTheReasonInTheInterfaceLa
             const ShownMessage shown = holdAndReadMessage(lock, *localisation, held);
             EXPECT_FALSE(held);
             EXPECT_EQ(shown.objectName, "lockFailedMessageBox");
-            EXPECT_TRUE(shown.text.contains(toQString(dataFolder()))) << shown.text.toStdString();
+            EXPECT_TRUE(shown.text.contains(toQString(blocked.named))) << shown.text.toStdString();
             ASSERT_TRUE(lock.failure());
             EXPECT_FALSE(lock.failure()->empty());
-            EXPECT_TRUE(shown.text.contains(QString::fromStdString(*lock.failure())));
-            EXPECT_TRUE(shown.text.contains(blocked.reason)) << shown.text.toStdString();
-            EXPECT_TRUE(shown.text.contains(language == std::string("en") ? "cannot lock"
-                                                                          : "nicht sperren"))
+            EXPECT_EQ(shown.text.contains(QString::fromStdString(*lock.failure())),
+                      blocked.givesTheSystemsReason)
                 << shown.text.toStdString();
+            for (const QString& words :
+                 language == std::string("en") ? blocked.english : blocked.german) {
+                EXPECT_TRUE(shown.text.contains(words)) << shown.text.toStdString();
+            }
         }
         EXPECT_EQ(entriesBelow(documents.path()), before) << "nothing written";
     }

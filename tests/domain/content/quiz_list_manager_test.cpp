@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -126,30 +127,75 @@ TEST_F(QuizListManagerTest, EmptyOrBlankListIsAListWithoutEntries) {
     }
 }
 
+// The program never writes the list in place, so a blank list beside a backup with entries was cut
+// by a power loss or the like, not emptied by the user.
+TEST_F(QuizListManagerTest, BlankListBesideABackupWithEntriesIsRestoredAndTheBackupKept) {
+    const std::string backup = listText({own(20, "Mine")});
+    const std::string aside = "quiz_list.json.unreadable-2026-03-07T09-30-00-000";
+    struct Action {
+        const char* name;
+        std::function<std::vector<int>()> listed;
+        std::vector<int> expected;
+    };
+    const Action actions[] = {
+        {"start", [&] { return idsOf(m_manager.loadQuizList()); }, {20, 8, 3}},
+        {"save",
+         [&] {
+             m_manager.saveQuizList({item(8, "Networking Essentials")});
+             return idsOf(storedList());
+         },
+         {8}},
+    };
+    for (const Action& action : actions) {
+        for (const std::string text : {"", " \r\n\t "}) {
+            SCOPED_TRACE(std::string(action.name) + ", text \"" + text + "\"");
+            std::filesystem::remove(dataFile(aside));
+            writeData("quiz_list.json", text);
+            writeData("quiz_list.json.bak", backup);
+
+            EXPECT_EQ(action.listed(), action.expected);
+            EXPECT_EQ(idsOf(storedList()), action.expected);
+            EXPECT_EQ(readData("quiz_list.json.bak"), backup);
+            EXPECT_EQ(readData(aside), text);
+        }
+    }
+}
+
+TEST_F(QuizListManagerTest, EmptyJsonListBesideABackupWithEntriesIsAListWithoutEntries) {
+    writeData("quiz_list.json", "[]");
+    writeData("quiz_list.json.bak", listText({own(20, "Mine")}));
+
+    EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(8, 3));
+    EXPECT_THAT(idsOf(storedList()), ElementsAre(8, 3));
+    EXPECT_EQ(readData("quiz_list.json.bak"), "[]");
+}
+
 TEST_F(QuizListManagerTest, MissingListIsRestoredFromTheNewestSiblingThatParsesBeforeSeeding) {
     const std::string withNewQuiz = listText({item(8, "Networking Essentials"), item(21, "New")});
     const std::string previous = listText({item(8, "Networking Essentials"), item(20, "Old")});
     struct Case {
-        std::string temporary;  // empty: no such file
+        std::optional<std::string> temporary;  // none: no such file
         std::string backup;
         std::vector<int> expected;
     };
     const std::vector<Case> cases{
         {withNewQuiz, previous, {8, 21, 3}},
         {withNewQuiz.substr(0, 40), previous, {8, 20, 3}},  // the crash cut the ".tmp" short
-        {"", previous, {8, 20, 3}},
-        {"", "not json", {8, 3}},
+        {"", previous, {8, 20, 3}},                         // ... before its first byte
+        {std::nullopt, previous, {8, 20, 3}},
+        {std::nullopt, "not json", {8, 3}},
     };
     for (const Case& test : cases) {
         std::filesystem::remove_all(dataFolder());
         own(20, "Old");
         own(21, "New");
-        if (!test.temporary.empty()) {
-            writeData("quiz_list.json.tmp", test.temporary);
+        if (test.temporary) {
+            writeData("quiz_list.json.tmp", *test.temporary);
         }
         writeData("quiz_list.json.bak", test.backup);
 
-        EXPECT_EQ(idsOf(m_manager.loadQuizList()), test.expected) << test.temporary;
+        EXPECT_EQ(idsOf(m_manager.loadQuizList()), test.expected)
+            << test.temporary.value_or("none");
         EXPECT_EQ(idsOf(storedList()), test.expected);
         EXPECT_FALSE(dataExists("quiz_list.json.tmp"));
     }
@@ -173,6 +219,29 @@ TEST_F(QuizListManagerTest, UnparsableListIsMovedAsideAndTheBackupUsed) {
     EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(20, 8, 3));
     EXPECT_EQ(readData("quiz_list.json.unreadable-2026-03-07T09-30-00-000"), broken);
     EXPECT_THAT(idsOf(storedList()), ElementsAre(20, 8, 3));
+}
+
+TEST_F(QuizListManagerTest, RestoreReadsNoSiblingThroughALink) {
+    const std::filesystem::path outside =
+        m_folder.write("outside.json", listText({item(30, "Outside")}));
+    const std::string outsideText = m_folder.read(outside);
+    for (const char* sibling : {"quiz_list.json.tmp", "quiz_list.json.bak"}) {
+        SCOPED_TRACE(sibling);
+        std::filesystem::remove_all(dataFolder());
+        writeData("quiz_list.json", "[broken");
+        std::filesystem::create_symlink(outside, dataFile(sibling));
+
+        EXPECT_THAT(idsOf(m_manager.loadQuizList()), ElementsAre(8, 3));
+
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(m_folder.path() / "documents")) {
+            if (std::filesystem::is_regular_file(entry.symlink_status())) {
+                EXPECT_THAT(m_folder.read(entry.path()), ::testing::Not(HasSubstr("Outside")))
+                    << entry.path();
+            }
+        }
+        EXPECT_EQ(m_folder.read(outside), outsideText);
+    }
 }
 
 TEST_F(QuizListManagerTest, ListThatCannotBeReadFallsBackToTheBackup) {

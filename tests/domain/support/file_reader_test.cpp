@@ -10,7 +10,21 @@ namespace {
 
 using testing::TemporaryFolder;
 
-TEST(FileReader, ReadsEveryByteOfFilesOfAnySize) {
+struct Reader {
+    const char* name;
+    std::string (*read)(const std::filesystem::path&);
+};
+
+void PrintTo(const Reader& reader, std::ostream* out) {
+    *out << reader.name;
+}
+
+class FileReaderTest : public ::testing::TestWithParam<Reader> {
+protected:
+    std::string read(const std::filesystem::path& path) const { return GetParam().read(path); }
+};
+
+TEST_P(FileReaderTest, ReadsEveryByteOfFilesOfAnySize) {
     const TemporaryFolder folder;
     std::string everyByte;
     for (int value = 0; value < 256; ++value) {
@@ -24,20 +38,35 @@ TEST(FileReader, ReadsEveryByteOfFilesOfAnySize) {
     };
     for (const auto& [name, content] : cases) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(readFileBytes(folder.write(name, content)), content);
+        EXPECT_EQ(read(folder.write(name, content)), content);
     }
 }
 
 // Such files tell no size before they are read; their whole content is read all the same.
-TEST(FileReader, ReadsSystemFilesThatTellNoSize) {
-    const std::string status = readFileBytes("/proc/self/status");
+TEST_P(FileReaderTest, ReadsSystemFilesThatTellNoSize) {
+    const std::string status = read("/proc/self/status");
     EXPECT_NE(status.find("VmRSS:"), std::string::npos);
 }
 
-TEST(FileReader, MissingFileOrFolderFails) {
+TEST_P(FileReaderTest, MissingFileOrFolderFails) {
     const TemporaryFolder folder;
-    EXPECT_THROW(readFileBytes(folder.path() / "absent"), FileError);
-    EXPECT_THROW(readFileBytes(folder.path()), FileError);
+    EXPECT_THROW(read(folder.path() / "absent"), FileError);
+    EXPECT_THROW(read(folder.path()), FileError);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileReader, FileReaderTest,
+                         ::testing::Values(Reader{"followingLinks", readFileBytes},
+                                           Reader{"refusingLinks", readFileBytesRefusingLinks}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileReader, OnlyTheReaderThatRefusesLinksRefusesThem) {
+    const TemporaryFolder folder;
+    const std::filesystem::path target = folder.write("target", "outside");
+    const std::filesystem::path link = folder.path() / "link";
+    std::filesystem::create_symlink(target, link);
+
+    EXPECT_EQ(readFileBytes(link), "outside");
+    EXPECT_THROW(readFileBytesRefusingLinks(link), FileError);
 }
 
 }  // namespace
