@@ -1,7 +1,7 @@
 #pragma once
 
 // The error of a failed file operation, naming the operation and the path, for example
-// "Could not rename /x/a.json.tmp over /x/a.json: Is a directory".
+// "Could not rename the new file over /x/a.json: Is a directory".
 
 #include <filesystem>
 #include <stdexcept>

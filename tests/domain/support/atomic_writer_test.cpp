@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -17,6 +20,7 @@ namespace trainer {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using testing::TemporaryFolder;
 
 std::set<std::string> namesIn(const std::filesystem::path& folder) {
@@ -67,7 +71,7 @@ TEST(AtomicWriter, KeepsOldFileWhenWriteFails) {
         FAIL() << "expected a FileError";
     } catch (const FileError& error) {
         EXPECT_EQ(error.operation(), "create");
-        EXPECT_THAT(error.what(), HasSubstr((folder.path() / "sessions.json.tmp-").string()));
+        EXPECT_EQ(error.path(), target);
     }
     EXPECT_EQ(folder.read("sessions.json"), "old");
     for (const auto& name : temporaryNames(target)) {
@@ -89,6 +93,75 @@ TEST(AtomicWriter, ReportsFailedRenameAndRemovesTemporary) {
     EXPECT_EQ(folder.read("target/inside"), "kept");
     EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"target"});
 }
+
+// Files of the process may grow to `bytes` while it lives; a write beyond fails with EFBIG
+// instead of stopping the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : m_previousSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        const rlimit limit{bytes, m_previous.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_previousSignal)(int);
+};
+
+// A save that fails at one of its steps; `fail` prepares the folder and makes the write.
+struct FailedStepCase {
+    const char* name;
+    const char* operation;  // the step the message must name
+    std::function<void(const std::filesystem::path& target)> fail;
+};
+
+std::ostream& operator<<(std::ostream& out, const FailedStepCase& test) {
+    return out << test.name;
+}
+
+class FailedStepTest : public ::testing::TestWithParam<FailedStepCase> {};
+
+TEST_P(FailedStepTest, MessageNamesTheTargetAndTheStepButNoTemporaryFile) {
+    const TemporaryFolder folder;
+    const auto target = folder.path() / "NetworkingEssentials-en-categories.csv";
+    try {
+        GetParam().fail(target);
+        FAIL() << "expected a FileError";
+    } catch (const FileError& error) {
+        EXPECT_THAT(error.what(), HasSubstr(GetParam().operation));
+        EXPECT_THAT(error.what(), HasSubstr(target.string() + ": "));
+        EXPECT_THAT(error.what(), Not(HasSubstr(".tmp")));
+        EXPECT_EQ(error.path(), target);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtomicWriter, FailedStepTest,
+    ::testing::Values(FailedStepCase{"EveryTemporaryNameIsTaken", "Could not create ",
+                                     [](const std::filesystem::path& target) {
+                                         for (const auto& name : temporaryNames(target)) {
+                                             std::filesystem::create_directory(name);
+                                         }
+                                         writeFileAtomically(target, "new");
+                                     }},
+                      FailedStepCase{"TheDiskTakesNoMoreBytes", "Could not write ",
+                                     [](const std::filesystem::path& target) {
+                                         const FileSizeLimit full(4);
+                                         writeFileAtomically(target, "more than four bytes");
+                                     }},
+                      FailedStepCase{"AFolderStandsAtTheTarget", "Could not rename ",
+                                     [](const std::filesystem::path& target) {
+                                         std::filesystem::create_directories(target / "inside");
+                                         writeFileAtomically(target, "new");
+                                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AtomicWriter, FailsWhenParentFolderIsMissing) {
     const TemporaryFolder folder;
