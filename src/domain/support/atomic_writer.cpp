@@ -9,6 +9,7 @@
 #include <string>
 
 #include "domain/support/file_error.h"
+#include "domain/support/folder_sync.h"
 
 namespace trainer {
 namespace {
@@ -92,16 +93,6 @@ void writeAndSync(Descriptor& file, std::string_view content, const std::filesys
     }
 }
 
-// Makes the rename itself durable. Best effort: the new file is already in place, so a failure
-// here is no reason to report the write as failed.
-void syncFolder(const std::filesystem::path& folder) {
-    Descriptor descriptor(
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (descriptor.get() >= 0) {
-        ::fsync(descriptor.get());
-    }
-}
-
 }  // namespace
 
 void writeFileAtomically(const std::filesystem::path& target, std::string_view content) {
@@ -125,7 +116,8 @@ void writeFileToDisk(const std::filesystem::path& target, std::string_view conte
         ::unlink(temporary.c_str());  // the file created above, nothing else
         throw;
     }
-    syncFolder(target.parent_path());
+    // Only a synced folder keeps the rename through a power loss.
+    syncFolderOf(target);
 }
 
 FileWriter setFileWriter(FileWriter writer) {

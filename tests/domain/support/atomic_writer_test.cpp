@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "domain/support/file_error.h"
 #include "tests/support/failing_writes.h"
+#include "tests/support/recorded_folder_syncs.h"
 #include "tests/support/temporary_folder.h"
 
 namespace trainer {
@@ -21,6 +21,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
+using testing::RecordedFolderSyncs;
 using testing::TemporaryFolder;
 
 std::set<std::string> namesIn(const std::filesystem::path& folder) {
@@ -115,11 +116,33 @@ private:
     void (*m_previousSignal)(int);
 };
 
-// A save that fails at one of its steps; `fail` prepares the folder and makes the write.
+// Saves that fail at one of their steps.
+void saveWithEveryTemporaryNameTaken(const std::filesystem::path& target) {
+    for (const auto& name : temporaryNames(target)) {
+        std::filesystem::create_directory(name);
+    }
+    writeFileAtomically(target, "new");
+}
+
+void saveBeyondTheFileSizeLimit(const std::filesystem::path& target) {
+    const FileSizeLimit full(4);
+    writeFileAtomically(target, "more than four bytes");
+}
+
+void saveOverAFolder(const std::filesystem::path& target) {
+    std::filesystem::create_directories(target / "inside");
+    writeFileAtomically(target, "new");
+}
+
+void saveIntoAFolderThatCannotBeSynced(const std::filesystem::path& target) {
+    const RecordedFolderSyncs broken(RecordedFolderSyncs::failingWith(EIO));
+    writeFileAtomically(target, "new");
+}
+
 struct FailedStepCase {
     const char* name;
     const char* operation;  // the step the message must name
-    std::function<void(const std::filesystem::path& target)> fail;
+    void (*save)(const std::filesystem::path& target);
 };
 
 std::ostream& operator<<(std::ostream& out, const FailedStepCase& test) {
@@ -132,7 +155,7 @@ TEST_P(FailedStepTest, MessageNamesTheTargetAndTheStepButNoTemporaryFile) {
     const TemporaryFolder folder;
     const auto target = folder.path() / "NetworkingEssentials-en-categories.csv";
     try {
-        GetParam().fail(target);
+        GetParam().save(target);
         FAIL() << "expected a FileError";
     } catch (const FileError& error) {
         EXPECT_THAT(error.what(), HasSubstr(GetParam().operation));
@@ -144,24 +167,48 @@ TEST_P(FailedStepTest, MessageNamesTheTargetAndTheStepButNoTemporaryFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     AtomicWriter, FailedStepTest,
-    ::testing::Values(FailedStepCase{"EveryTemporaryNameIsTaken", "Could not create ",
-                                     [](const std::filesystem::path& target) {
-                                         for (const auto& name : temporaryNames(target)) {
-                                             std::filesystem::create_directory(name);
-                                         }
-                                         writeFileAtomically(target, "new");
-                                     }},
-                      FailedStepCase{"TheDiskTakesNoMoreBytes", "Could not write ",
-                                     [](const std::filesystem::path& target) {
-                                         const FileSizeLimit full(4);
-                                         writeFileAtomically(target, "more than four bytes");
-                                     }},
-                      FailedStepCase{"AFolderStandsAtTheTarget", "Could not rename ",
-                                     [](const std::filesystem::path& target) {
-                                         std::filesystem::create_directories(target / "inside");
-                                         writeFileAtomically(target, "new");
-                                     }}),
+    ::testing::Values(
+        FailedStepCase{"EveryTemporaryNameIsTaken", "Could not create ",
+                       saveWithEveryTemporaryNameTaken},
+        FailedStepCase{"TheFileSizeLimitIsReached", "Could not write ", saveBeyondTheFileSizeLimit},
+        FailedStepCase{"AFolderStandsAtTheTarget", "Could not rename ", saveOverAFolder},
+        FailedStepCase{"TheFolderCannotBeSynced", "Could not sync the folder of ",
+                       saveIntoAFolderThatCannotBeSynced}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A sync of the target's folder that fails with `error`.
+struct FolderSyncCase {
+    const char* name;
+    int error;
+    bool saveFails;
+};
+
+std::ostream& operator<<(std::ostream& out, const FolderSyncCase& test) {
+    return out << test.name;
+}
+
+class FolderSyncTest : public ::testing::TestWithParam<FolderSyncCase> {};
+
+TEST_P(FolderSyncTest, AnIoErrorOnTheFolderFailsTheSaveAndAFolderThatCannotBeSyncedDoesNot) {
+    const TemporaryFolder folder;
+    const auto target = folder.write("sessions.json", "old");
+    const RecordedFolderSyncs syncs(RecordedFolderSyncs::failingWith(GetParam().error));
+
+    if (GetParam().saveFails) {
+        EXPECT_THROW(writeFileAtomically(target, "new"), FileError);
+    } else {
+        EXPECT_NO_THROW(writeFileAtomically(target, "new"));
+    }
+    EXPECT_TRUE(syncs.syncedWith(target)) << "the rename is synced in its folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtomicWriter, FolderSyncTest,
+                         ::testing::Values(FolderSyncCase{"InputOutputError", EIO, true},
+                                           FolderSyncCase{"NoSpaceLeft", ENOSPC, true},
+                                           FolderSyncCase{"FoldersCannotBeSynced", EINVAL, false},
+                                           FolderSyncCase{"SyncNotSupported", ENOTSUP, false},
+                                           FolderSyncCase{"Synced", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AtomicWriter, FailsWhenParentFolderIsMissing) {
     const TemporaryFolder folder;
