@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <ostream>
+#include <set>
 
 #include "domain/achievements/achievement_manager.h"
 #include "domain/content/quiz_list_manager.h"
@@ -18,12 +20,14 @@
 #include "domain/training/quiz_statistic_manager.h"
 #include "domain/training/session_manager.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/recorded_folder_syncs.h"
 #include "tests/support/temporary_documents.h"
 #include "tests/support/training_builders.h"
 
 namespace trainer {
 namespace {
 
+using testing::RecordedFolderSyncs;
 using testing::TemporaryDocuments;
 
 constexpr int kQuizId = 8;
@@ -198,8 +202,47 @@ TEST_P(StoredFilesTest, FileWithAnOutOfRangeNumberIsKeptAsideAndAFreshOneWritten
     }
 }
 
+// Every folder and file below the folder.
+std::set<std::filesystem::path> entriesBelow(const std::filesystem::path& folder) {
+    std::set<std::filesystem::path> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        entries.insert(entry.path());
+    }
+    return entries;
+}
+
+TEST_P(StoredFilesTest, AFirstSaveSyncsEveryFolderAndFileItMadeInTheFolderThatHoldsIt) {
+    const StoreCase& store = GetParam();
+    const StoreFixture fixture;
+    const std::set<std::filesystem::path> before = entriesBelow(fixture.documents());
+    const RecordedFolderSyncs syncs;
+
+    store.write(fixture);
+
+    const std::set<std::filesystem::path> after = entriesBelow(fixture.documents());
+    EXPECT_TRUE(after.contains(store.file(fixture)));
+    for (const std::filesystem::path& entry : after) {
+        if (!before.contains(entry)) {
+            EXPECT_TRUE(syncs.syncedWith(entry)) << entry << " may be lost to a power loss";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, StoredFilesTest, ::testing::ValuesIn(kStores),
                          [](const auto& info) { return info.param.name; });
+
+TEST(FirstSave, ARunWhoseNewFolderCannotBeSyncedIsReportedNotSaved) {
+    const StoreFixture fixture;
+    const RecordedFolderSyncs broken([&](const std::filesystem::path& folder) {
+        return folder == fixture.documents() ? EIO : 0;
+    });
+    try {
+        kStores.front().write(fixture);
+        FAIL() << "expected a FileError";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.path(), fixture.documents() / "data");
+    }
+}
 
 }  // namespace
 }  // namespace trainer
