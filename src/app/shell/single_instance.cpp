@@ -10,6 +10,8 @@
 
 #include "app/shell/localisation.h"
 #include "app/shell/platform_paths.h"
+#include "domain/support/file_error.h"
+#include "domain/support/folders.h"
 #include "domain/support/left_temporaries.h"
 
 namespace trainer {
@@ -71,10 +73,10 @@ bool SingleInstanceLock::tryAcquire() {
     }
     m_folderAtLockFile = false;
     m_failure.reset();
-    std::error_code error;
-    std::filesystem::create_directories(m_dataFolder, error);
-    if (error) {
-        m_failure = error.message();
+    try {
+        createFolders(m_dataFolder);
+    } catch (const FileError& error) {
+        m_failure = error.cause();
         return false;
     }
     const int descriptor = openLockFile();

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "domain/support/file_error.h"
-#include "domain/support/paths.h"
+#include "domain/support/folder_sync.h"
 
 namespace trainer {
 namespace {
@@ -55,6 +55,7 @@ std::filesystem::path temporaryName(const std::filesystem::path& target, int num
 
 // A new file of the write's own: O_EXCL and O_NOFOLLOW refuse a name that anything stands at, a
 // link included, so nothing there is opened or written through. Sets name to the file's name.
+// Errors here and below name the target: the temporary name means nothing to the user.
 int createTemporary(const std::filesystem::path& target, std::filesystem::path& name) {
     for (int number = 1;; ++number) {
         name = temporaryName(target, number);
@@ -64,41 +65,31 @@ int createTemporary(const std::filesystem::path& target, std::filesystem::path& 
             return descriptor;
         }
         if (errno != EEXIST || number == kTemporaryNames) {
-            throw FileError::fromErrno("create", name);
+            throw FileError::fromErrno("create", target);
         }
     }
 }
 
-void writeAll(int descriptor, std::string_view content, const std::filesystem::path& path) {
+void writeAll(int descriptor, std::string_view content, const std::filesystem::path& target) {
     while (!content.empty()) {
         const ssize_t written = ::write(descriptor, content.data(), content.size());
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            throw FileError::fromErrno("write", path);
+            throw FileError::fromErrno("write", target);
         }
         content.remove_prefix(static_cast<std::size_t>(written));
     }
 }
 
-void writeAndSync(Descriptor& file, std::string_view content, const std::filesystem::path& name) {
-    writeAll(file.get(), content, name);
+void writeAndSync(Descriptor& file, std::string_view content, const std::filesystem::path& target) {
+    writeAll(file.get(), content, target);
     if (::fsync(file.get()) != 0) {
-        throw FileError::fromErrno("flush", name);
+        throw FileError::fromErrno("flush", target);
     }
     if (!file.close()) {
-        throw FileError::fromErrno("close", name);
-    }
-}
-
-// Makes the rename itself durable. Best effort: the new file is already in place, so a failure
-// here is no reason to report the write as failed.
-void syncFolder(const std::filesystem::path& folder) {
-    Descriptor descriptor(
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (descriptor.get() >= 0) {
-        ::fsync(descriptor.get());
+        throw FileError::fromErrno("close", target);
     }
 }
 
@@ -117,15 +108,16 @@ void writeFileToDisk(const std::filesystem::path& target, std::string_view conte
     std::filesystem::path temporary;
     Descriptor file(createTemporary(target, temporary));
     try {
-        writeAndSync(file, content, temporary);
+        writeAndSync(file, content, target);
         if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-            throw FileError::fromErrno("rename " + pathToUtf8(temporary) + " over", target);
+            throw FileError::fromErrno("rename the new file over", target);
         }
     } catch (const FileError&) {
         ::unlink(temporary.c_str());  // the file created above, nothing else
         throw;
     }
-    syncFolder(target.parent_path());
+    // Only a synced folder keeps the rename through a power loss.
+    syncFolderOf(target);
 }
 
 FileWriter setFileWriter(FileWriter writer) {

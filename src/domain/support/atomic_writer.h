@@ -15,11 +15,13 @@ namespace trainer {
 void writeFileAtomically(const std::filesystem::path& target, std::string_view content);
 
 // Writes content to a new temporary sibling of target, syncs it and renames it over target.
-// Throws FileError naming the operation and path on any failure; the old target is then left as
-// it was and the temporary file is removed. The parent folder must exist. The sibling is target
-// + ".tmp-" + the process id + "-" + n, for the first n from 1 to kTemporaryNames whose name is
-// free: whatever stands at such a name (a link, a file a stopped save left) is passed over,
-// never opened.
+// Throws FileError naming the operation and the target, never the temporary name, on any
+// failure; the old target is then left as it was and the temporary file is removed. The parent
+// folder must exist. The sibling is target + ".tmp-" + the process id + "-" + n, for the first n
+// from 1 to kTemporaryNames whose name is free: whatever stands at such a name (a link, a file a
+// stopped save left) is passed over, never opened. After the rename the folder is synced
+// (syncFolderOf); when that fails, the new file stands in place but the save still fails, as it
+// is not known to survive a power loss.
 void writeFileToDisk(const std::filesystem::path& target, std::string_view content);
 
 inline constexpr int kTemporaryNames = 16;

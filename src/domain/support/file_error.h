@@ -1,7 +1,7 @@
 #pragma once
 
 // The error of a failed file operation, naming the operation and the path, for example
-// "Could not rename /x/a.json.tmp over /x/a.json: Is a directory".
+// "Could not rename the new file over /x/a.json: Is a directory".
 
 #include <filesystem>
 #include <stdexcept>
@@ -15,6 +15,8 @@ public:
 
     const std::string& operation() const { return m_operation; }
     const std::filesystem::path& path() const { return m_path; }
+    // The system's reason, such as "Permission denied".
+    const std::string& cause() const { return m_cause; }
 
     // FileError for the current errno.
     static FileError fromErrno(std::string operation, std::filesystem::path path);
@@ -22,6 +24,7 @@ public:
 private:
     std::string m_operation;
     std::filesystem::path m_path;
+    std::string m_cause;
 };
 
 }  // namespace trainer

@@ -3,6 +3,7 @@
 #include "domain/support/atomic_writer.h"
 #include "domain/support/file_error.h"
 #include "domain/support/file_reader.h"
+#include "domain/support/folder_sync.h"
 #include "domain/support/folders.h"
 #include "domain/support/iso_time.h"
 #include "domain/support/paths.h"
@@ -62,9 +63,13 @@ void writeJsonFile(const std::filesystem::path& file, const JsonTextWriter& cont
 
 void removeFileIfPresent(const std::filesystem::path& file) {
     std::error_code error;
-    std::filesystem::remove(file, error);
+    const bool removed = std::filesystem::remove(file, error);
     if (error) {
         throw FileError("delete", file, error.message());
+    }
+    if (removed) {
+        // Else a power loss can bring the file back after its removal was reported.
+        syncFolderOf(file);
     }
 }
 

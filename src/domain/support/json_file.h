@@ -129,7 +129,8 @@ void writeJsonFile(const std::filesystem::path& file, const Json& content);
 // The same for JSON text written by a JsonTextWriter.
 void writeJsonFile(const std::filesystem::path& file, const JsonTextWriter& content);
 
-// Deletes the file when it exists. Throws FileError when that fails.
+// Deletes the file when it exists and then syncs its folder (syncFolderOf), so the removal is
+// durable when this returns. Throws FileError when either fails.
 void removeFileIfPresent(const std::filesystem::path& file);
 
 }  // namespace trainer

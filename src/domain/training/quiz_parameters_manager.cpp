@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "domain/content/quiz_data_lock.h"
+#include "domain/support/folders.h"
 #include "domain/support/json_file.h"
 #include "domain/support/log.h"
 #include "domain/support/paths.h"
@@ -59,7 +60,7 @@ std::filesystem::path QuizParametersManager::parametersFile(int quizId) const {
 
 void QuizParametersManager::ensureFolder() const {
     if (!std::filesystem::exists(m_folder)) {
-        std::filesystem::create_directories(m_folder);
+        createFolders(m_folder);
         logLine("Created directory: " + pathToUtf8(m_folder));
     }
 }

@@ -1,5 +1,6 @@
 #include "domain/training/statistic_files.h"
 
+#include "domain/support/folders.h"
 #include "domain/support/json_reading.h"
 #include "domain/support/paths.h"
 #include "domain/support/plain_json_scanner.h"
@@ -64,7 +65,7 @@ bool StatisticFiles::ensureFolder() const {
     if (std::filesystem::exists(m_folder)) {
         return false;
     }
-    std::filesystem::create_directories(m_folder);
+    createFolders(m_folder);
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include "app/shell/localisation.h"
 #include "app/shell/platform_paths.h"
 #include "tests/support/memory_preferences.h"
+#include "tests/support/recorded_folder_syncs.h"
 #include "tests/support/temporary_folder.h"
 
 namespace trainer {
@@ -153,6 +154,13 @@ TEST_F(SingleInstanceTest, FirstStartHoldsTheFolderWithoutAMessage) {
     EXPECT_TRUE(holdDocumentsFolder(lock, "Esterby", *localisationIn("en")));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(SingleInstanceLock(documents.path()).tryAcquire());
+}
+
+TEST_F(SingleInstanceTest, TheDataFolderAFirstStartMakesIsSyncedInTheDocumentsFolder) {
+    const testing::RecordedFolderSyncs syncs;
+    SingleInstanceLock lock(documents.path());
+    ASSERT_TRUE(lock.tryAcquire());
+    EXPECT_TRUE(syncs.syncedWith(dataFolder()));
 }
 
 TEST_F(SingleInstanceTest, HoldingTheFolderClearsWhatStoppedSavesLeft) {

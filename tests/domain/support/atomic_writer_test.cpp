@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <ostream>
 #include <set>
 #include <string>
@@ -11,12 +13,15 @@
 
 #include "domain/support/file_error.h"
 #include "tests/support/failing_writes.h"
+#include "tests/support/recorded_folder_syncs.h"
 #include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
+using testing::RecordedFolderSyncs;
 using testing::TemporaryFolder;
 
 std::set<std::string> namesIn(const std::filesystem::path& folder) {
@@ -67,7 +72,7 @@ TEST(AtomicWriter, KeepsOldFileWhenWriteFails) {
         FAIL() << "expected a FileError";
     } catch (const FileError& error) {
         EXPECT_EQ(error.operation(), "create");
-        EXPECT_THAT(error.what(), HasSubstr((folder.path() / "sessions.json.tmp-").string()));
+        EXPECT_EQ(error.path(), target);
     }
     EXPECT_EQ(folder.read("sessions.json"), "old");
     for (const auto& name : temporaryNames(target)) {
@@ -89,6 +94,121 @@ TEST(AtomicWriter, ReportsFailedRenameAndRemovesTemporary) {
     EXPECT_EQ(folder.read("target/inside"), "kept");
     EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"target"});
 }
+
+// Files of the process may grow to `bytes` while it lives; a write beyond fails with EFBIG
+// instead of stopping the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : m_previousSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        const rlimit limit{bytes, m_previous.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_previousSignal)(int);
+};
+
+// Saves that fail at one of their steps.
+void saveWithEveryTemporaryNameTaken(const std::filesystem::path& target) {
+    for (const auto& name : temporaryNames(target)) {
+        std::filesystem::create_directory(name);
+    }
+    writeFileAtomically(target, "new");
+}
+
+void saveBeyondTheFileSizeLimit(const std::filesystem::path& target) {
+    const FileSizeLimit full(4);
+    writeFileAtomically(target, "more than four bytes");
+}
+
+void saveOverAFolder(const std::filesystem::path& target) {
+    std::filesystem::create_directories(target / "inside");
+    writeFileAtomically(target, "new");
+}
+
+void saveIntoAFolderThatCannotBeSynced(const std::filesystem::path& target) {
+    const RecordedFolderSyncs broken(RecordedFolderSyncs::failingWith(EIO));
+    writeFileAtomically(target, "new");
+}
+
+struct FailedStepCase {
+    const char* name;
+    const char* operation;  // the step the message must name
+    void (*save)(const std::filesystem::path& target);
+};
+
+std::ostream& operator<<(std::ostream& out, const FailedStepCase& test) {
+    return out << test.name;
+}
+
+class FailedStepTest : public ::testing::TestWithParam<FailedStepCase> {};
+
+TEST_P(FailedStepTest, MessageNamesTheTargetAndTheStepButNoTemporaryFile) {
+    const TemporaryFolder folder;
+    const auto target = folder.path() / "NetworkingEssentials-en-categories.csv";
+    try {
+        GetParam().save(target);
+        FAIL() << "expected a FileError";
+    } catch (const FileError& error) {
+        EXPECT_THAT(error.what(), HasSubstr(GetParam().operation));
+        EXPECT_THAT(error.what(), HasSubstr(target.string() + ": "));
+        EXPECT_THAT(error.what(), Not(HasSubstr(".tmp")));
+        EXPECT_EQ(error.path(), target);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtomicWriter, FailedStepTest,
+    ::testing::Values(
+        FailedStepCase{"EveryTemporaryNameIsTaken", "Could not create ",
+                       saveWithEveryTemporaryNameTaken},
+        FailedStepCase{"TheFileSizeLimitIsReached", "Could not write ", saveBeyondTheFileSizeLimit},
+        FailedStepCase{"AFolderStandsAtTheTarget", "Could not rename ", saveOverAFolder},
+        FailedStepCase{"TheFolderCannotBeSynced", "Could not sync the folder of ",
+                       saveIntoAFolderThatCannotBeSynced}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A sync of the target's folder that fails with `error`.
+struct FolderSyncCase {
+    const char* name;
+    int error;
+    bool saveFails;
+};
+
+std::ostream& operator<<(std::ostream& out, const FolderSyncCase& test) {
+    return out << test.name;
+}
+
+class FolderSyncTest : public ::testing::TestWithParam<FolderSyncCase> {};
+
+TEST_P(FolderSyncTest, AnIoErrorOnTheFolderFailsTheSaveAndAFolderThatCannotBeSyncedDoesNot) {
+    const TemporaryFolder folder;
+    const auto target = folder.write("sessions.json", "old");
+    const RecordedFolderSyncs syncs(RecordedFolderSyncs::failingWith(GetParam().error));
+
+    if (GetParam().saveFails) {
+        EXPECT_THROW(writeFileAtomically(target, "new"), FileError);
+    } else {
+        EXPECT_NO_THROW(writeFileAtomically(target, "new"));
+    }
+    EXPECT_TRUE(syncs.syncedWith(target)) << "the rename is synced in its folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtomicWriter, FolderSyncTest,
+                         ::testing::Values(FolderSyncCase{"InputOutputError", EIO, true},
+                                           FolderSyncCase{"NoSpaceLeft", ENOSPC, true},
+                                           FolderSyncCase{"FoldersCannotBeSynced", EINVAL, false},
+                                           FolderSyncCase{"SyncNotSupported", ENOTSUP, false},
+                                           FolderSyncCase{"Synced", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AtomicWriter, FailsWhenParentFolderIsMissing) {
     const TemporaryFolder folder;

@@ -1,11 +1,15 @@
 // Every JSON file that a store keeps: one whose text cannot be parsed (here because a number in
 // it is too large for a double) is kept aside, byte for byte, and the store goes on with a fresh
-// file instead of failing or overwriting it.
+// file instead of failing or overwriting it. A power loss undoes nothing a store reported done:
+// a first save syncs each folder and file it made in the folder that holds it, and a reset syncs
+// the folder of each file it removed.
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <ostream>
+#include <set>
 
 #include "domain/achievements/achievement_manager.h"
 #include "domain/content/quiz_list_manager.h"
@@ -18,12 +22,14 @@
 #include "domain/training/quiz_statistic_manager.h"
 #include "domain/training/session_manager.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/recorded_folder_syncs.h"
 #include "tests/support/temporary_documents.h"
 #include "tests/support/training_builders.h"
 
 namespace trainer {
 namespace {
 
+using testing::RecordedFolderSyncs;
 using testing::TemporaryDocuments;
 
 constexpr int kQuizId = 8;
@@ -198,8 +204,131 @@ TEST_P(StoredFilesTest, FileWithAnOutOfRangeNumberIsKeptAsideAndAFreshOneWritten
     }
 }
 
+// Every folder and file below the folder.
+std::set<std::filesystem::path> entriesBelow(const std::filesystem::path& folder) {
+    std::set<std::filesystem::path> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        entries.insert(entry.path());
+    }
+    return entries;
+}
+
+TEST_P(StoredFilesTest, AFirstSaveSyncsEveryFolderAndFileItMadeInTheFolderThatHoldsIt) {
+    const StoreCase& store = GetParam();
+    const StoreFixture fixture;
+    const std::set<std::filesystem::path> before = entriesBelow(fixture.documents());
+    const RecordedFolderSyncs syncs;
+
+    store.write(fixture);
+
+    const std::set<std::filesystem::path> after = entriesBelow(fixture.documents());
+    EXPECT_TRUE(after.contains(store.file(fixture)));
+    for (const std::filesystem::path& entry : after) {
+        if (!before.contains(entry)) {
+            EXPECT_TRUE(syncs.syncedWith(entry)) << entry << " may be lost to a power loss";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, StoredFilesTest, ::testing::ValuesIn(kStores),
                          [](const auto& info) { return info.param.name; });
+
+// A reset that deletes a store's files.
+struct ResetCase {
+    std::string name;
+    std::function<std::vector<std::filesystem::path>(const StoreFixture&)> files;
+    std::function<void(const StoreFixture&)> reset;
+};
+
+void PrintTo(const ResetCase& reset, std::ostream* out) {
+    *out << reset.name;
+}
+
+const std::vector<ResetCase> kResets{
+    {.name = "History",
+     .files =
+         [](const StoreFixture& f) {
+             return std::vector{SessionManager::sessionsFile(f.results(), kQuizId)};
+         },
+     .reset =
+         [](const StoreFixture& f) {
+             SettableMonotonicClock monotonic;
+             SessionManager(QuizMode::TRAINING, kQuizId, f.results(), f.clock(), monotonic)
+                 .clearHistory();
+         }},
+    {.name = "Achievements",
+     .files =
+         [](const StoreFixture& f) {
+             return std::vector{AchievementManager::achievementsFile(f.results(), kQuizId)};
+         },
+     .reset =
+         [](const StoreFixture& f) {
+             AchievementManager(kQuizId, f.results(), f.clock()).resetAchievements();
+         }},
+    {.name = "Leaderboards",
+     .files =
+         [](const StoreFixture& f) {
+             std::vector<std::filesystem::path> files;
+             for (const std::string_view period : kLeaderboardPeriods) {
+                 files.push_back(LeaderboardManager::leaderboardFile(f.results(), kQuizId, period));
+             }
+             return files;
+         },
+     .reset =
+         [](const StoreFixture& f) {
+             LeaderboardManager(kQuizId, f.results(), f.clock()).clearLeaderboard();
+         }},
+};
+
+class ResetTest : public ::testing::TestWithParam<ResetCase> {
+protected:
+    void writeFiles() const {
+        for (const std::filesystem::path& file : files) {
+            std::filesystem::create_directories(file.parent_path());
+            writeFileAtomically(file, "[]");
+        }
+    }
+
+    const StoreFixture fixture;
+    const std::vector<std::filesystem::path> files = GetParam().files(fixture);
+};
+
+TEST_P(ResetTest, SyncsTheFolderOfEachRemovedFileBeforeItReturns) {
+    writeFiles();
+    const RecordedFolderSyncs syncs;
+
+    GetParam().reset(fixture);
+
+    for (const std::filesystem::path& file : files) {
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+        EXPECT_TRUE(syncs.syncedWithout(file)) << file << " may come back after a power loss";
+    }
+    const std::size_t afterReset = syncs.count();
+    GetParam().reset(fixture);
+    EXPECT_EQ(syncs.count(), afterReset) << "nothing removed, nothing to sync";
+}
+
+TEST_P(ResetTest, FailsWhenTheFolderOfARemovedFileCannotBeSynced) {
+    writeFiles();
+    const RecordedFolderSyncs broken(RecordedFolderSyncs::failingWith(EIO));
+    EXPECT_THROW(GetParam().reset(fixture), FileError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, ResetTest, ::testing::ValuesIn(kResets),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(FirstSave, ARunWhoseNewFolderCannotBeSyncedIsReportedNotSaved) {
+    const StoreFixture fixture;
+    const RecordedFolderSyncs broken([&](const std::filesystem::path& folder) {
+        return folder == fixture.documents() ? EIO : 0;
+    });
+    try {
+        kStores.front().write(fixture);
+        FAIL() << "expected a FileError";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.path(), fixture.documents() / "data");
+    }
+}
 
 }  // namespace
 }  // namespace trainer
