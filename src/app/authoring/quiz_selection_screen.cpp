@@ -87,7 +87,10 @@ void QuizSelectionScreen::readList() {
     } catch (const std::exception& error) {
         log::debug(kLogSource, "Error loading quizzes", error.what());
         m_quizzes.clear();
-        showMessage(text("quizSelection.loadError", error.what()));
+        // A reload under another page, after a change of language or theme, keeps quiet.
+        if (isStillShown()) {
+            showMessage(text("quizSelection.loadError", error.what()));
+        }
     }
     m_loaded = true;
     showList();
