@@ -242,6 +242,7 @@ void EditQuestionScreen::fillChoices(const Quiz& quiz) {
 void EditQuestionScreen::rebuildAnswers() {
     clearLayout(m_answerRows);
     m_answers.clear();
+    std::vector<QWidget*> readingOrder{m_addAnswerButton};
     const auto& answers = m_form.answers();
     for (std::size_t i = 0; i < answers.size(); ++i) {
         const QString number = QString::number(i + 1);
@@ -270,6 +271,7 @@ void EditQuestionScreen::rebuildAnswers() {
         rowLayout->addLayout(line);
         rowLayout->addWidget(widgets.error);
         m_answerRows->addWidget(row);
+        readingOrder.push_back(row);
 
         connect(widgets.field, &QLineEdit::textEdited, this, [this, i](const QString& value) {
             m_form.setAnswerText(i, value.toStdString());
@@ -292,6 +294,9 @@ void EditQuestionScreen::rebuildAnswers() {
         });
         m_answers.push_back(widgets);
     }
+    // The rows are made after the fields and the button below them.
+    readingOrder.insert(readingOrder.end(), {m_explanationField, m_saveButton});
+    chainTabOrder(readingOrder);
     m_addAnswerButton->setVisible(m_form.canAddAnswer());
 }
 

@@ -330,6 +330,10 @@ void EditQuizScreen::confirmDelete() {
 }
 
 void EditQuizScreen::deleteQuiz() {
+    // Confirmed on this page: a page covered or closed since then deletes nothing.
+    if (!isStillShown()) {
+        return;
+    }
     try {
         m_quizList->deleteQuiz(m_quizId);
     } catch (const std::exception& error) {

@@ -87,7 +87,10 @@ void QuizSelectionScreen::readList() {
     } catch (const std::exception& error) {
         log::debug(kLogSource, "Error loading quizzes", error.what());
         m_quizzes.clear();
-        showMessage(text("quizSelection.loadError", error.what()));
+        // A reload under another page, after a change of language or theme, keeps quiet.
+        if (isStillShown()) {
+            showMessage(text("quizSelection.loadError", error.what()));
+        }
     }
     m_loaded = true;
     showList();
@@ -95,6 +98,7 @@ void QuizSelectionScreen::readList() {
 
 void QuizSelectionScreen::showList() {
     clearLayout(m_cards);
+    std::vector<QWidget*> readingOrder;
     for (const QuizListItem& entry : m_quizzes) {
         auto* card = new QuizCard(entry, context().localisation);
         connect(card, &QuizCard::clicked, this, [this, entry] { openQuiz(entry); });
@@ -102,7 +106,11 @@ void QuizSelectionScreen::showList() {
             context().router.push("/edit-quiz/" + std::to_string(id));
         });
         m_cards->addWidget(card);
+        readingOrder.push_back(card);
     }
+    // The cards are made after the add button that floats over them, which Tab reaches last.
+    readingOrder.push_back(m_addButton);
+    chainTabOrder(readingOrder);
     m_helpButton->show();
     m_body->showContent();
 }

@@ -204,12 +204,17 @@ void StartFlashcardsScreen::showGlossary() {
     }
     m_categories = glossaryCategories(glossary.value());
     clearLayout(m_rows);
+    std::vector<QWidget*> readingOrder;
     for (const GlossaryCategory& category : m_categories) {
         auto* row = new CategoryRow(category, m_selected.contains(category.name));
         connect(row->box(), &QCheckBox::toggled, this,
                 [this, name = category.name](bool on) { setCategorySelected(name, on); });
         m_rows->addWidget(row);
+        readingOrder.push_back(row);
     }
+    // The rows are made after the Start button below them.
+    readingOrder.push_back(m_start);
+    chainTabOrder(readingOrder);
     showSelection();
     m_body->showContent();
 }

@@ -17,6 +17,14 @@ void Router::addRoute(std::string pattern, PageBuilder builder) {
     m_routes.push_back({std::move(pattern), std::move(builder)});
 }
 
+std::vector<std::string> Router::patterns() const {
+    std::vector<std::string> patterns;
+    for (const Route& route : m_routes) {
+        patterns.push_back(route.pattern);
+    }
+    return patterns;
+}
+
 namespace {
 
 std::shared_ptr<const std::any> kept(std::any argument) {

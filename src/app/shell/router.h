@@ -40,6 +40,8 @@ public:
     ~Router() override;
 
     void addRoute(std::string pattern, PageBuilder builder);
+    // The patterns of the table, in the order they were added.
+    std::vector<std::string> patterns() const;
 
     // The stack becomes the target alone.
     void go(const std::string& location, std::any argument = {});

@@ -42,9 +42,38 @@ void clearLayout(QLayout* layout) {
     }
 }
 
+namespace {
+
+bool takesFocus(const QWidget* widget) {
+    return widget->focusPolicy() != Qt::NoFocus;
+}
+
+// The widget, when it takes the focus, and the controls inside it that do, in their present Tab
+// order. Qt moves a widget alone, so its controls are moved with it one by one.
+std::vector<QWidget*> withHeldControls(QWidget* widget) {
+    std::vector<QWidget*> held;
+    if (takesFocus(widget)) {
+        held.push_back(widget);
+    }
+    for (QWidget* next = widget->nextInFocusChain(); next != widget;
+         next = next->nextInFocusChain()) {
+        if (widget->isAncestorOf(next) && takesFocus(next)) {
+            held.push_back(next);
+        }
+    }
+    return held;
+}
+
+}  // namespace
+
 void chainTabOrder(const std::vector<QWidget*>& widgets) {
-    for (std::size_t i = 1; i < widgets.size(); ++i) {
-        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+    std::vector<QWidget*> order;
+    for (QWidget* widget : widgets) {
+        const std::vector<QWidget*> held = withHeldControls(widget);
+        order.insert(order.end(), held.begin(), held.end());
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
     }
 }
 

@@ -27,8 +27,9 @@ QWidget* stretchedColumn(const std::vector<QWidget*>& pieces, const QMargins& ma
 // anew.
 void clearLayout(QLayout* layout);
 
-// Tab visits the widgets in the order given, each right after the one before: for content made
-// after the controls that follow it on the page, which Tab would otherwise reach first.
+// Tab visits the widgets in the order given, each right after the one before and the controls
+// it holds: for content made after the controls that follow it on the page, which Tab would
+// otherwise reach first.
 void chainTabOrder(const std::vector<QWidget*>& widgets);
 
 }  // namespace trainer

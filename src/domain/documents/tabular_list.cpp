@@ -79,7 +79,9 @@ std::vector<ListEntry> loadTabularList(const AssetLoader& loader, const std::str
         return parseTabularList(*text);
     } catch (const std::exception& error) {
         logLine("Error loading/parsing CSV: " + std::string(error.what()), error.what());
-        throw TabularListError("Failed to load or parse CSV file: " + std::string(error.what()));
+        // The cause in its text form, as a page shows an error the system raised.
+        throw TabularListError("Failed to load or parse CSV file: Exception: " +
+                               std::string(error.what()));
     }
 }
 

@@ -30,7 +30,7 @@ std::vector<ListEntry> parseTabularList(std::string_view text);
 
 // The entries of the list at the asset path, read through the loader. Any failure, a path
 // outside the assets folder among them, throws TabularListError "Failed to load or parse CSV
-// file: " + the cause. Logs what it does.
+// file: Exception: " + the cause. Logs what it does.
 std::vector<ListEntry> loadTabularList(const AssetLoader& loader, const std::string& path);
 
 }  // namespace trainer

@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <ostream>
 
 #include "app/authoring/edit_question_screen.h"
 #include "app/authoring/edit_questions_screen.h"
@@ -36,6 +37,7 @@
 #include "state/quiz_statistic_provider.h"
 #include "tests/app/authoring/authoring_test_support.h"
 #include "tests/app/support/screen_fixture.h"
+#include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"
 
 namespace trainer {
@@ -492,22 +494,54 @@ TEST_F(EditQuestionTest, TrueOrFalseAnswersAreStoredAlikeInEveryInterfaceLanguag
     EXPECT_THAT(testing::storedQuestions("NetworkingEssentials-en"), Not(HasSubstr("Wahr")));
 }
 
-TEST_F(EditQuestionTest, SaveWithoutTheQuizSaysSoForFourSeconds) {
+class SaveFailureTest;
+
+struct SaveFailure {
+    const char* name;
+    // Presses Save on a filled form so that the save fails.
+    void (SaveFailureTest::*pressSave)();
+    const char* message;
+};
+
+void PrintTo(const SaveFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+class SaveFailureTest : public EditQuestionTest, public ::testing::WithParamInterface<SaveFailure> {
+public:
+    void pressSaveAndLoseTheQuiz() {
+        click(find<PrimaryButton>("saveQuestionButton")->button());
+        // The quiz goes before the deferred save looks at it.
+        state.invalidate(quizProvider(dashboardKey(m_quiz)));
+        QCoreApplication::processEvents();
+    }
+    void pressSaveOnAFullDisk() {
+        const testing::FailingWrites full(testing::FailingWrites::all());
+        save();
+    }
+};
+
+TEST_P(SaveFailureTest, SaysSoForFourSeconds) {
     openEditor(dashboardKey(m_quiz), std::nullopt);
     find<QPlainTextEdit>("questionTextField")->setPlainText("Fresh question");
     typeAnswer(1, "Yes");
     typeAnswer(2, "No");
     click(correct(1));
-    click(find<PrimaryButton>("saveQuestionButton")->button());
-    // The quiz goes before the deferred save looks at it.
-    state.invalidate(quizProvider(dashboardKey(m_quiz)));
-    QCoreApplication::processEvents();
+    (this->*GetParam().pressSave)();
 
-    const QStringList shown{"Error saving: Quiz data unavailable."};
-    ASSERT_EQ(bottomMessages(), shown);
+    ASSERT_EQ(bottomMessages().join("; ").toStdString(), GetParam().message);
     // Read from the queue, not the clock: a loaded machine could pass four seconds before a read.
     EXPECT_EQ(BottomMessageQueue::of(&host)->currentShowTime(), std::chrono::seconds(4));
+    EXPECT_EQ(router.location(), "/edit-question");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCause, SaveFailureTest,
+    ::testing::Values(SaveFailure{"QuizUnavailable", &SaveFailureTest::pressSaveAndLoseTheQuiz,
+                                  "Error saving: Quiz data unavailable."},
+                      SaveFailure{"WriteFails", &SaveFailureTest::pressSaveOnAFullDisk,
+                                  "Error saving question."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditQuestionTest, UnknownCategoryMustBeChosenBeforeTheSave) {
     Question question = ownQuestion(10000, 777);

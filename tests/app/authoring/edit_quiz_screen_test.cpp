@@ -9,6 +9,9 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/authoring/edit_quiz_screen.h"
 #include "app/authoring/question_count_dialog.h"
@@ -21,6 +24,7 @@
 #include "domain/config/app_config.h"
 #include "domain/config/data_folders.h"
 #include "domain/content/quiz_list_manager.h"
+#include "domain/content/quiz_manager.h"
 #include "domain/support/file_reader.h"
 #include "tests/app/authoring/authoring_test_support.h"
 #include "tests/app/support/screen_fixture.h"
@@ -212,6 +216,29 @@ TEST_F(EditQuizTest, FailedDeletionIsToldOnlyWhileThePageIsShown) {
             EXPECT_EQ(router.location(), "/edit-quiz/" + std::to_string(doomed.id));
         }
         BottomMessageQueue::hideCurrent(&host);
+    }
+}
+
+TEST_F(EditQuizTest, ConfirmedDeletionIsDroppedWhenThePageIsCoveredOrClosedBeforeItRuns) {
+    const auto quizList = AppRouter::quizListManager();
+    const std::vector<std::pair<const char*, std::function<void()>>> meanwhile{
+        {"covered by another page", [this] { router.push("/help", std::string("edit-quiz")); }},
+        {"closed", [this] { router.pop(); }},
+    };
+    for (const auto& [name, leave] : meanwhile) {
+        SCOPED_TRACE(name);
+        const QuizListItem kept = quizList->createNewQuiz(std::string("Kept ") + name);
+        router.go("/quiz-selection");
+        router.push("/edit-quiz/" + std::to_string(kept.id));
+        settle();
+        click(find<QWidget>("deleteQuizButton"));
+        click(openDialog<ConfirmDialog>("confirmDialog")->confirmButton());
+        leave();
+        settle();
+
+        EXPECT_EQ(listed(kept.id).id, kept.id) << "the quiz is still listed";
+        EXPECT_TRUE(
+            std::filesystem::exists(quizFile(QuizManager::fileStem(kept) + "-metadata.json")));
     }
 }
 

@@ -28,6 +28,7 @@
 #include "state/quiz_notifier.h"
 #include "tests/app/authoring/authoring_test_support.h"
 #include "tests/app/support/screen_fixture.h"
+#include "tests/support/failing_writes.h"
 
 namespace trainer {
 namespace {
@@ -170,6 +171,35 @@ TEST_F(QuizSelectionTest, LanguageAndThemeChangesRecountTheOwnQuestions) {
     AppTheme::apply(*qApp, AppTheme::lightTheme());
     settle();
     EXPECT_EQ(storedList().front().numberOfUserQuestions, 2);
+}
+
+TEST_F(QuizSelectionTest, AReloadThatFailsUnderAnotherPageSaysSoOnlyOnceTheListIsBackOnTop) {
+    storeList({listEntry(8, "Networking Essentials", 206, 0, true)});
+    router.go("/quiz-selection");
+    settle();
+    router.push("/settings");
+    settle();
+    // The recount finds an own question, and the changed count cannot be saved.
+    documents.folder().write(quizFile("NetworkingEssentials-en-questions.csv"),
+                             kStoredHeader + storedRow(10000, "author:user"));
+    const testing::FailingWrites full(
+        [](const std::filesystem::path& target) { return target.filename() == "quiz_list.json"; });
+
+    setLanguage("de");
+    EXPECT_EQ(bottomMessages().join("; ").toStdString(), "");
+    AppTheme::apply(*qApp, AppTheme::darkTheme());
+    settle();
+    EXPECT_EQ(bottomMessages().join("; ").toStdString(), "");
+    EXPECT_EQ(router.location(), "/settings");
+
+    router.pop();
+    settle();
+    ASSERT_EQ(bottomMessages().size(), 1);
+    EXPECT_TRUE(
+        bottomMessages().front().startsWith(localisation.tr("quizSelection.loadError", QString())))
+        << bottomMessages().front().toStdString();
+    AppTheme::apply(*qApp, AppTheme::lightTheme());
+    settle();
 }
 
 TEST_F(QuizSelectionTest, TapOpensTheDashboardUnlessTheQuizHasNoQuestion) {

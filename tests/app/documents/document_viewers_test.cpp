@@ -157,9 +157,10 @@ TEST_F(DocumentViewersTest, PathsOutsideTheAssetsFolderAreRefusedUnread) {
         EXPECT_FALSE(logs.contains("AssetLoader"));
 
         openList(path);
-        EXPECT_THAT(
-            errorText("listBody").toStdString(),
-            HasSubstr("(Exception: Failed to load or parse CSV file: Not an asset path: " + path));
+        EXPECT_THAT(errorText("listBody").toStdString(),
+                    HasSubstr("(Exception: Failed to load or parse CSV file: Exception: Not an "
+                              "asset path: " +
+                              path + ")"));
     }
 }
 
@@ -257,7 +258,8 @@ TEST_F(DocumentViewersTest, BrokenListShowsItsErrorAndStaysFailedForTheRun) {
     EXPECT_EQ(errorText("listBody"),
               "The list could not be loaded\n\nThe file assets/documents/bad-en.csv could not "
               "be read, or it lacks a headline or description column.\n\n(Exception: Failed to "
-              "load or parse CSV file: CSV must contain 'headline' and 'description' columns.)");
+              "load or parse CSV file: Exception: CSV must contain 'headline' and 'description' "
+              "columns.)");
     testing::expectErrorPieces(*find<LoadingStack>("listBody"), "The list could not be loaded",
                                "The file assets/documents/bad-en.csv",
                                "(Exception: Failed to load");

@@ -169,14 +169,44 @@ QColor glyphColour(const QIcon& icon) {
     return {};
 }
 
+// Qt hands a new application palette to the widgets in no fixed order. This hands it to the page
+// before any widget inside it, the order in which a page that paints from its controls' palette
+// at its own change paints the old colours.
+class PageHearsFirst : public QObject {
+public:
+    explicit PageHearsFirst(QWidget* page) : m_page(page) { qApp->installEventFilter(this); }
+    ~PageHearsFirst() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ApplicationPaletteChange || m_pageHasHeard) {
+            return false;
+        }
+        m_pageHasHeard = true;
+        if (watched != m_page) {
+            QEvent first(QEvent::ApplicationPaletteChange);
+            QCoreApplication::sendEvent(m_page, &first);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_page;
+    bool m_pageHasHeard = false;
+};
+
 TEST_F(HelpScreenTest, FeedbackIconFollowsTheThemeBothWays) {
     openHelp("dashboard");
     auto* button = find<QPushButton>("feedbackButton");
     for (const ThemeData* theme :
          {&AppTheme::darkTheme(), &AppTheme::lightTheme(), &AppTheme::darkTheme()}) {
-        AppTheme::apply(*qApp, *theme);
+        {
+            const PageHearsFirst order(currentPage());
+            AppTheme::apply(*qApp, *theme);
+        }
         settle();
-        EXPECT_EQ(glyphColour(button->icon()), button->palette().color(QPalette::ButtonText))
+        EXPECT_EQ(glyphColour(button->icon()).name().toStdString(),
+                  button->palette().color(QPalette::ButtonText).name().toStdString())
             << (theme->isDark ? "dark" : "light");
     }
     AppTheme::apply(*qApp, AppTheme::lightTheme());

@@ -104,14 +104,14 @@ TEST_F(TabularListLoadTest, EveryFailureIsWrappedWithItsCause) {
     m_folder.write("outside.csv", "headline,description\nx,y\n");
 
     EXPECT_EQ(failureOf("assets/missing.csv"),
-              "Failed to load or parse CSV file: Could not load CSV content");
+              "Failed to load or parse CSV file: Exception: Could not load CSV content");
     EXPECT_EQ(failureOf("assets/bad.csv"),
-              "Failed to load or parse CSV file: CSV must contain 'headline' and 'description' "
-              "columns.");
+              "Failed to load or parse CSV file: Exception: CSV must contain 'headline' and "
+              "'description' columns.");
     for (const std::string path : {"assets/../outside.csv", "/etc/hostname", "outside.csv"}) {
         SCOPED_TRACE(path);
         EXPECT_THAT(failureOf(path),
-                    HasSubstr("Failed to load or parse CSV file: Not an asset path"));
+                    HasSubstr("Failed to load or parse CSV file: Exception: Not an asset path"));
     }
     EXPECT_TRUE(m_logs.contains("csvListProvider: Error loading/parsing CSV: "));
 }
