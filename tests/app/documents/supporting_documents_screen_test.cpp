@@ -382,8 +382,8 @@ TEST_F(SupportingDocumentsTest, BonusQuestionsLeadToTheirPlaceholderAndBackTwice
 
 // The exercise is not there yet: the start page says so as its card does, in each language.
 TEST_F(SupportingDocumentsTest, BonusQuestionsStartPageSaysWhatItsCardSays) {
-    for (const QString language : {QString("en"), QString("de")}) {
-        SCOPED_TRACE(language.toStdString());
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
         setLanguage(language);
         openPage(testing::shippedQuiz());
         const QString cardText = card("bonusquestions")->detailText();
