@@ -369,7 +369,10 @@ void QuizScreen::refreshCountdown() {
 // A question that becomes current shows its answers in a new random order.
 void QuizScreen::showQuestion() {
     m_laidOutShows = m_run->questionShows();
+    // Out of the column at once: for one layout pass both sets would ask for their sum.
     for (AnswerCard* card : m_cards) {
+        m_cardColumn->removeWidget(card);
+        card->hide();
         card->deleteLater();
     }
     m_cards.clear();
