@@ -1,6 +1,7 @@
 // A whole training run as a screen reader makes it: from the start screen to the result dialog,
 // every control found by its role and accessible name and used through its accessible actions
-// alone. The test holds no widget: it reads the accessibility tree afresh for every step.
+// alone, and Escape typed into the window between them. The test holds no widget: it reads the
+// accessibility tree afresh for every step.
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -9,7 +10,6 @@
 #include <QTest>
 #include <functional>
 
-#include "app/widgets/confirm_dialog.h"
 #include "domain/achievements/achievement_manager.h"
 #include "tests/app/run/run_fixture.h"
 
@@ -130,8 +130,7 @@ TEST_F(AccessibleRunTest, EscapeAsksToLeaveAfterTheReaderPressedSubmitAndNext) {
     press(QAccessible::Button, named("Submit the answer"));
     press(QAccessible::Button, named("Next question"));
     ASSERT_EQ(router.location(), "/quiz/41");
-    QAccessibleInterface* focused =
-        QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(&host)->focusChild();
     ASSERT_NE(focused, nullptr) << "nothing holds the focus";
     EXPECT_EQ(focused->role(), QAccessible::CheckBox)
         << focused->text(QAccessible::Name).toStdString();
@@ -140,7 +139,8 @@ TEST_F(AccessibleRunTest, EscapeAsksToLeaveAfterTheReaderPressedSubmitAndNext) {
 
     QTest::keyClick(host.windowHandle(), Qt::Key_Escape);
     settle();
-    EXPECT_NE(openDialog<ConfirmDialog>("confirmDialog"), nullptr) << "Escape asks to leave";
+    EXPECT_NE(findShown(QAccessible::Dialog, named("Leave this run?")), nullptr)
+        << "Escape asks to leave";
 }
 
 }  // namespace
