@@ -1,6 +1,8 @@
 // The dashboard of a fresh install at the window's default size and at a small one: the last card
-// scrolls clear of the play button, and the rings' labels stand below the rings.
+// scrolls clear of the play button, nothing of the cards stands under it wherever the page is
+// scrolled, and the rings' labels stand below the rings.
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -30,6 +32,26 @@ class DashboardLayoutTest : public testing::ScreenFixture,
 protected:
     QRect placeOn(const QWidget* widget, const QWidget* page) const {
         return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
+    }
+    // The labels and controls of the cards that the button's rectangle meets where they are seen.
+    QStringList underThePlayButton() const {
+        QWidget* page = currentPage();
+        const QRect play = placeOn(find<FloatingActionButton>("playButton"), page);
+        QStringList covered;
+        for (const QWidget* part : find<QWidget>("dashboardCards")->findChildren<QWidget*>()) {
+            const bool labelOrControl = qobject_cast<const QLabel*>(part) != nullptr ||
+                                        qobject_cast<const QAbstractButton*>(part) != nullptr ||
+                                        part->focusPolicy() != Qt::NoFocus;
+            const QRect seen = part->visibleRegion().boundingRect();
+            if (!labelOrControl || !part->isVisible() || seen.isEmpty()) {
+                continue;
+            }
+            if (QRect(part->mapTo(page, seen.topLeft()), seen.size()).intersects(play)) {
+                const auto* label = qobject_cast<const QLabel*>(part);
+                covered << part->objectName() + (label ? " \"" + label->text() + "\"" : QString());
+            }
+        }
+        return covered;
     }
 };
 
@@ -65,6 +87,21 @@ TEST_P(DashboardLayoutTest, LastCardScrollsClearOfThePlayButtonAndRingLabelsSitB
     ASSERT_TRUE(find<FloatingActionButton>("playButton")->isVisible());
     EXPECT_FALSE(lastCard.intersects(play))
         << "card " << lastCard.top() << "-" << lastCard.bottom() << ", button from " << play.top();
+}
+
+TEST_P(DashboardLayoutTest, NoLabelOrControlOfTheCardsStandsUnderThePlayButtonWhereverScrolled) {
+    host.resize(GetParam().width, GetParam().height);
+    router.go("/quiz-dashboard", testing::shippedQuiz());
+    settle();
+    ASSERT_TRUE(find<FloatingActionButton>("playButton")->isVisible());
+    QScrollBar* bar = find<QScrollArea>("dashboardScroll")->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the cards scroll at this size";
+    for (const int position : {bar->minimum(), bar->maximum()}) {
+        bar->setValue(position);
+        settle();
+        EXPECT_EQ(underThePlayButton().join(", ").toStdString(), "")
+            << "scrolled to " << position << " of " << bar->maximum();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, DashboardLayoutTest,
