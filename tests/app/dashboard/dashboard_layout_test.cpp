@@ -2,7 +2,6 @@
 // scrolls clear of the play button, nothing of the cards stands under it wherever the page is
 // scrolled, and the rings' labels stand below the rings.
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -12,6 +11,7 @@
 #include "app/dashboard/dashboard_screen.h"
 #include "app/dashboard/progress_ring.h"
 #include "app/widgets/floating_action_button.h"
+#include "tests/app/support/covered_parts.h"
 #include "tests/app/support/screen_fixture.h"
 
 namespace trainer {
@@ -32,26 +32,6 @@ class DashboardLayoutTest : public testing::ScreenFixture,
 protected:
     QRect placeOn(const QWidget* widget, const QWidget* page) const {
         return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
-    }
-    // The labels and controls of the cards that the button's rectangle meets where they are seen.
-    QStringList underThePlayButton() const {
-        QWidget* page = currentPage();
-        const QRect play = placeOn(find<FloatingActionButton>("playButton"), page);
-        QStringList covered;
-        for (const QWidget* part : find<QWidget>("dashboardCards")->findChildren<QWidget*>()) {
-            const bool labelOrControl = qobject_cast<const QLabel*>(part) != nullptr ||
-                                        qobject_cast<const QAbstractButton*>(part) != nullptr ||
-                                        part->focusPolicy() != Qt::NoFocus;
-            const QRect seen = part->visibleRegion().boundingRect();
-            if (!labelOrControl || !part->isVisible() || seen.isEmpty()) {
-                continue;
-            }
-            if (QRect(part->mapTo(page, seen.topLeft()), seen.size()).intersects(play)) {
-                const auto* label = qobject_cast<const QLabel*>(part);
-                covered << part->objectName() + (label ? " \"" + label->text() + "\"" : QString());
-            }
-        }
-        return covered;
     }
 };
 
@@ -99,7 +79,10 @@ TEST_P(DashboardLayoutTest, NoLabelOrControlOfTheCardsStandsUnderThePlayButtonWh
     for (const int position : {bar->minimum(), bar->maximum()}) {
         bar->setValue(position);
         settle();
-        EXPECT_EQ(underThePlayButton().join(", ").toStdString(), "")
+        const QRect play = testing::onScreen(find<FloatingActionButton>("playButton"));
+        EXPECT_EQ(
+            testing::partsUnder(play, {find<QWidget>("dashboardCards")}).join(", ").toStdString(),
+            "")
             << "scrolled to " << position << " of " << bar->maximum();
     }
 }
