@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <ostream>
 
 #include "app/dashboard/achievement_card.h"
 #include "app/dashboard/dashboard_screen.h"
@@ -13,19 +12,12 @@
 #include "app/widgets/floating_action_button.h"
 #include "tests/app/support/covered_parts.h"
 #include "tests/app/support/screen_fixture.h"
+#include "tests/app/support/window_sizes.h"
 
 namespace trainer {
 namespace {
 
-struct WindowSize {
-    const char* name;
-    int width;
-    int height;
-};
-
-std::ostream& operator<<(std::ostream& out, const WindowSize& size) {
-    return out << size.name << " " << size.width << "x" << size.height;
-}
+using testing::WindowSize;
 
 class DashboardLayoutTest : public testing::ScreenFixture,
                             public ::testing::WithParamInterface<WindowSize> {
@@ -87,10 +79,8 @@ TEST_P(DashboardLayoutTest, NoLabelOrControlOfTheCardsStandsUnderThePlayButtonWh
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, DashboardLayoutTest,
-                         ::testing::Values(WindowSize{"default", 1000, 760},
-                                           WindowSize{"small", 800, 600}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WindowSizes, DashboardLayoutTest, testing::defaultAndSmallWindows(),
+                         testing::windowSizeName);
 
 }  // namespace
 }  // namespace trainer
