@@ -71,6 +71,8 @@ TEST_P(DashboardLayoutTest, NoLabelOrControlOfTheCardsStandsUnderThePlayButtonWh
     for (const int position : {bar->minimum(), bar->maximum()}) {
         bar->setValue(position);
         settle();
+        saveScreenshots(QString("dashboard-play-button-%1-size-%2")
+                            .arg(GetParam().name, position == 0 ? "top" : "end"));
         const QRect play = testing::onScreen(find<FloatingActionButton>("playButton"));
         EXPECT_EQ(
             testing::partsUnder(play, {find<QWidget>("dashboardCards")}).join(", ").toStdString(),
