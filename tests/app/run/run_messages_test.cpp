@@ -21,7 +21,7 @@ class RunMessagesTest : public testing::RunFixture,
 protected:
     RunMessagesTest() {
         host.resize(GetParam().width, GetParam().height);
-        // Questions of two lines, as most are, at the default size.
+        // Questions of two lines at the default size, as many shipped ones are.
         for (std::size_t index = 0; index < quiz.questions.size(); ++index) {
             quiz.questions.edit(index).text +=
                 " It is flown at the masthead from dawn to dusk in harbour, and it is "
@@ -31,8 +31,8 @@ protected:
     QString shot(const char* state) const {
         return QString(state) + "-" + GetParam().name + "-size";
     }
-    static std::vector<const QWidget*> openDialogs() {
-        std::vector<const QWidget*> dialogs;
+    static std::vector<QWidget*> openDialogs() {
+        std::vector<QWidget*> dialogs;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (qobject_cast<QDialog*>(window) && window->isVisible()) {
                 dialogs.push_back(window);
@@ -40,19 +40,21 @@ protected:
         }
         return dialogs;
     }
+    std::vector<const QWidget*> pageAndDialogs() const {
+        std::vector<const QWidget*> roots{currentPage()};
+        for (const QWidget* dialog : openDialogs()) {
+            roots.push_back(dialog);
+        }
+        return roots;
+    }
+    QRect messageOnScreen() { return testing::onScreen(BottomMessageQueue::of(&host)); }
     // What the message shown now stands over: on the page and in a dialog open over it.
     std::string underTheMessage() {
-        std::vector<const QWidget*> roots = openDialogs();
-        roots.push_back(currentPage());
-        return testing::partsUnder(testing::onScreen(BottomMessageQueue::of(&host)), roots)
-            .join(", ")
-            .toStdString();
+        return testing::partsUnder(messageOnScreen(), pageAndDialogs()).join(", ").toStdString();
     }
     // The way back to the dashboard where it is shown: on the page or in a dialog.
     const QPushButton* wayBack() const {
-        std::vector<const QWidget*> roots = openDialogs();
-        roots.push_back(currentPage());
-        for (const QWidget* root : roots) {
+        for (const QWidget* root : pageAndDialogs()) {
             for (const QPushButton* button : root->findChildren<QPushButton*>()) {
                 if (button->isVisible() && button->text() == "Back to the dashboard") {
                     return button;
@@ -90,15 +92,12 @@ TEST_P(RunMessagesTest, AFailedSaveAtTheEndStandsClearOfTheWayBack) {
     ASSERT_EQ(bottomMessages().size(), 1);
     const QPushButton* back = wayBack();
     ASSERT_NE(back, nullptr);
-    EXPECT_FALSE(
-        testing::onScreen(BottomMessageQueue::of(&host)).intersects(testing::onScreen(back)));
+    EXPECT_FALSE(messageOnScreen().intersects(testing::onScreen(back)));
     EXPECT_EQ(underTheMessage(), "");
-    const std::vector<const QWidget*> dialogs = openDialogs();
-    if (dialogs.empty()) {
+    if (const std::vector<QWidget*> dialogs = openDialogs(); dialogs.empty()) {
         saveScreenshots(shot("run-save-failed-message"));
     } else {
-        saveDialogScreenshots(const_cast<QWidget*>(dialogs.front()),
-                              shot("run-save-failed-message"));
+        saveDialogScreenshots(dialogs.front(), shot("run-save-failed-message"));
     }
 }
 
