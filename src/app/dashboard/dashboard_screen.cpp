@@ -130,8 +130,7 @@ QWidget* DashboardScreen::buildCards() {
     auto* cards = new QWidget;
     cards->setObjectName("dashboardCards");
     auto* column = new QVBoxLayout(cards);
-    column->setContentsMargins(kCardSpace, kCardSpace, kCardSpace,
-                               kCardSpace + FloatingActionButton::kSize);
+    column->setContentsMargins(kCardSpace, kCardSpace, kCardSpace, kCardSpace);
     column->setSpacing(kCardSpace);
     for (QWidget* card :
          std::initializer_list<QWidget*>{m_questionsCard, m_quickStatsCard, m_recentCard,
@@ -141,7 +140,12 @@ QWidget* DashboardScreen::buildCards() {
     column->addStretch();
     m_scroll = scrollingArea(cards);
     m_scroll->setObjectName("dashboardScroll");
-    return m_scroll;
+    // The cards scroll above the play button, never under it: it floats in a band of its own.
+    auto* holder = new QWidget;
+    auto* band = new QVBoxLayout(holder);
+    band->setContentsMargins(0, 0, 0, FloatingActionButton::kBandHeight);
+    band->addWidget(m_scroll);
+    return holder;
 }
 
 void DashboardScreen::buildMenu() {

@@ -1,10 +1,10 @@
 #include "app/run/quiz_screen.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -161,6 +161,11 @@ void QuizScreen::buildRun() {
     m_countdown->setObjectName("countdownTimer");
     m_countdown->setInterval(static_cast<int>(context().timings.clockTick.count()));
     connect(m_countdown, &QTimer::timeout, this, &QuizScreen::tick);
+
+    // Escape asks to leave, as the back arrow does, whatever holds the focus on the page or none.
+    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    leave->setContext(Qt::WindowShortcut);
+    connect(leave, &QShortcut::activated, this, &QuizScreen::askToLeave);
 }
 
 QWidget* QuizScreen::buildBottomBar() {
@@ -369,7 +374,11 @@ void QuizScreen::refreshCountdown() {
 // A question that becomes current shows its answers in a new random order.
 void QuizScreen::showQuestion() {
     m_laidOutShows = m_run->questionShows();
+    const bool answersHadFocus = std::ranges::any_of(m_cards, &QWidget::hasFocus);
+    // Out of the column at once: for one layout pass both sets would ask for their sum.
     for (AnswerCard* card : m_cards) {
+        m_cardColumn->removeWidget(card);
+        card->hide();
         card->deleteLater();
     }
     m_cards.clear();
@@ -388,7 +397,27 @@ void QuizScreen::showQuestion() {
     std::vector<QWidget*> readingOrder{m_drawerButton};
     readingOrder.insert(readingOrder.end(), m_cards.begin(), m_cards.end());
     chainTabOrder(readingOrder);
+    keepFocusOnPage(answersHadFocus);
     fitAnswers();
+}
+
+// The focus does not go with the answers it stood on: it stays in the answers, and the page takes
+// it when nothing on the page holds it.
+void QuizScreen::keepFocusOnPage(bool answersHadFocus) {
+    if (!isVisible()) {
+        return;
+    }
+    if (answersHadFocus && !m_cards.empty()) {
+        // The column would show the card only on its next pass; the focus needs it shown now.
+        m_cards.front()->show();
+        m_cards.front()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr ||
+        (focused->window() == window() && focused != this && !isAncestorOf(focused))) {
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void QuizScreen::fitAnswers() {
@@ -491,14 +520,6 @@ void QuizScreen::resizeEvent(QResizeEvent* event) {
         fitAnswers();
         refresh();
     }
-}
-
-void QuizScreen::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && m_run) {
-        askToLeave();
-        return;
-    }
-    Screen::keyPressEvent(event);
 }
 
 void QuizScreen::showResultDialog() {

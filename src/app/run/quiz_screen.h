@@ -57,8 +57,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Escape asks to leave, as the back arrow does.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildRefusal();
@@ -66,6 +64,7 @@ private:
     QWidget* buildBottomBar();
     void follow(RunStep step);
     void showQuestion();
+    void keepFocusOnPage(bool answersHadFocus);
     void fitAnswers();
     void refresh();
     void refreshBottomBar();

@@ -1,19 +1,29 @@
 #include "app/widgets/bottom_message.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
+
+#include "app/widgets/clear_place.h"
 
 namespace trainer {
 
 BottomMessageQueue::BottomMessageQueue(QWidget* window)
-    : QLabel(window), m_timer(new QTimer(this)) {
+    : QLabel(window), m_timer(new QTimer(this)), m_placeAgain(new QTimer(this)) {
     setObjectName("bottomMessage");
     setWordWrap(true);
     setAlignment(Qt::AlignCenter);
     hide();
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &BottomMessageQueue::showNext);
-    window->installEventFilter(this);
+    // Once the layouts have settled after a change under the message, and once for many changes.
+    m_placeAgain->setSingleShot(true);
+    m_placeAgain->setInterval(0);
+    connect(m_placeAgain, &QTimer::timeout, this, [this] {
+        if (isVisible()) {
+            place();
+        }
+    });
 }
 
 BottomMessageQueue* BottomMessageQueue::of(QWidget* window) {
@@ -52,6 +62,7 @@ void BottomMessageQueue::showNext() {
     if (m_waiting.isEmpty()) {
         m_currentShowTime = std::chrono::milliseconds(0);
         hide();
+        qApp->removeEventFilter(this);
         return;
     }
     const Message next = m_waiting.dequeue();
@@ -60,20 +71,33 @@ void BottomMessageQueue::showNext() {
     place();
     QLabel::show();
     raise();
+    // Whatever changes under the message while it is shown may move it: a new page, a dialog.
+    qApp->installEventFilter(this);
     m_timer->start(s_showTimeForTesting.value_or(next.duration));
 }
 
+// At the bottom of the window, unless a control or a text stands there: then where none does.
 void BottomMessageQueue::place() {
     QWidget* window = parentWidget();
     const int width = qMin(window->width() - 32, 560);
     setFixedWidth(width);
     adjustSize();
-    move((window->width() - width) / 2, window->height() - height() - 24);
+    const int usualTop = window->height() - height() - 24;
+    move((window->width() - width) / 2, clearTop(*window, *this, size(), usualTop));
 }
 
 bool BottomMessageQueue::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && isVisible()) {
-        place();
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (watched != this && watched->isWidgetType()) {
+                m_placeAgain->start();
+            }
+            break;
+        default:
+            break;
     }
     return QLabel::eventFilter(watched, event);
 }

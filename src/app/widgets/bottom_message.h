@@ -1,7 +1,8 @@
 #pragma once
 
 // Short messages at the bottom of the window, one at a time, queued in order, each shown for
-// its own time.
+// its own time. A message stands clear of the controls and texts of the page it is shown over, and
+// of a dialog open over it, and moves when they change under it.
 
 #include <QLabel>
 #include <QQueue>
@@ -53,6 +54,7 @@ private:
 
     QQueue<Message> m_waiting;
     QTimer* m_timer;
+    QTimer* m_placeAgain;
     std::chrono::milliseconds m_currentShowTime{0};
 };
 

@@ -13,6 +13,8 @@ class FloatingActionButton : public IconButton {
 public:
     static constexpr int kSize = 56;
     static constexpr int kMargin = 16;
+    // The height of the band at the bottom of a page that holds the button and nothing else.
+    static constexpr int kBandHeight = kSize + 2 * kMargin;
 
     FloatingActionButton(Icon icon, QWidget* page);
 

@@ -46,6 +46,16 @@ void OverlayPanel::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+// Escape is the panel's while it has the focus, before any shortcut of the page behind it.
+bool OverlayPanel::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void OverlayPanel::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();

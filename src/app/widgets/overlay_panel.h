@@ -24,6 +24,7 @@ protected:
     // Places the panel over the page, shows it on top and takes the focus.
     void showPanel();
 
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

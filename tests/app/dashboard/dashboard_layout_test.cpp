@@ -1,29 +1,23 @@
 // The dashboard of a fresh install at the window's default size and at a small one: the last card
-// scrolls clear of the play button, and the rings' labels stand below the rings.
+// scrolls clear of the play button, nothing of the cards stands under it wherever the page is
+// scrolled, and the rings' labels stand below the rings.
 
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <ostream>
 
 #include "app/dashboard/achievement_card.h"
 #include "app/dashboard/dashboard_screen.h"
 #include "app/dashboard/progress_ring.h"
 #include "app/widgets/floating_action_button.h"
+#include "tests/app/support/covered_parts.h"
 #include "tests/app/support/screen_fixture.h"
+#include "tests/app/support/window_sizes.h"
 
 namespace trainer {
 namespace {
 
-struct WindowSize {
-    const char* name;
-    int width;
-    int height;
-};
-
-std::ostream& operator<<(std::ostream& out, const WindowSize& size) {
-    return out << size.name << " " << size.width << "x" << size.height;
-}
+using testing::WindowSize;
 
 class DashboardLayoutTest : public testing::ScreenFixture,
                             public ::testing::WithParamInterface<WindowSize> {
@@ -67,10 +61,28 @@ TEST_P(DashboardLayoutTest, LastCardScrollsClearOfThePlayButtonAndRingLabelsSitB
         << "card " << lastCard.top() << "-" << lastCard.bottom() << ", button from " << play.top();
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, DashboardLayoutTest,
-                         ::testing::Values(WindowSize{"default", 1000, 760},
-                                           WindowSize{"small", 800, 600}),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST_P(DashboardLayoutTest, NoLabelOrControlOfTheCardsStandsUnderThePlayButtonWhereverScrolled) {
+    host.resize(GetParam().width, GetParam().height);
+    router.go("/quiz-dashboard", testing::shippedQuiz());
+    settle();
+    ASSERT_TRUE(find<FloatingActionButton>("playButton")->isVisible());
+    QScrollBar* bar = find<QScrollArea>("dashboardScroll")->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the cards scroll at this size";
+    for (const int position : {bar->minimum(), bar->maximum()}) {
+        bar->setValue(position);
+        settle();
+        saveScreenshots(QString("dashboard-play-button-%1-size-%2")
+                            .arg(GetParam().name, position == 0 ? "top" : "end"));
+        const QRect play = testing::onScreen(find<FloatingActionButton>("playButton"));
+        EXPECT_EQ(
+            testing::partsUnder(play, {find<QWidget>("dashboardCards")}).join(", ").toStdString(),
+            "")
+            << "scrolled to " << position << " of " << bar->maximum();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, DashboardLayoutTest, testing::defaultAndSmallWindows(),
+                         testing::windowSizeName);
 
 }  // namespace
 }  // namespace trainer

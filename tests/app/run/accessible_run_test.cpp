@@ -1,6 +1,7 @@
 // A whole training run as a screen reader makes it: from the start screen to the result dialog,
 // every control found by its role and accessible name and used through its accessible actions
-// alone. The test holds no widget: it reads the accessibility tree afresh for every step.
+// alone, and Escape typed into the window between them. The test holds no widget: it reads the
+// accessibility tree afresh for every step.
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -73,22 +74,26 @@ protected:
         act(role, name, QAccessibleActionInterface::pressAction());
     }
 
+    // Starts a run of five from the start screen through its accessible actions.
+    void startThroughTheReader() {
+        provideStatistics(quiz);
+        AchievementManager(quiz.id, documents.resultsPath(), *clock)
+            .unlockAchievement(AchievementType::firstQuizStarted);
+        router.go("/start-quiz", quiz);
+        settle();
+        QAccessibleInterface* count = findShown(QAccessible::Slider, startingWith(""));
+        ASSERT_NE(count, nullptr);
+        ASSERT_NE(count->valueInterface(), nullptr);
+        count->valueInterface()->setCurrentValue(5);
+        settle();
+        press(QAccessible::Button, startingWith("Start training"));
+    }
+
     Quiz quiz = testing::codeQuiz({6});
 };
 
 TEST_F(AccessibleRunTest, ATrainingRunIsDoneThroughTheAccessibilityTreeAlone) {
-    provideStatistics(quiz);
-    AchievementManager(quiz.id, documents.resultsPath(), *clock)
-        .unlockAchievement(AchievementType::firstQuizStarted);
-    router.go("/start-quiz", quiz);
-    settle();
-
-    QAccessibleInterface* count = findShown(QAccessible::Slider, startingWith(""));
-    ASSERT_NE(count, nullptr);
-    ASSERT_NE(count->valueInterface(), nullptr);
-    count->valueInterface()->setCurrentValue(5);
-    settle();
-    press(QAccessible::Button, startingWith("Start training"));
+    startThroughTheReader();
 
     int answered = 0;
     while (findShown(QAccessible::Dialog, named("Results")) == nullptr && answered < 10) {
@@ -113,6 +118,29 @@ TEST_F(AccessibleRunTest, ATrainingRunIsDoneThroughTheAccessibilityTreeAlone) {
     press(QAccessible::Button, named("View the results"));
     EXPECT_EQ(findShown(QAccessible::Dialog, named("Results")), nullptr);
     EXPECT_EQ(router.location(), "/quiz-result");
+}
+
+// A reader's presses move no focus: the answer it stood on goes with its question, and the focus
+// stays in the answers. Escape, sent where the window sends keys, still asks to leave.
+TEST_F(AccessibleRunTest, EscapeAsksToLeaveAfterTheReaderPressedSubmitAndNext) {
+    startThroughTheReader();
+    act(QAccessible::CheckBox, endingWith(" choice 1"),
+        QAccessibleActionInterface::setFocusAction());
+    act(QAccessible::CheckBox, endingWith(" choice 1"), QAccessibleActionInterface::toggleAction());
+    press(QAccessible::Button, named("Submit the answer"));
+    press(QAccessible::Button, named("Next question"));
+    ASSERT_EQ(router.location(), "/quiz/41");
+    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(&host)->focusChild();
+    ASSERT_NE(focused, nullptr) << "nothing holds the focus";
+    EXPECT_EQ(focused->role(), QAccessible::CheckBox)
+        << focused->text(QAccessible::Name).toStdString();
+    EXPECT_TRUE(focused->text(QAccessible::Name).startsWith("Signal 10"))
+        << "an answer of the next question";
+
+    QTest::keyClick(host.windowHandle(), Qt::Key_Escape);
+    settle();
+    EXPECT_NE(findShown(QAccessible::Dialog, named("Leave this run?")), nullptr)
+        << "Escape asks to leave";
 }
 
 }  // namespace

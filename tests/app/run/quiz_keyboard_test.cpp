@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QTest>
 
 #include "app/run/answer_card.h"
@@ -32,7 +33,11 @@ protected:
         const QuizRun& run = *quizScreen()->run();
         return run.selection(run.currentQuestion().id);
     }
+    // A key is typed into the active window: once a dialog closed, the desktop gives that back to
+    // the page, which the offscreen platform leaves to the test.
     static void press(QWidget* widget, Qt::Key key) {
+        widget->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(widget->window()));
         widget->setFocus();
         QTest::keyClick(widget, key);
     }
@@ -140,6 +145,32 @@ TEST_F(QuizKeyboardTest, EscapeAsksToLeaveAndEnterThenKeepsTheRun) {
     settle();
     EXPECT_EQ(openDialog<ConfirmDialog>("confirmDialog"), nullptr);
     EXPECT_EQ(router.location(), "/quiz/41") << "Escape in the dialog keeps the run too";
+}
+
+// Escape belongs to the page: it asks to leave with nothing focused at all, and the drawer, which
+// uses Escape to close, keeps it while it is open.
+TEST_F(QuizKeyboardTest, EscapeAsksToLeaveWhateverHoldsTheFocusButClosesAnOpenDrawerFirst) {
+    if (QWidget* focused = QApplication::focusWidget()) {
+        focused->clearFocus();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(host.windowHandle(), Qt::Key_Escape);
+    auto* dialog = openDialog<ConfirmDialog>("confirmDialog");
+    ASSERT_NE(dialog, nullptr) << "Escape with no focus asks to leave";
+    pressIn(dialog, Qt::Key_Escape);
+    settle();
+    ASSERT_EQ(openDialog<ConfirmDialog>("confirmDialog"), nullptr);
+
+    click(card(1));
+    click(button("submitButton"));
+    settle();
+    press(button("drawerButton"), Qt::Key_Return);
+    auto* drawer = find<QuizNavigationDrawer>("quizNavigationDrawer");
+    ASSERT_TRUE(drawer->isOpen());
+    QTest::keyClick(host.windowHandle(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(drawer->isOpen());
+    EXPECT_EQ(openDialog<ConfirmDialog>("confirmDialog"), nullptr) << "only the drawer closed";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // How a run looks at the window's default size in both themes: the header's mark of a new
-// question, a question before and after its answer, and the result dialog with the screens' type
-// sizes and buttons.
+// question, a question before and after its answer, the window keeping that size from question
+// to question, and the result dialog with the screens' type sizes and buttons.
 
 #include <QLabel>
 #include <QPushButton>
@@ -52,6 +52,22 @@ TEST_F(RunLookTest, NewQuestionMarkStandsOutFromTheHeaderInBothThemes) {
     EXPECT_EQ(readableOn(statusColors::fresh, AppTheme::lightTheme().headerBackground),
               statusColors::fresh)
         << "the light header keeps the colour of a new question";
+}
+
+TEST_F(RunLookTest, TheWindowKeepsItsSizeFromTheFirstQuestionToTheResultDialog) {
+    openRun(quiz, {101, 102, 103}, testing::trainingParameters(StopCondition::ALL_ANSWERED, true));
+    const auto expectDefaultSize = [this] {
+        EXPECT_EQ(host.width(), kDefaultWidth);
+        EXPECT_EQ(host.height(), kDefaultHeight);
+    };
+    expectDefaultSize();
+    for (int question = 1; question <= 3; ++question) {
+        SCOPED_TRACE(question);
+        answer(true);
+        expectDefaultSize();
+    }
+    ASSERT_NE(resultDialog(), nullptr);
+    expectDefaultSize();
 }
 
 TEST_F(RunLookTest, ResultDialogUsesTheScreensTypeAndButtonsAndReadsInBothThemes) {

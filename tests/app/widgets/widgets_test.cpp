@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <functional>
 #include <ostream>
 
@@ -24,6 +25,7 @@
 #include "app/widgets/primary_button.h"
 #include "app/widgets/progress_spinner.h"
 #include "app/widgets/push_button.h"
+#include "tests/app/support/covered_parts.h"
 
 namespace trainer {
 namespace {
@@ -224,6 +226,71 @@ TEST(BottomMessage, ShowTimeSetForTestingHoldsEveryMessageUntilHidden) {
     BottomMessageQueue::show(&window, "own time", std::chrono::milliseconds(1));
     EXPECT_TRUE(QTest::qWaitFor([&] { return queue->currentText().isEmpty(); }, 1000));
     EXPECT_EQ(queue->currentShowTime(), std::chrono::milliseconds(0)) << "nothing shown";
+}
+
+// A window whose page holds a text, in its middle unless it fills it, above a button at the
+// bottom, and shows a message.
+class MessageOverAPage : public ::testing::Test {
+protected:
+    explicit MessageOverAPage(const QString& text = "Signals of the harbour") {
+        window.resize(600, 600);
+        (new QVBoxLayout(&window))->addWidget(page);
+        auto* column = new QVBoxLayout(page);
+        heading->setObjectName("heading");
+        heading->setText(text);
+        heading->setWordWrap(true);
+        heading->setAlignment(Qt::AlignCenter);
+        goOn->setObjectName("goOn");
+        column->addWidget(heading, 1);
+        column->addWidget(goOn, 0, Qt::AlignHCenter);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        BottomMessageQueue::show(&window, "Saved.", std::chrono::hours(1));
+        QApplication::processEvents();
+        message = BottomMessageQueue::of(&window);
+    }
+    // The labels and controls of the page under the message.
+    std::string under() const {
+        return testing::partsUnder(testing::onScreen(message), {page}).join(", ").toStdString();
+    }
+
+    QWidget window;
+    QWidget* page = new QWidget;
+    QLabel* heading = new QLabel;
+    QPushButton* goOn = new QPushButton("Go on");
+    const QWidget* message = nullptr;
+};
+
+// At the bottom a button stands: the message stands above it, as low as it can. A dialog opened
+// over the window would hide it there: it stands above the dialog, and goes back when that closes.
+TEST_F(MessageOverAPage, StandsAboveAControlAndClearOfADialogOverTheWindow) {
+    EXPECT_EQ(under(), "");
+    EXPECT_GT(message->y(), window.height() / 2) << "as low as it can stand";
+    const int aboveTheButton = message->y();
+
+    QDialog dialog(&window);
+    const int roomAbove = message->height() + 20;
+    dialog.resize(300, window.height() - 2 * roomAbove);
+    dialog.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::processEvents();
+    EXPECT_FALSE(testing::onScreen(message).intersects(dialog.frameGeometry()))
+        << "hidden behind the dialog";
+    EXPECT_EQ(under(), "");
+
+    dialog.close();
+    QApplication::processEvents();
+    EXPECT_EQ(message->y(), aboveTheButton);
+}
+
+class MessageOverAFullPage : public MessageOverAPage {
+protected:
+    MessageOverAFullPage() : MessageOverAPage(QString("A line of the notice.\n").repeated(60)) {}
+};
+
+// Text fills the page down to the button: the message stands over the text, never over the button.
+TEST_F(MessageOverAFullPage, StandsOverTextRatherThanOverAControl) {
+    EXPECT_EQ(under(), "heading \"" + heading->text().toStdString() + "\"");
 }
 
 }  // namespace
