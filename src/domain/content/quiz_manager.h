@@ -92,12 +92,15 @@ public:
     // aside, which stays as it is while the program runs.
     std::optional<std::size_t> userContentFingerprint(const QuizListItem& entry) const;
 
-    // Moves a quiz that the user created to another language in one step: its four files take
-    // the stem of the new language (the metadata's "language" with them) and its list entry the
-    // language; a failure part-way puts the files back. Returns the changed entry. Refused with
+    // Moves a quiz that the user created to another language: its four files are copied to the
+    // stem of the new language (the metadata's "language" with them), the list entry takes the
+    // language in one step, and then the old files go, so a stop at any point leaves the quiz
+    // whole under one stem. A failure while copying removes the copies; after a failed save of
+    // the list they stay, as the list may name them. Returns the changed entry. Refused with
     // std::invalid_argument, changing nothing, when no entry has the id, when the quiz has
     // shipped content (which exists in one language only), or when the new stem is used by
-    // another quiz of the list (ignoring case), by shipped content or by files already there.
+    // another quiz of the list (ignoring case), by shipped content or by files already there
+    // that are not exactly the copies (as a stopped move leaves them).
     QuizListItem changeLanguage(int quizId, const std::string& language) const;
     // The copy of the quiz that the settings editor changes (userContentOf).
     static Quiz getUserContent(const Quiz& quiz);

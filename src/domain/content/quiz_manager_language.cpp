@@ -1,9 +1,14 @@
 // QuizManager: moving a quiz that the user created to another language.
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "domain/content/quiz_content_files.h"
 #include "domain/content/quiz_content_log.h"
@@ -11,46 +16,92 @@
 #include "domain/content/quiz_manager.h"
 #include "domain/content/shipped_quiz_cache.h"
 #include "domain/support/ascii_text.h"
-#include "domain/support/file_error.h"
+#include "domain/support/atomic_writer.h"
+#include "domain/support/file_reader.h"
 #include "domain/support/json_file.h"
 
 namespace trainer {
 namespace {
 
-bool fileExists(const std::filesystem::path& file) {
-    std::error_code ignored;
-    return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
-}
+using ContentFiles = std::array<std::filesystem::path, 4>;
 
-void renameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::error_code error;
-    std::filesystem::rename(from, to, error);
-    if (error) {
-        throw FileError("rename " + from.string() + " to", to, error.message());
-    }
-}
-
-// The files moved so far, put back when a later step fails.
-class FileMoves {
-public:
-    void move(const std::filesystem::path& from, const std::filesystem::path& to) {
-        renameFile(from, to);
-        m_moved.emplace_back(from, to);
-    }
-    void undo() noexcept {
-        for (auto it = m_moved.rbegin(); it != m_moved.rend(); ++it) {
-            std::error_code ignored;
-            std::filesystem::rename(it->second, it->first, ignored);
-        }
-        m_moved.clear();
-    }
-
-private:
-    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> m_moved;
+// A file of the quiz as the move writes it under the new stem.
+struct FileCopy {
+    std::filesystem::path target;
+    std::string text;
 };
+
+// The copies of the files that the old stem holds, the metadata naming the new language.
+std::vector<FileCopy> copiesOf(const ContentFiles& sources, const ContentFiles& targets,
+                               const std::string& language) {
+    std::vector<FileCopy> copies;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (std::optional<std::string> text = readStoredText(sources[i])) {
+            copies.push_back({targets[i], std::move(*text)});
+        }
+    }
+    // The stored metadata names the language too, and the quiz is built with it.
+    if (std::optional<Json> metadata = readJsonFile(sources[3])) {
+        (*metadata)["language"] = language;
+        copies.push_back({targets[3], metadata->dump()});
+    }
+    return copies;
+}
+
+std::filesystem::file_type typeOf(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(file, ignored).type();
+}
+
+// Whether the target holds the copy already, as a move of the quiz that stopped before the list
+// named the new stem leaves it: writing the copy over it again loses nothing.
+bool holdsCopy(const FileCopy& copy) {
+    if (typeOf(copy.target) != std::filesystem::file_type::regular) {
+        return false;
+    }
+    try {
+        return readFileBytes(copy.target) == copy.text;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Anything at the targets other than the copies themselves may be someone's: it is not written
+// over.
+void refuseFilesAtTargets(const ContentFiles& targets, const std::vector<FileCopy>& copies,
+                          const std::string& stem) {
+    for (const std::filesystem::path& target : targets) {
+        if (typeOf(target) == std::filesystem::file_type::not_found) {
+            continue;
+        }
+        const auto copy = std::find_if(copies.begin(), copies.end(),
+                                       [&](const FileCopy& each) { return each.target == target; });
+        if (copy == copies.end() || !holdsCopy(*copy)) {
+            throw std::invalid_argument("The files of the quiz \"" + stem + "\" already exist");
+        }
+    }
+}
+
+// Writes every copy; a failure removes the copies written so far and passes on.
+void writeCopies(const std::vector<FileCopy>& copies) {
+    std::size_t written = 0;
+    try {
+        for (; written < copies.size(); ++written) {
+            writeFileAtomically(copies[written].target, copies[written].text);
+        }
+    } catch (const std::exception&) {
+        for (std::size_t i = 0; i < written; ++i) {
+            std::error_code ignored;
+            std::filesystem::remove(copies[i].target, ignored);
+        }
+        throw;
+    }
+}
 
 }  // namespace
 
+// The list switches the quiz from the old stem to the new one in one step: until then the old
+// files are whole and the copies unused, after it the copies are whole and the old files unread.
 QuizListItem QuizManager::changeLanguage(int quizId, const std::string& language) const {
     const auto lock = lockQuizData();
     std::vector<QuizListItem> list = m_quizList.loadQuizList();
@@ -69,44 +120,27 @@ QuizListItem QuizManager::changeLanguage(int quizId, const std::string& language
     const std::string from = fileStem(*found);
     const std::string to = fileStem(found->quizname, language);
     refuseTakenStem(list, *found, to);
-    const auto sources = contentFiles(m_baseDir, from);
-    const auto targets = contentFiles(m_baseDir, to);
-    if (std::any_of(targets.begin(), targets.end(), fileExists)) {
-        throw std::invalid_argument("The files of the quiz \"" + to + "\" already exist");
-    }
-
-    const std::filesystem::path& oldMetadata = sources[3];
-    const std::filesystem::path& newMetadata = targets[3];
-    FileMoves moves;
-    bool wroteMetadata = false;
+    const ContentFiles sources = contentFiles(m_baseDir, from);
+    const ContentFiles targets = contentFiles(m_baseDir, to);
     try {
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (fileExists(sources[i])) {
-                moves.move(sources[i], targets[i]);
-            }
-        }
-        // The stored metadata names the language too, and the quiz is built with it.
-        if (std::optional<Json> stored = readJsonFile(oldMetadata)) {
-            (*stored)["language"] = language;
-            writeJsonFile(newMetadata, *stored);
-            wroteMetadata = true;
-        }
+        const std::vector<FileCopy> copies = copiesOf(sources, targets, language);
+        refuseFilesAtTargets(targets, copies, to);
+        writeCopies(copies);
         found->language = language;
+        // A failed save may still have put the list in place, so the copies stay either way.
         m_quizList.saveQuizList(list);
     } catch (const std::exception& error) {
-        moves.undo();
-        if (wroteMetadata) {
-            std::error_code ignored;
-            std::filesystem::remove(newMetadata, ignored);
-        }
         logQuizContent("Error moving quiz " + from + " to " + to, error.what());
         throw;
     }
-    // From here on the list names the new stem, so the old metadata is never read again.
+    // The metadata goes first: a stem without it is no quiz to any reader, so a stop part-way
+    // leaves files that nothing reads.
     try {
-        removeFileIfPresent(oldMetadata);
+        for (auto file = sources.rbegin(); file != sources.rend(); ++file) {
+            removeFileIfPresent(*file);
+        }
     } catch (const std::exception& error) {
-        logQuizContent("Left the old metadata of quiz " + from + " behind", error.what());
+        logQuizContent("Left old files of quiz " + from + " behind", error.what());
     }
     logQuizContent("Moved quiz " + from + " to " + to);
     return *found;

@@ -157,6 +157,11 @@ TEST_F(QuizSettingsTest, LanguageChangesThatWouldLoseOrMixContentAreRefused) {
     m_manager.changeLanguage(other.id, "de");
     const QuizListItem third = m_list.createNewQuiz("Third");
     m_folder.write(quizFolder() / "Third-de-questions.csv", "someone's file");
+    // The bytes of the quiz's own file, but through a link: no copy that a move wrote.
+    const QuizListItem fourth = m_list.createNewQuiz("Fourth");
+    const std::filesystem::path elsewhere = m_folder.write(
+        "elsewhere/questions.csv", m_folder.read(quizFolder() / "Fourth-en-questions.csv"));
+    std::filesystem::create_symlink(elsewhere, quizFolder() / "Fourth-de-questions.csv");
     // A user quiz whose name gives the stem of the shipped quiz in another language.
     m_folder.write("bundle/data/quizzes/quiz_data/OwnQuiz-de-metadata.json", "{}");
     struct Case {
@@ -168,6 +173,7 @@ TEST_F(QuizSettingsTest, LanguageChangesThatWouldLoseOrMixContentAreRefused) {
         {8, "de", "is shipped in one language only"},
         {own.id, "de", "Shipped content uses the file name OwnQuiz-de"},
         {third.id, "de", "The files of the quiz \"Third-de\" already exist"},
+        {fourth.id, "de", "The files of the quiz \"Fourth-de\" already exist"},
         {99, "de", "Quiz not found"},
         {own.id, "d/e", "OwnQuiz-d/e"},
     };

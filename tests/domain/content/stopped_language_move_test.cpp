@@ -1,0 +1,236 @@
+// A quiz that the user created, moved to another language and stopped at each file of the move, as
+// a kill stops it or a failing save of the list: the next start finds the quiz whole under one
+// language, every question with its category and explanation, never some files under the old
+// stem and the rest under the new one; and the move, made again, ends whole.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "domain/content/quiz_list_manager.h"
+#include "domain/content/quiz_manager.h"
+#include "domain/support/atomic_writer.h"
+#include "domain/support/file_error.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/quiz_test_files.h"
+#include "tests/support/temporary_folder.h"
+
+namespace trainer {
+namespace {
+
+// What a kill leaves: nothing after it runs, no failure handling either. It is no std::exception,
+// so no error path of the program catches it.
+struct Killed {};
+
+// How the write of one file ends the move.
+enum class Ending {
+    Killed,               // right after the file landed
+    FailedBeforeLanding,  // as a full disk fails it
+    FailedAfterLanding,   // as a failed sync of its folder, after the rename
+};
+
+// The stem that the quiz moves to.
+const std::string kNewStem = "OwnQuiz-de";
+
+// Writes as usual, up to the move's write of `file`, which ends as told. The move's own writes
+// begin with its first file under the new stem: the list's writes before that are the load's.
+class MoveEndingAt {
+public:
+    MoveEndingAt(std::filesystem::path file, Ending ending)
+        : m_previous(setFileWriter(
+              [file = std::move(file), ending, moving = std::make_shared<bool>(false)](
+                  const std::filesystem::path& target, std::string_view content) {
+                  *moving = *moving || target.filename().string().starts_with(kNewStem + "-");
+                  const bool ends = *moving && target == file;
+                  if (ends && ending == Ending::FailedBeforeLanding) {
+                      throw FileError("write", target, std::strerror(ENOSPC));
+                  }
+                  writeFileToDisk(target, content);
+                  if (ends && ending == Ending::Killed) {
+                      throw Killed{};
+                  }
+                  if (ends) {
+                      throw FileError("sync the folder of", target, std::strerror(EIO));
+                  }
+              })) {}
+    ~MoveEndingAt() { setFileWriter(std::move(m_previous)); }
+    MoveEndingAt(const MoveEndingAt&) = delete;
+    MoveEndingAt& operator=(const MoveEndingAt&) = delete;
+
+private:
+    FileWriter m_previous;
+};
+
+// What a question shows: its text, its category's name and its explanation's text.
+std::vector<std::string> shownQuestions(const Quiz& quiz) {
+    std::vector<std::string> shown;
+    for (const Question& question : quiz.questions) {
+        const auto category =
+            std::ranges::find(quiz.categories, question.questionCategoryId, &QuestionCategory::id);
+        const auto explanation =
+            std::ranges::find(quiz.explanations, question.explanationId, &Explanation::id);
+        shown.push_back(
+            question.text + " | " +
+            (category == quiz.categories.end() ? "no category" : category->name) + " | " +
+            (explanation == quiz.explanations.end() ? "no explanation" : explanation->text));
+    }
+    return shown;
+}
+
+const std::vector<std::string> kOwnQuestions{
+    "Which layer routes packets? | Own topic | Routing is the work of layer 3.",
+    "Which layer switches frames? | Own topic | Switching is the work of layer 2."};
+
+class LanguageMoveTest : public ::testing::Test {
+protected:
+    LanguageMoveTest() {
+        QuizManager::clearCacheForTesting();
+        const testing::QuizFiles files = testing::shippedFiles();
+        const std::string folder = "bundle/data/quizzes/quiz_data/" + testing::kTestStem;
+        m_folder.write(folder + "-metadata.json", files.metadata);
+        m_folder.write(folder + "-categories.csv", files.categories);
+        m_folder.write(folder + "-explanations.csv", files.explanations);
+        m_folder.write(folder + "-questions.csv", files.questions);
+        m_folder.write("bundle/data/quizzes/quiz_list.json",
+                       R"([{"id": 8, "quizname": "Net Basics", "language": "en"}])");
+        m_quizId = quizList().createNewQuiz("Own Quiz").id;
+        writeOwnQuestions();
+    }
+    ~LanguageMoveTest() override { QuizManager::clearCacheForTesting(); }
+
+    QuizListManager quizList() const {
+        return QuizListManager(AssetFolder(m_folder.path() / "bundle"),
+                               m_folder.path() / "documents", m_clock);
+    }
+    // A manager as a new start makes one, with nothing cached.
+    QuizManager quizManager() const {
+        QuizManager::clearCacheForTesting();
+        return QuizManager(AssetFolder(m_folder.path() / "bundle"), m_folder.path() / "documents",
+                           testing::kTestKey, m_clock);
+    }
+    std::filesystem::path quizFolder() const { return m_folder.path() / "documents/data/quizzes"; }
+
+    // The quiz as the next start lists and builds it.
+    struct Found {
+        std::string listedLanguage;
+        std::string builtLanguage;
+        std::vector<std::string> questions;
+    };
+    Found freshLoad() const {
+        for (const QuizListItem& item : quizList().loadQuizList()) {
+            if (item.id == m_quizId) {
+                const Quiz quiz = quizManager().build(item).quiz;
+                return {item.language, quiz.language, shownQuestions(quiz)};
+            }
+        }
+        return {"not listed", "", {}};
+    }
+    void expectWholeIn(const std::string& language, const std::string& when) const {
+        const Found found = freshLoad();
+        EXPECT_EQ(found.listedLanguage, language) << when;
+        EXPECT_EQ(found.builtLanguage, language) << when;
+        EXPECT_EQ(found.questions, kOwnQuestions) << when;
+    }
+    std::set<std::string> stemsInFolder() const {
+        std::set<std::string> stems;
+        for (const auto& file : std::filesystem::directory_iterator(quizFolder())) {
+            const std::string name = file.path().filename().string();
+            for (const std::string& stem : {std::string("OwnQuiz-en"), kNewStem}) {
+                if (name.starts_with(stem + "-")) {
+                    stems.insert(stem);
+                }
+            }
+        }
+        return stems;
+    }
+
+    testing::TemporaryFolder m_folder;
+    testing::LogCapture m_logs;
+    std::shared_ptr<const WallClock> m_clock =
+        std::make_shared<SettableWallClock>(makeLocalDateTime(2026, 3, 7, 9, 30));
+    int m_quizId = 0;
+
+private:
+    // Two questions of the user's own, in a category and with explanations of the user's own.
+    void writeOwnQuestions() const {
+        const QuizManager manager = quizManager();
+        LoadedQuiz loaded = manager.build(quizList().loadQuizList().back());
+        loaded.quiz.categories.push_back({.id = 10000, .name = "Own topic"});
+        loaded.quiz.explanations.push_back(
+            {.id = 10000, .name = "Routing", .text = "Routing is the work of layer 3."});
+        loaded.quiz.explanations.push_back(
+            {.id = 10001, .name = "Switching", .text = "Switching is the work of layer 2."});
+        const auto question = [](int id, const std::string& text, int explanationId) {
+            return Question{.id = id,
+                            .questionCategoryId = 10000,
+                            .text = text,
+                            .parameters = "author:user",
+                            .explanationId = explanationId,
+                            .answers = {{1, true, "Layer 3", 0}, {2, false, "Layer 2", 0}}};
+        };
+        loaded.quiz.questions.push_back(question(10000, "Which layer routes packets?", 10000));
+        loaded.quiz.questions.push_back(question(10001, "Which layer switches frames?", 10001));
+        manager.saveQuiz(loaded);
+    }
+};
+
+// Where the move stops: at the write of `file` (below the quiz folder), ended as told.
+struct StopPoint {
+    const char* name;
+    const char* file;
+    Ending ending;
+    const char* language;  // the one the next start finds the quiz in
+};
+
+void PrintTo(const StopPoint& stop, std::ostream* out) {
+    *out << stop.name;
+}
+
+class StoppedLanguageMoveTest : public LanguageMoveTest,
+                                public ::testing::WithParamInterface<StopPoint> {};
+
+TEST_P(StoppedLanguageMoveTest, LeavesTheQuizWholeUnderOneLanguage) {
+    const StopPoint& stop = GetParam();
+    expectWholeIn("en", "before the move");
+    {
+        const MoveEndingAt stopped(quizFolder() / stop.file, stop.ending);
+        EXPECT_ANY_THROW(quizManager().changeLanguage(m_quizId, "de"));
+    }
+
+    expectWholeIn(stop.language, "after the stop");
+
+    EXPECT_EQ(quizManager().changeLanguage(m_quizId, "de").language, "de");
+    expectWholeIn("de", "after the move made again");
+    EXPECT_EQ(quizManager().changeLanguage(m_quizId, "en").language, "en");
+    expectWholeIn("en", "after the move back");
+    EXPECT_EQ(stemsInFolder(), std::set<std::string>{"OwnQuiz-en"});
+}
+
+// A save of the list that fails may have put the new list in place or not (a failed sync of its
+// folder comes after the rename); both are stops of their own.
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoppedLanguageMoveTest,
+    ::testing::Values(
+        StopPoint{"KilledAfterTheCategoriesCopy", "OwnQuiz-de-categories.csv", Ending::Killed,
+                  "en"},
+        StopPoint{"KilledAfterTheExplanationsCopy", "OwnQuiz-de-explanations.csv", Ending::Killed,
+                  "en"},
+        StopPoint{"KilledAfterTheQuestionsCopy", "OwnQuiz-de-questions.csv", Ending::Killed, "en"},
+        StopPoint{"KilledAfterTheMetadataCopy", "OwnQuiz-de-metadata.json", Ending::Killed, "en"},
+        StopPoint{"KilledAfterTheListBackup", "quiz_list.json.bak", Ending::Killed, "en"},
+        StopPoint{"KilledAfterTheList", "quiz_list.json", Ending::Killed, "de"},
+        StopPoint{"ListSaveFailedBeforeItLanded", "quiz_list.json", Ending::FailedBeforeLanding,
+                  "en"},
+        StopPoint{"ListSaveFailedAfterItLanded", "quiz_list.json", Ending::FailedAfterLanding,
+                  "de"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace trainer
