@@ -30,13 +30,16 @@
 #include "domain/content/quiz_keys.h"
 #include "domain/content/quiz_list_manager.h"
 #include "domain/content/quiz_manager.h"
+#include "domain/support/atomic_writer.h"
 #include "domain/support/file_reader.h"
 #include "domain/training/quiz_statistic_manager.h"
 #include "state/quiz_notifier.h"
 #include "state/quiz_statistic_provider.h"
 #include "tests/app/authoring/authoring_test_support.h"
 #include "tests/app/support/screen_fixture.h"
+#include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/quiz_test_files.h"
 
 namespace trainer {
 namespace {
@@ -277,6 +280,49 @@ TEST_F(EditQuestionTest, ClosingTheDeleteDialogWithoutAnswerDeletesNothing) {
         EXPECT_THAT(testing::storedQuestions("NetworkingEssentials-en"), HasSubstr("DNS use"));
         EXPECT_TRUE(logs.contains("EditQuestionsScreen: Question deletion cancelled."));
     }
+}
+
+// A save or a deletion that fails says so where it was asked for; the quiz stays loaded, so the
+// list and the dashboard go on showing what is stored.
+TEST_F(EditQuestionTest, FailedSaveAndDeleteAreReportedThereAndTheDashboardStaysLoaded) {
+    const Quiz quiz = withOwn({ownQuestion(10000, m_quiz.categories.front().id)});
+    router.go("/quiz-dashboard", quiz);
+    settle();
+    click(find<QWidget>("editQuestionsButton"));
+    settle();
+    click(find<QWidget>("editQuestionButton"));
+    settle();
+    ASSERT_EQ(router.location(), "/edit-question");
+    find<QPlainTextEdit>("questionTextField")->setPlainText("Which port does DNS use today?");
+    {
+        const testing::FailingWrites full(testing::FailingWrites::all());
+        save();
+    }
+    EXPECT_EQ(bottomMessages(), QStringList{"Error saving question."});
+    EXPECT_EQ(router.location(), "/edit-question");
+    BottomMessageQueue::hideCurrent(&host);
+    router.pop();
+    settle();
+    ASSERT_EQ(router.location(), "/edit-questions");
+    ASSERT_EQ(testing::listedQuestions(currentPage()), QStringList{"Which port does DNS use?"});
+
+    // Damaged since the list read it: the deletion is refused, nothing is written over.
+    const auto categories =
+        quizDataFolder(AppConfig::instance().path()) / "NetworkingEssentials-en-categories.csv";
+    writeFileAtomically(categories, testing::kCategoryHeader + "\r\n10000,Mine,0,,no sort,,x");
+    click(find<QWidget>("deleteQuestionButton"));
+    click(openDialog<ConfirmDialog>("confirmDialog")->confirmButton());
+    settle();
+    EXPECT_EQ(bottomMessages(), QStringList{"The question could not be deleted."});
+    EXPECT_THAT(testing::storedQuestions("NetworkingEssentials-en"), HasSubstr("DNS use?"));
+    BottomMessageQueue::hideCurrent(&host);
+
+    router.pop();
+    settle();
+    ASSERT_EQ(router.location(), "/quiz-dashboard");
+    const auto* body = find<LoadingStack>("dashboardBody");
+    EXPECT_FALSE(body->showsError()) << body->errorText().toStdString();
+    EXPECT_TRUE(find<QWidget>("dashboardCards")->isVisible());
 }
 
 TEST_F(EditQuestionTest, FilterShowsTheQuestionsOfOneCategoryAndUnknownCategoriesAreNamedSo) {
