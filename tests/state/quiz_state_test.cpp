@@ -262,6 +262,8 @@ TEST_F(QuizStateTest, UnreadableUserContentMakesSaveAndDeleteRefuseAndTheQuizSta
     container.invalidate(quizProvider(m_key));
     executor.runAll();
     ASSERT_FALSE(quizState().value().userContentLoaded);
+    EXPECT_THAT(quizState().value().userContentError,
+                HasSubstr(userFile("-categories.csv").string() + ": "));
 
     EXPECT_FALSE(notifier().saveUserQuestion(ownQuestion(10001, "Would overwrite")));
     ASSERT_TRUE(quizState().hasData()) << quizState().errorMessage();

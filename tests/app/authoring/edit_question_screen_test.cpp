@@ -325,6 +325,56 @@ TEST_F(EditQuestionTest, FailedSaveAndDeleteAreReportedThereAndTheDashboardStays
     EXPECT_TRUE(find<QWidget>("dashboardCards")->isVisible());
 }
 
+// Stored questions that cannot be read are not none: the list says so, naming the file and why.
+struct UnreadableCase {
+    const char* name;
+    const char* file;    // of the quiz's own files, the one that does not read
+    bool folderInPlace;  // a folder where the file belongs; else the file holds a damaged row
+    const char* reason;
+
+    friend void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class UnreadableOwnQuestions : public EditQuestionTest,
+                               public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableOwnQuestions, ListNamesTheFileAndTheReasonInsteadOfClaimingNone) {
+    const UnreadableCase& c = GetParam();
+    const Quiz quiz = withOwn({ownQuestion(10000, m_quiz.categories.front().id)});
+    const auto file = quizDataFolder(AppConfig::instance().path()) / c.file;
+    if (c.folderInPlace) {
+        std::filesystem::remove(file);
+        std::filesystem::create_directories(file);
+    } else {
+        writeFileAtomically(file, testing::kCategoryHeader + "\r\n10000,Mine,0,,no sort,,x");
+    }
+
+    openList(dashboardKey(quiz));
+
+    const auto* line = find<QLabel>("unreadableQuestionsText");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_FALSE(find<QLabel>("noQuestionsText")->isVisible());
+    EXPECT_TRUE(testing::listedQuestions(currentPage()).isEmpty());
+    EXPECT_EQ(line->text().toStdString(),
+              "Your own questions could not be read and stay as they are. Could not read " +
+                  file.string() + ": " + c.reason);
+    testing::expectShownWhole(line, currentPage());
+    if (c.folderInPlace) {
+        saveScreenshots("own-questions-unreadable");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EditQuestionTest, UnreadableOwnQuestions,
+                         ::testing::Values(UnreadableCase{"FolderAtTheQuestionsFile",
+                                                          "NetworkingEssentials-en-questions.csv",
+                                                          true, "not a regular file"},
+                                           UnreadableCase{
+                                               "DamagedCategoriesFile",
+                                               "NetworkingEssentials-en-categories.csv", false,
+                                               "Not a whole number in column SORTINDEX: \"\""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EditQuestionTest, FilterShowsTheQuestionsOfOneCategoryAndUnknownCategoriesAreNamedSo) {
     const int first = m_quiz.categories[0].id;
     const int second = m_quiz.categories[1].id;
