@@ -61,6 +61,7 @@ Explanation explanationFor(const Quiz& quiz, int explanationId, const QString& p
     return {.id = 0, .text = placeholder.toStdString()};
 }
 
+// How the end of a run went: stored whole, stored but for its statistics, or not stored.
 enum class Completion { stored, storedWithoutStatistics, failed };
 
 // Completes the run and applies it to the statistics; a failure is logged.
