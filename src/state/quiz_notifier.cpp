@@ -75,7 +75,7 @@ bool QuizNotifier::saveUserQuestion(const Question& question, const ExplanationE
         return state().hasData();
     } catch (const std::exception& error) {
         log::debug({}, "QuizNotifier: Error during saveUserQuestion call", error.what());
-        fail(error.what());
+        reload();
         return false;
     }
 }
@@ -107,7 +107,7 @@ bool QuizNotifier::deleteUserQuestion(int questionId) {
     } catch (const std::exception& error) {
         log::debug({}, "QuizNotifier: Error during deleteUserQuestion call for " + id,
                    error.what());
-        fail(error.what());
+        reload();
         return false;
     }
 }
@@ -131,12 +131,6 @@ void QuizNotifier::reload() {
                    error.what());
         setState(AsyncValue<LoadedQuiz>::error(error.what()));
     }
-}
-
-// The error stays shown even when the reload succeeds, so the screens tell the user.
-void QuizNotifier::fail(const std::string& message) {
-    reload();
-    setState(AsyncValue<LoadedQuiz>::error(message));
 }
 
 void QuizNotifier::syncStatistics(const Quiz& quiz, int questionId, bool isNew) {

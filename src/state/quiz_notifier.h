@@ -30,22 +30,21 @@ public:
     // Adds the question (an id the quiz lacks) or replaces the question of its id, stores the
     // user's content, brings the statistics in line (and for a new question checks the user
     // question achievements) and reloads. True when it was saved and the quiz is loaded again.
-    // False when the quiz is not loaded; after a failure, also a refused save, the entry holds
-    // that error. The explanation the edit brings, when it brings one, is stored with it
-    // (applyExplanationEdit).
+    // False when the quiz is not loaded, and after a failure, also a refused save: the quiz is
+    // then read again as stored, so only a reload that fails puts the entry into an error. The
+    // explanation the edit brings, when it brings one, is stored with it (applyExplanationEdit).
     bool saveUserQuestion(const Question& question, const ExplanationEdit& explanation = {});
 
     // Deletes one of the user's stored questions with its statistics and reloads. True when it
     // was deleted and the quiz is loaded again; false, changing nothing, while the quiz or its
     // statistics are not loaded, or when the question is not the user's. After a failure, also a
-    // refused deletion, the entry holds that error.
+    // refused deletion, the quiz is read again as stored, as after a failed save.
     bool deleteUserQuestion(int questionId);
 
 private:
     LoadedQuiz loadQuiz() const;
     void logLoaded() const;
     void reload();
-    void fail(const std::string& message);
     void syncStatistics(const Quiz& quiz, int questionId, bool isNew);
 
     QuizListItem m_key;

@@ -24,17 +24,20 @@ struct SyncedContent {
     std::vector<QuestionSyncPart> digest;
 };
 
-// The live manager of each quiz id, with what it was last brought in step with. Holds the
-// managers weakly: the entries own them.
+// The live manager of each quiz id, with what it was last brought in step with. The entries own
+// the managers; the registry also holds each one until a look-up finds its statistics stored, so
+// that a manager whose save failed outlives its entries, and the next entry of its quiz shares
+// it instead of reading the files without the answers that memory alone holds.
 class ManagerRegistry {
 public:
-    std::shared_ptr<QuizStatisticManager> find(int quizId) const {
+    std::shared_ptr<QuizStatisticManager> find(int quizId) {
+        releaseStored();
         const auto found = m_managers.find(quizId);
         return found == m_managers.end() ? nullptr : found->second.manager.lock();
     }
     void add(int quizId, const std::shared_ptr<QuizStatisticManager>& manager,
              SyncedContent synced) {
-        m_managers[quizId] = {manager, std::move(synced)};
+        m_managers[quizId] = {manager, manager, std::move(synced)};
     }
     void recordSync(int quizId, SyncedContent synced) {
         m_managers.at(quizId).synced = std::move(synced);
@@ -52,8 +55,20 @@ public:
 private:
     struct Registered {
         std::weak_ptr<QuizStatisticManager> manager;
+        std::shared_ptr<QuizStatisticManager> held;
         SyncedContent synced;
     };
+
+    // A manager whose statistics are stored goes once no entry holds it; the others stay held.
+    void releaseStored() {
+        for (auto& [quizId, registered] : m_managers) {
+            if (registered.held && !registered.held->hasUnsavedStatistics()) {
+                registered.held.reset();
+                registered.held = registered.manager.lock();
+            }
+        }
+    }
+
     std::unordered_map<int, Registered> m_managers;
 };
 

@@ -17,6 +17,7 @@
 #include "state/quiz_refresh.h"
 #include "state/quiz_statistic_provider.h"
 #include "state/state_container.h"
+#include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/quiz_test_files.h"
 #include "tests/support/temporary_documents.h"
@@ -257,7 +258,8 @@ TEST_F(QuizStateTest, ShippedQuestionCannotBeDeleted) {
     EXPECT_TRUE(m_logs.contains("Question 1 not found in user content for quiz 8. Cannot delete."));
 }
 
-TEST_F(QuizStateTest, UnreadableUserContentMakesSaveAndDeleteRefuseWithAVisibleError) {
+// The refusal is the call's to report; the quiz stays loaded as it was read.
+TEST_F(QuizStateTest, UnreadableUserContentMakesSaveAndDeleteRefuseAndTheQuizStaysLoaded) {
     open(m_key);
     ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
     folder().write(userFile("-categories.csv"),
@@ -267,18 +269,36 @@ TEST_F(QuizStateTest, UnreadableUserContentMakesSaveAndDeleteRefuseWithAVisibleE
     container.invalidate(quizProvider(m_key));
     executor.runAll();
     ASSERT_FALSE(quizState().value().userContentLoaded);
+    EXPECT_THAT(quizState().value().userContentError,
+                HasSubstr(userFile("-categories.csv").string() + ": "));
 
     EXPECT_FALSE(notifier().saveUserQuestion(ownQuestion(10001, "Would overwrite")));
-    EXPECT_THAT(quizState().errorMessage(),
-                HasSubstr("The user's own content of the quiz \"NetBasics-en\" could not be read"));
+    ASSERT_TRUE(quizState().hasData()) << quizState().errorMessage();
+    EXPECT_FALSE(quizState().value().userContentLoaded);
     EXPECT_EQ(userTexts(), before);
 
-    container.invalidate(quizProvider(m_key));
-    executor.runAll();
     EXPECT_FALSE(notifier().deleteUserQuestion(10000));
-    EXPECT_THAT(quizState().errorMessage(), HasSubstr("could not be read"));
+    ASSERT_TRUE(quizState().hasData()) << quizState().errorMessage();
+    EXPECT_EQ(questionIds(quizState().value().quiz), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(userTexts(), before);
     EXPECT_NE(statistics()->statistics().find(10000), nullptr);
+}
+
+TEST_F(QuizStateTest, OwnQuestionThatCannotBeStoredLeavesTheQuizLoadedAsStored) {
+    open(m_key);
+    ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+    const std::vector<std::string> before = userTexts();
+    {
+        const testing::FailingWrites full(testing::FailingWrites::all());
+        EXPECT_FALSE(notifier().saveUserQuestion(ownQuestion(10000, "Changed on a full disk")));
+        EXPECT_FALSE(notifier().saveUserQuestion(ownQuestion(10001, "New on a full disk")));
+    }
+
+    ASSERT_TRUE(quizState().hasData()) << quizState().errorMessage();
+    const Quiz& quiz = quizState().value().quiz;
+    EXPECT_EQ(questionIds(quiz), (std::vector<int>{1, 2, 3, 10000}));
+    EXPECT_EQ(quiz.questions.back().text, "Own");
+    EXPECT_EQ(userTexts(), before);
 }
 
 TEST_F(QuizStateTest, DeletingWhileTheStatisticsReloadReturnsFalse) {

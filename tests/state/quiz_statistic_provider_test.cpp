@@ -10,6 +10,7 @@
 
 #include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
+#include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/training_builders.h"
@@ -18,6 +19,8 @@ namespace trainer {
 namespace {
 
 using testing::makeQuestion;
+
+const LocalDateTime kStart = makeLocalDateTime(2025, 3, 14, 9, 0);
 
 const std::string kQuestions =
     "ID,CATEGORY,QUESTIONTYPE,DIFFICULTY,QUESTION,PARAMETERS,EXPLANATION,CORRECTANSWERS,ANSWER1,"
@@ -34,8 +37,7 @@ protected:
         folder.write("data/quizzes/MyQuiz-en-metadata.json",
                      R"({"id": 8, "name": "My Quiz", "language": "en"})");
         folder.write("data/quizzes/MyQuiz-en-questions.csv", kQuestions);
-        const auto clock =
-            std::make_shared<SettableWallClock>(makeLocalDateTime(2025, 3, 14, 9, 0));
+        const auto clock = std::make_shared<SettableWallClock>(kStart);
         container.provide(statisticsQuizManagerProvider,
                           std::make_shared<QuizManager>(AssetFolder(folder.path() / "install"),
                                                         folder.path(), ContentKeyInputs{}, clock));
@@ -164,6 +166,40 @@ TEST_F(QuizStatisticProviderTest, ManagerGoesWithTheLastEntryAndANewOneReadsTheF
     executor.runAll();
     EXPECT_EQ(builds(), 2);
     EXPECT_TRUE(managerOf(key)->isFavorite(10000));
+}
+
+// Answers that a failed save left in memory alone would be lost to a manager read from the
+// files: the manager outlives its entries until a save succeeds.
+TEST_F(QuizStatisticProviderTest, ManagerWhoseSaveFailedOutlivesItsEntriesUntilASaveSucceeds) {
+    const QuizListItem key = myQuiz();
+    const auto statisticsFile = folder.path() / "data" / "results" / "quiz_8_questions.json";
+    {
+        const testing::FailingWrites full(
+            [&](const std::filesystem::path& target) { return target == statisticsFile; });
+        const Subscription subscription =
+            container.watch(quizStatisticManagerProvider(key), [](auto&) {});
+        executor.runAll();
+        ASSERT_FALSE(managerOf(key)->processQuizResults(
+            testing::runOf(kStart, {testing::answer(10000, true, 3)})));
+    }
+    executor.runAll();
+
+    {
+        const Subscription subscription =
+            container.watch(quizStatisticManagerProvider(key), [](auto&) {});
+        executor.runAll();
+        EXPECT_EQ(builds(), 1) << "the manager is shared, not read again";
+        EXPECT_TRUE(managerOf(key)->processQuizResults(
+            testing::runOf(kStart, {testing::answer(10001, false, 3)})));
+    }
+    executor.runAll();
+
+    const Subscription subscription =
+        container.watch(quizStatisticManagerProvider(key), [](auto&) {});
+    executor.runAll();
+    EXPECT_EQ(builds(), 2) << "once stored, the manager goes with its last entry";
+    EXPECT_EQ(managerOf(key)->statistics().find(10000)->questionAnswerHistory, "C");
+    EXPECT_EQ(managerOf(key)->statistics().find(10001)->questionAnswerHistory, "W");
 }
 
 TEST_F(QuizStatisticProviderTest, QuizThatCannotBeBuiltFailsTheEntry) {

@@ -51,7 +51,8 @@ EditQuestionsScreen::EditQuestionsScreen(ScreenContext& context, QuizListItem qu
       m_filterChoice(new QComboBox),
       m_model(new OwnQuestionModel(this)),
       m_list(new CardList(new OwnQuestionDelegate, false)),
-      m_empty(new QLabel) {
+      m_empty(new QLabel),
+      m_unreadable(new QLabel) {
     setObjectName("editQuestionsScreen");
     m_importButton->setObjectName("importQuestionsButton");
     m_importButton->hide();
@@ -74,6 +75,11 @@ EditQuestionsScreen::EditQuestionsScreen(ScreenContext& context, QuizListItem qu
     m_empty->setObjectName("noQuestionsText");
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
+    m_unreadable->setObjectName("unreadableQuestionsText");
+    m_unreadable->setProperty(textRole::kProperty, textRole::error);
+    m_unreadable->setAlignment(Qt::AlignCenter);
+    m_unreadable->setWordWrap(true);
+    m_unreadable->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_list->setObjectName("ownQuestionList");
     m_list->setModel(m_model);
     m_editButton = m_list->addRowAction(Icon::Edit);
@@ -92,7 +98,11 @@ EditQuestionsScreen::EditQuestionsScreen(ScreenContext& context, QuizListItem qu
     filterMargins->addWidget(filterCard);
     column->addLayout(filterMargins);
     column->addWidget(m_list, 1);
-    column->addWidget(m_empty);
+    auto* lineMargins = new QVBoxLayout;
+    lineMargins->setContentsMargins(16, 0, 16, 0);
+    lineMargins->addWidget(m_empty);
+    lineMargins->addWidget(m_unreadable);
+    column->addLayout(lineMargins);
     column->addStretch();
     m_body = new LoadingStack(content);
     m_body->setObjectName("editQuestionsBody");
@@ -159,8 +169,15 @@ void EditQuestionsScreen::showQuestions() {
         }
     }
     m_model->setRecords(std::move(rows));
+    // Questions that could not be read are not none: the line says why they are missing.
+    const bool unread = m_state.hasData() && !m_state.value().userContentLoaded;
+    if (unread) {
+        m_unreadable->setText(
+            text("editQuestions.unreadable", utf8Text(m_state.value().userContentError)));
+    }
     m_list->setVisible(m_model->rowCount() > 0);
-    m_empty->setVisible(m_model->rowCount() == 0);
+    m_empty->setVisible(m_model->rowCount() == 0 && !unread);
+    m_unreadable->setVisible(unread);
 }
 
 void EditQuestionsScreen::actOnRow(std::size_t action, int row) {

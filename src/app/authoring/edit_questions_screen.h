@@ -56,6 +56,8 @@ private:
     IconButton* m_editButton;
     IconButton* m_deleteButton;
     QLabel* m_empty;
+    // In place of the empty state when the stored questions could not be read.
+    QLabel* m_unreadable;
     FloatingActionButton* m_addButton;
     Subscription m_quiz;
 };

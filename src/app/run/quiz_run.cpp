@@ -251,10 +251,10 @@ bool QuizRun::beginEnd() {
     return true;
 }
 
-void QuizRun::complete(AchievementAnnouncer* announcer) {
+bool QuizRun::complete(AchievementAnnouncer* announcer) {
     m_session.completeSession(announcer, m_setup.parameters.timeInMin,
                               m_setup.parameters.percentageToPass);
-    m_setup.statisticManager->processQuizResults(m_session.currentSession());
+    return m_setup.statisticManager->processQuizResults(m_session.currentSession());
 }
 
 RunTally QuizRun::tally() const {

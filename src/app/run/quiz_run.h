@@ -104,8 +104,9 @@ public:
     // The first end other than an abort freezes the run and returns true; later ones false.
     bool beginEnd();
     // Completes the session (pass decision, score, leaderboards, sessions file) and applies it to
-    // the statistics. Throws what the completion or the statistics update throws.
-    void complete(AchievementAnnouncer* announcer);
+    // the statistics. Throws what the completion or the statistics update throws; false when the
+    // run is stored but its statistics could not be (they wait in memory for the next save).
+    bool complete(AchievementAnnouncer* announcer);
     RunTally tally() const;
 
 private:

@@ -61,17 +61,19 @@ Explanation explanationFor(const Quiz& quiz, int explanationId, const QString& p
     return {.id = 0, .text = placeholder.toStdString()};
 }
 
-// Completes the run and applies it to the statistics; false, and logged, when either fails.
-bool completeRun(QuizRun& run, AchievementAnnouncer* announcer) {
+// How the end of a run went: stored whole, stored but for its statistics, or not stored.
+enum class Completion { stored, storedWithoutStatistics, failed };
+
+// Completes the run and applies it to the statistics; a failure is logged.
+Completion completeRun(QuizRun& run, AchievementAnnouncer* announcer) {
     try {
-        run.complete(announcer);
-        return true;
+        return run.complete(announcer) ? Completion::stored : Completion::storedWithoutStatistics;
     } catch (const std::exception& error) {
         log::severe(kLogSource, "Could not complete the run", error.what());
     } catch (...) {
         log::severe(kLogSource, "Could not complete the run", "unknown error");
     }
-    return false;
+    return Completion::failed;
 }
 
 }  // namespace
@@ -334,14 +336,17 @@ void QuizScreen::handleSessionEnd(StopCondition condition) {
     const auto announcer =
         std::make_shared<AchievementAnnouncement>(this, context().router, context().localisation);
     QTimer::singleShot(0, QCoreApplication::instance(), [screen, run, announcer] {
-        const bool completed = completeRun(*run, announcer.get());
+        const Completion completion = completeRun(*run, announcer.get());
         if (!screen || !screen->isStillShown()) {
             return;
         }
-        if (completed) {
-            screen->showResultDialog();
-        } else {
+        if (completion == Completion::failed) {
             screen->showEndFailure();
+            return;
+        }
+        screen->showResultDialog();
+        if (completion == Completion::storedWithoutStatistics) {
+            screen->showMessage(screen->text("quiz.statisticsSaveFailed"));
         }
     });
 }

@@ -50,7 +50,7 @@ LoadedQuiz QuizManager::buildContent(const QuizListItem& entry) const {
         const std::shared_ptr<const Quiz> shipped = cached ? cached : shippedQuiz(stem);
         LoadedQuiz user = loadUserQuizContent(entry);
         return {mergeUserContent(*shipped, user.quiz), user.userContentLoaded,
-                std::move(user.asStored)};
+                std::move(user.asStored), std::move(user.userContentError)};
     } catch (const std::exception& error) {
         logQuizContent("Failed to build quiz", error.what());
         throw;
@@ -66,7 +66,7 @@ LoadedQuiz QuizManager::loadUserQuizContent(const QuizListItem& entry) const {
         return {std::move(quiz), true, std::move(asStored)};
     } catch (const std::exception& error) {
         logQuizContent("Error loading user quiz: " + stem, error.what());
-        return {emptyUserQuiz(entry), false};
+        return {emptyUserQuiz(entry), false, {}, error.what()};
     }
 }
 

@@ -42,6 +42,8 @@ struct LoadedQuiz {
     // The user's own records as they were stored when the quiz was loaded. A save stores only
     // what it changed against them, so what another copy of the quiz stored since stays.
     QuizContentLists asStored{};
+    // While userContentLoaded is false: why, in one line that names the file and the reason.
+    std::string userContentError{};
 };
 
 class QuizManager {

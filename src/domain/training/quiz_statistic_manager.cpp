@@ -38,18 +38,26 @@ void writeReportFile(const std::filesystem::path& file, const Json& content) {
     }
 }
 
+// A store that the disk or the folder makes fail: logged with the reason, then false.
+template <typename Store>
+bool storedOrLogged(Store store, const std::string& failure) {
+    try {
+        store();
+        return true;
+    } catch (const FileError& error) {
+        logLine(failure, error.what());
+    } catch (const std::filesystem::filesystem_error& error) {
+        logLine(failure, error.what());
+    }
+    return false;
+}
+
 // At the start the files only get what was read, brought in step with the questions. When that
 // cannot be written (a full disk), the statistics serve from memory and the files stay as they
 // were, to be brought in step by the next save.
 template <typename Store>
 void storeAtStart(Store store) {
-    try {
-        store();
-    } catch (const FileError& error) {
-        logLine("Could not store the statistics at the start; they serve as read", error.what());
-    } catch (const std::filesystem::filesystem_error& error) {
-        logLine("Could not store the statistics at the start; they serve as read", error.what());
-    }
+    storedOrLogged(store, "Could not store the statistics at the start; they serve as read");
 }
 
 }  // namespace
@@ -196,13 +204,15 @@ void QuizStatisticManager::applyQuizResultToStats(const QuizResult& result) {
     }
 }
 
-void QuizStatisticManager::processQuizResults(const QuizResult& result) {
+bool QuizStatisticManager::processQuizResults(const QuizResult& result) {
     applyQuizResultToStats(result);
-    saveQuestionStatistic();
+    const bool stored = storedOrLogged([this] { saveQuestionStatistic(); },
+                                       "The run's statistics stay in memory until a save succeeds");
     const OverallStatistics overall = calculateQuizStatistic();
     AchievementManager achievements(m_quizId, m_environment.resultsFolder, *m_environment.clock);
     achievements.checkProgress(overall.coverage);
     achievements.checkMastery(overall.masteryRate);
+    return stored;
 }
 
 void QuizStatisticManager::saveQuestionStatistic() {
@@ -222,8 +232,10 @@ void QuizStatisticManager::saveQuestionStatistic() {
         logLine("Writing " + std::to_string(m_statistics.size()) + " statistics to temp file");
         writeJsonFile(m_files.questionsFile(), statistics);
         logLine("Successfully saved statistics file: " + pathToUtf8(m_files.questionsFile()));
+        m_hasUnsavedStatistics = false;
     } catch (const std::exception& error) {
         logLine(std::string("Error saving statistics: ") + error.what());
+        m_hasUnsavedStatistics = true;
         throw;
     }
 }

@@ -3,7 +3,8 @@
 // The learning engine of one quiz: one statistic per question, created from the content, kept in
 // step with the quiz, updated from every finished run, summed up per category and overall after
 // every change, and used to choose and count the questions of the next run. Loads its files when
-// it initialises; from then on its memory is what it writes. Every write that fails throws.
+// it initialises; from then on its memory is what it writes. Every write that fails throws,
+// except the save of a finished run, which reports it in its result.
 
 #include <array>
 #include <optional>
@@ -53,9 +54,13 @@ public:
     // difficulty changed; saves and recalculates when anything changed, and then returns true.
     bool syncQuestions(const ContentList<Question>& questions);
     // Applies a finished run, saves, recalculates and has the quiz's progress and mastery
-    // achievements checked.
-    void processQuizResults(const QuizResult& result);
+    // achievements checked. A save that fails (a full disk) does not fail the run: it is logged,
+    // the statistics in memory stay as they are for the next save that succeeds, and the result
+    // is false.
+    bool processQuizResults(const QuizResult& result);
     void saveQuestionStatistic();
+    // True from a save that failed until one succeeds: memory holds what the file lacks.
+    bool hasUnsavedStatistics() const { return m_hasUnsavedStatistics; }
     void deleteStatsForQuestion(int questionId);
     // False for a question without statistic.
     bool isFavorite(int questionId) const;
@@ -111,6 +116,7 @@ private:
     StatisticFiles m_files;
     StatisticMap m_statistics;
     bool m_isInitialized = false;
+    bool m_hasUnsavedStatistics = false;
     ExamSettings m_exam;
     std::optional<OverallStatistics> m_latestOverall;
     std::optional<PriorityCounts> m_countCache;

@@ -31,6 +31,7 @@
 #include "domain/content/quiz_keys.h"
 #include "domain/content/quiz_list_manager.h"
 #include "domain/content/quiz_manager.h"
+#include "domain/support/atomic_writer.h"
 #include "domain/support/file_reader.h"
 #include "domain/training/quiz_statistic_manager.h"
 #include "state/quiz_notifier.h"
@@ -39,6 +40,7 @@
 #include "tests/app/support/screen_fixture.h"
 #include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/quiz_test_files.h"
 
 namespace trainer {
 namespace {
@@ -311,6 +313,99 @@ TEST_F(EditQuestionTest, ClosingTheDeleteDialogWithoutAnswerDeletesNothing) {
         EXPECT_TRUE(logs.contains("EditQuestionsScreen: Question deletion cancelled."));
     }
 }
+
+// A save or a deletion that fails says so where it was asked for; the quiz stays loaded, so the
+// list and the dashboard go on showing what is stored.
+TEST_F(EditQuestionTest, FailedSaveAndDeleteAreReportedThereAndTheDashboardStaysLoaded) {
+    const Quiz quiz = withOwn({ownQuestion(10000, m_quiz.categories.front().id)});
+    router.go("/quiz-dashboard", quiz);
+    settle();
+    click(find<QWidget>("editQuestionsButton"));
+    settle();
+    click(find<QWidget>("editQuestionButton"));
+    settle();
+    ASSERT_EQ(router.location(), "/edit-question");
+    find<QPlainTextEdit>("questionTextField")->setPlainText("Which port does DNS use today?");
+    {
+        const testing::FailingWrites full(testing::FailingWrites::all());
+        save();
+    }
+    EXPECT_EQ(bottomMessages(), QStringList{"Error saving question."});
+    EXPECT_EQ(router.location(), "/edit-question");
+    BottomMessageQueue::hideCurrent(&host);
+    router.pop();
+    settle();
+    ASSERT_EQ(router.location(), "/edit-questions");
+    ASSERT_EQ(testing::listedQuestions(currentPage()), QStringList{"Which port does DNS use?"});
+
+    // Damaged since the list read it: the deletion is refused, nothing is written over.
+    const auto categories =
+        quizDataFolder(AppConfig::instance().path()) / "NetworkingEssentials-en-categories.csv";
+    writeFileAtomically(categories, testing::kCategoryHeader + "\r\n10000,Mine,0,,no sort,,x");
+    click(find<QWidget>("deleteQuestionButton"));
+    click(openDialog<ConfirmDialog>("confirmDialog")->confirmButton());
+    settle();
+    EXPECT_EQ(bottomMessages(), QStringList{"The question could not be deleted."});
+    EXPECT_THAT(testing::storedQuestions("NetworkingEssentials-en"), HasSubstr("DNS use?"));
+    BottomMessageQueue::hideCurrent(&host);
+
+    router.pop();
+    settle();
+    ASSERT_EQ(router.location(), "/quiz-dashboard");
+    const auto* body = find<LoadingStack>("dashboardBody");
+    EXPECT_FALSE(body->showsError()) << body->errorText().toStdString();
+    EXPECT_TRUE(find<QWidget>("dashboardCards")->isVisible());
+}
+
+// Stored questions that cannot be read are not none: the list says so, naming the file and why.
+struct UnreadableCase {
+    const char* name;
+    const char* file;    // of the quiz's own files, the one that does not read
+    bool folderInPlace;  // a folder where the file belongs; else the file holds a damaged row
+    const char* reason;
+
+    friend void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class UnreadableOwnQuestions : public EditQuestionTest,
+                               public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableOwnQuestions, ListNamesTheFileAndTheReasonInsteadOfClaimingNone) {
+    const UnreadableCase& c = GetParam();
+    const Quiz quiz = withOwn({ownQuestion(10000, m_quiz.categories.front().id)});
+    const auto file = quizDataFolder(AppConfig::instance().path()) / c.file;
+    if (c.folderInPlace) {
+        std::filesystem::remove(file);
+        std::filesystem::create_directories(file);
+    } else {
+        writeFileAtomically(file, testing::kCategoryHeader + "\r\n10000,Mine,0,,no sort,,x");
+    }
+
+    openList(dashboardKey(quiz));
+
+    const auto* line = find<QLabel>("unreadableQuestionsText");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_FALSE(find<QLabel>("noQuestionsText")->isVisible());
+    EXPECT_TRUE(testing::listedQuestions(currentPage()).isEmpty());
+    EXPECT_EQ(line->text().toStdString(),
+              "Your own questions could not be read and stay as they are. Could not read " +
+                  file.string() + ": " + c.reason);
+    testing::expectShownWhole(line, currentPage());
+    if (c.folderInPlace) {
+        saveScreenshots("own-questions-unreadable");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EditQuestionTest, UnreadableOwnQuestions,
+                         ::testing::Values(UnreadableCase{"FolderAtTheQuestionsFile",
+                                                          "NetworkingEssentials-en-questions.csv",
+                                                          true, "not a regular file"},
+                                           UnreadableCase{
+                                               "DamagedCategoriesFile",
+                                               "NetworkingEssentials-en-categories.csv", false,
+                                               "Not a whole number in column SORTINDEX: \"\""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditQuestionTest, FilterShowsTheQuestionsOfOneCategoryAndUnknownCategoriesAreNamedSo) {
     const int first = m_quiz.categories[0].id;

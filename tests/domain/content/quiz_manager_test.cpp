@@ -315,12 +315,22 @@ TEST_F(QuizManagerTest, UserContentThatFailsIsLeftOutAndReported) {
         Json{{"id", 8}, {"name", "Net Basics"}, {"language", "en"}, {"time_for_exam", "25"}}.dump();
     writeShipped(shippedFiles(), true);
 
-    for (const QuizFiles& files : {emptySortIndex, badJson, userFiles(noLanguage), wrongType}) {
+    const struct {
+        QuizFiles files;
+        std::string failedFile;
+    } cases[] = {{emptySortIndex, "NetBasics-en-categories.csv"},
+                 {badJson, "NetBasics-en-metadata.json"},
+                 {userFiles(noLanguage), "NetBasics-en-metadata.json"},
+                 {wrongType, "NetBasics-en-metadata.json"}};
+    for (const auto& [files, failedFile] : cases) {
         SCOPED_TRACE(files.metadata + " " + files.categories);
         writeUser(files);
         const LogCapture logs;
         const LoadedQuiz built = m_manager.build(entry());
         EXPECT_FALSE(built.userContentLoaded);
+        EXPECT_TRUE(built.userContentError.starts_with(
+            "Could not read " + (m_folder.path() / userFile(failedFile)).string() + ": "))
+            << built.userContentError;
         EXPECT_EQ(questionIds(built.quiz), (std::vector<int>{1, 2, 3}));
         EXPECT_EQ(built.quiz.categories.size(), 2u);
         EXPECT_EQ(built.quiz.explanations.size(), 1u);
@@ -328,6 +338,7 @@ TEST_F(QuizManagerTest, UserContentThatFailsIsLeftOutAndReported) {
 
         const LoadedQuiz own = m_manager.loadUserQuizContent(entry());
         EXPECT_FALSE(own.userContentLoaded);
+        EXPECT_EQ(own.userContentError, built.userContentError);
         EXPECT_TRUE(own.quiz.questions.empty());
     }
 }

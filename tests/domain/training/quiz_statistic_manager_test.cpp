@@ -274,14 +274,12 @@ TEST_F(QuizStatisticManagerTest, ElementThatDoesNotReadKeepsThoseReadBeforeIt) {
     EXPECT_EQ(manager->statistics().find(2)->questionAnswerHistory, "CC");
 }
 
-TEST_F(QuizStatisticManagerTest, FailedSavesAreReportedToTheCaller) {
+TEST_F(QuizStatisticManagerTest, FailedSavesOfTheUsersOwnOperationsAreReportedToTheCaller) {
     auto manager = initialized(threeQuestions());
     writeResults("quiz_8_sessions.json",
                  "[" + runOf(kStart, {answer(1, true, 3)}).toJson().dump() + "]");
     const std::string questions = "quiz_8_questions.json";
 
-    blockWritesOf(questions);
-    EXPECT_THROW(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})), FileError);
     blockWritesOf(questions);
     EXPECT_THROW(manager->resetStatistics(), FileError);
     blockWritesOf(questions);
@@ -290,6 +288,33 @@ TEST_F(QuizStatisticManagerTest, FailedSavesAreReportedToTheCaller) {
     EXPECT_FALSE(manager->recoverStatisticsFromSessions());
     EXPECT_TRUE(log.contains("Error saving statistics: "));
     EXPECT_TRUE(unlocked().empty());
+}
+
+// A full disk at the end of a run: the run is stored elsewhere, so its answers wait in memory,
+// count at once, and reach the file with the next save that succeeds.
+TEST_F(QuizStatisticManagerTest, RunWhoseSaveFailsKeepsItsAnswersForTheNextSave) {
+    auto manager = initialized(threeQuestions());
+    EXPECT_FALSE(manager->hasUnsavedStatistics());
+
+    blockWritesOf("quiz_8_questions.json");
+    EXPECT_FALSE(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})));
+
+    EXPECT_TRUE(log.contains("Error saving statistics: "));
+    EXPECT_TRUE(manager->hasUnsavedStatistics());
+    EXPECT_EQ(manager->statistics().find(1)->questionAnswerHistory, "C");
+    ASSERT_TRUE(manager->latestOverallStats());
+    EXPECT_EQ(manager->latestOverallStats()->newCount, 2) << "recalculated";
+    EXPECT_EQ(Json::parse(results("quiz_8_quiz.json")).at("newCount"), 2);
+    EXPECT_EQ(unlocked(), (std::vector<AchievementType>{AchievementType::progress25,
+                                                        AchievementType::mastery25}));
+    EXPECT_EQ(Json::parse(results("quiz_8_questions.json"))[0].at("questionAnswerHistory"), "")
+        << "the file stays as it was";
+
+    EXPECT_TRUE(manager->processQuizResults(runOf(kStart, {answer(2, false, 3)})));
+    EXPECT_FALSE(manager->hasUnsavedStatistics());
+    const Json stored = Json::parse(results("quiz_8_questions.json"));
+    EXPECT_EQ(stored[0].at("questionAnswerHistory"), "C");
+    EXPECT_EQ(stored[1].at("questionAnswerHistory"), "W");
 }
 
 TEST_F(QuizStatisticManagerTest, WritesThatFailAtTheStartAreLoggedAndTheStatisticsServe) {
@@ -346,7 +371,7 @@ TEST_F(QuizStatisticManagerTest, FolderAtTheStatisticsFileIsLeftAloneAndTheStati
             << entry.path();
     }
     EXPECT_TRUE(log.contains("Left the folder " + place.string() + " alone"));
-    EXPECT_THROW(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})), FileError)
+    EXPECT_FALSE(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})))
         << "a save over the folder says it failed";
 }
 
