@@ -211,7 +211,7 @@ QWidget* StatisticsScreen::buildCategoryPerformance(QuizStatisticManager& statis
 QWidget* StatisticsScreen::buildLearningProgress(QuizStatisticManager& statistics) {
     Card* card = titledCard("learningProgressCard", text("statistics.learningProgress"));
     card->column()->addWidget(smallLabel(text("statistics.learningProgressHint"), "chartHint"));
-    const QLocale locale(context().localisation.language());
+    const QLocale locale = context().localisation.locale();
     const std::array<double, 7> shares = statistics.calculateLearningProgress();
     const QStringList days = lastSevenDays(context().clock->now(), locale);
     QChartView* chart = makeProgressChart(shares, days, context().localisation);

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "app/pages/page_colors.h"
+#include "app/shell/localisation.h"
 #include "app/shell/percent_text.h"
 #include "app/widgets/status_colors.h"
 
@@ -23,10 +24,13 @@ namespace {
 constexpr int kChartHeight = 200;
 const QString kTransparent = "QChartView { background: transparent; }";
 
-// A chart view whose axis texts and grid follow the palette of the theme shown.
+// A chart view whose axis texts and grid follow the palette of the theme shown, and whose numbers
+// are written as the interface language writes them.
 class ThemedChartView : public QChartView {
 public:
-    explicit ThemedChartView(QChart* chart) : QChartView(chart) {
+    ThemedChartView(QChart* chart, const QLocale& locale) : QChartView(chart) {
+        chart->setLocale(locale);
+        chart->setLocalizeNumbers(true);
         setRenderHint(QPainter::Antialiasing);
         setFixedHeight(kChartHeight);
         setFrameShape(QFrame::NoFrame);
@@ -108,7 +112,7 @@ QChartView* makeStatusPie(const StatusDistribution& distribution, const Localisa
     }
     auto* chart = new QChart;
     chart->addSeries(series);
-    auto* view = new ThemedChartView(chart);
+    auto* view = new ThemedChartView(chart, texts.locale());
     view->setObjectName("statusChart");
     return view;
 }
@@ -139,8 +143,8 @@ QChartView* makeProgressChart(const std::array<double, 7>& shares, const QString
     const ValueRange range = progressRange(percents);
     auto* vertical = new QValueAxis;
     vertical->setRange(range.min, range.max);
-    // A printf format: the sign that closes the language's percent text is doubled.
-    vertical->setLabelFormat(percentText(QStringLiteral("%d"), texts) + "%");
+    // A localised format needs its precision ("%.0d"); the text around it is written as it stands.
+    vertical->setLabelFormat(percentText(QStringLiteral("%.0d"), texts));
     vertical->setTickCount(5);
     auto* horizontal = new QCategoryAxis;
     horizontal->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -163,7 +167,7 @@ QChartView* makeProgressChart(const std::array<double, 7>& shares, const QString
     addValueEdge(*chart, Qt::AlignTop, horizontal->min(), horizontal->max());
     addValueEdge(*chart, Qt::AlignRight, range.min, range.max);
 
-    auto* view = new ThemedChartView(chart);
+    auto* view = new ThemedChartView(chart, texts.locale());
     view->setObjectName("learningProgressChart");
     view->setStyleSheet(kTransparent +
                         QStringLiteral(" QToolTip { background: %1; color: white; border: none;"

@@ -60,7 +60,7 @@ QString InsightWording::decimal(double value, int decimals) const {
 
 QString InsightWording::date(const std::string& isoTime) const {
     const std::optional<LocalDateTime> time = parseIsoString(isoTime);
-    return time ? m_locale.toString(toQDate(*time), "MMM d, yyyy") : QString();
+    return time ? dayText(toQDate(*time), m_locale) : QString();
 }
 
 InsightRow readinessInsight(const ExamFigures& figures) {

@@ -99,8 +99,7 @@ void StatisticsScreen::showCards() {
 
 InsightWording StatisticsScreen::wording() const {
     const Localisation& texts = context().localisation;
-    return {[&texts](const Phrase& phrase) { return texts.translate(phrase); },
-            QLocale(texts.language())};
+    return {[&texts](const Phrase& phrase) { return texts.translate(phrase); }, texts.locale()};
 }
 
 void StatisticsScreen::showResetConfirmation() {

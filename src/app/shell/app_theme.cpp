@@ -11,6 +11,8 @@ namespace {
 
 const QColor kPrimary(0xFF4A6FA5);
 const QColor kSecondary(0xFFFF8C42);
+// Between the grounds and the text of both themes, so one grey serves both.
+const QColor kDisabled(0xFF7A7A7A);
 const ThemeData* appliedTheme = nullptr;
 
 // A tint of the error colour on the surface: the error colour reads on it in both themes.
@@ -35,6 +37,7 @@ ThemeData buildLightTheme() {
                     errorContainer(Qt::white, error)};
     theme.headerBackground = QColor(0xFFFAFAFA);
     theme.outline = QColor(0xFF757575);
+    theme.disabled = kDisabled;
     return theme;
 }
 
@@ -56,6 +59,7 @@ ThemeData buildDarkTheme() {
                     errorContainer(surface, error)};
     theme.headerBackground = QColor(0xFF121212);
     theme.outline = QColor(0xFF8A8A8A);
+    theme.disabled = kDisabled;
     return theme;
 }
 
@@ -76,10 +80,33 @@ QPalette paletteFor(const ThemeData& theme) {
     palette.setColor(QPalette::ToolTipText, c.onSurface);
     palette.setColor(QPalette::PlaceholderText,
                      theme.isDark ? QColor(0xFF9E9E9E) : QColor(0xFF757575));
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0xFF9E9E9E));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xFF9E9E9E));
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xFF9E9E9E));
+    for (const QPalette::ColorRole role :
+         {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
+        palette.setColor(QPalette::Disabled, role, theme.disabled);
+    }
     return palette;
+}
+
+// The Fusion style draws a slider's edges and tick marks in its window colour darkened by this
+// factor, which both themes' windows swallow: sliders get a window colour lightened by it, so they
+// are drawn in the theme's outline.
+QPalette sliderPalette(const ThemeData& theme) {
+    QPalette palette = paletteFor(theme);
+    palette.setColor(QPalette::Window, theme.outline.lighter(140));
+    return palette;
+}
+
+// Tabs as a row of labels; the chosen one underlined and written in the primary colour, and
+// tinted with it while the keyboard is on the row.
+QString tabRules(const ThemeData& theme) {
+    const ColorScheme& c = theme.colors;
+    return QStringLiteral(
+               "QTabBar::tab { background: transparent; color: %1; border: none;"
+               " border-bottom: 1px solid %2; padding: 6px 12px; }"
+               "QTabBar::tab:selected { color: %3; border-bottom: 3px solid %3; }"
+               "QTabBar::tab:selected:focus { background: %4; }")
+        .arg(c.onBackground.name(), cardBorder(theme).name(), c.primary.name(),
+             AppTheme::blend(theme.headerBackground, c.primary, 0.16).name());
 }
 
 // Check boxes, radio buttons and text fields drawn with the theme's outline: the platform style
@@ -97,13 +124,14 @@ QString fieldRules(const ThemeData& theme) {
                " radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 %3, stop: 0.55 %3, stop: 0.65 %2,"
                " stop: 1 %2); }"
                "QCheckBox::indicator:disabled, QRadioButton::indicator:disabled"
-               " { border-color: #9E9E9E; }"
+               " { border-color: %5; }"
                "QLineEdit, QPlainTextEdit { background: %2; border: 1px solid %1;"
                " border-radius: 4px; padding: 4px; }"
                "QLineEdit:focus, QPlainTextEdit:focus { border-color: %3; }")
         .arg(theme.outline.name(), c.surface.name(), c.primary.name(),
              c.onPrimary == QColor(Qt::white) ? QStringLiteral("check_white.svg")
-                                              : QStringLiteral("check_black.svg"));
+                                              : QStringLiteral("check_black.svg"),
+             theme.disabled.name());
 }
 
 }  // namespace
@@ -153,7 +181,7 @@ QString AppTheme::styleSheet(const ThemeData& theme) {
                "QPushButton[card=\"true\"]:focus { border: 2px solid %6; }"
                "QPushButton[primary=\"true\"] { background: %6; color: %7; border: none;"
                " border-radius: 20px; padding: 10px 24px; font-weight: 600; }"
-               "QPushButton[primary=\"true\"]:disabled { background: %4; color: #9E9E9E; }"
+               "QPushButton[primary=\"true\"]:disabled { background: %4; color: %14; }"
                "QPushButton[secondary=\"true\"] { background: transparent; color: %6;"
                " border: 1px solid %6; border-radius: 20px; padding: 10px 24px;"
                " font-weight: 600; }"
@@ -170,8 +198,8 @@ QString AppTheme::styleSheet(const ThemeData& theme) {
                .arg(c.primary.name(), c.onPrimary.name(), theme.isDark ? "#E0E0E0" : "#323232",
                     theme.isDark ? "#121212" : "#FFFFFF")
                .arg(c.error.name(), c.secondary.name(), c.errorContainer.name(),
-                    mutedText().name().toUpper()) +
-           fieldRules(theme);
+                    mutedText().name().toUpper(), theme.disabled.name()) +
+           fieldRules(theme) + tabRules(theme);
 }
 
 const ThemeData& AppTheme::current() {
@@ -181,6 +209,7 @@ const ThemeData& AppTheme::current() {
 void AppTheme::apply(QApplication& application, const ThemeData& theme) {
     appliedTheme = &theme;
     application.setPalette(paletteFor(theme));
+    application.setPalette(sliderPalette(theme), "QSlider");
     application.setStyleSheet(styleSheet(theme));
 }
 

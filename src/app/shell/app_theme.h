@@ -3,7 +3,8 @@
 // The two visual themes of the trainer: colour scheme, page headers and cards, and how a theme is
 // applied to the running application (palette and style sheet). A push button with the property
 // "primary" is a page's main action, filled in the primary colour; one with "secondary" is the
-// other choice beside it, outlined in that colour.
+// other choice beside it, outlined in that colour. The chosen tab of a tab bar is underlined in
+// the primary colour.
 
 #include <QColor>
 #include <QString>
@@ -26,9 +27,12 @@ struct ThemeData {
     bool isDark = false;
     ColorScheme colors;
     QColor headerBackground;
-    // The edges of check boxes, radio buttons and text fields, at least 3:1 against the surface
-    // and the background.
+    // The edges of check boxes, radio buttons, text fields and sliders, and the tick marks of
+    // sliders, at least 3:1 against the surface and the background.
     QColor outline;
+    // The text and glyphs of a control that is switched off: at least 3:1 against the surface and
+    // the background, and as far from the text of a working control.
+    QColor disabled;
     bool centerHeaderTitle = true;
     int headerElevation = 0;
     int cardElevation = 2;

@@ -1,6 +1,7 @@
 #include "app/shell/local_dates.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QTime>
 #include <chrono>
 
@@ -23,6 +24,14 @@ QString formatLocalTime(LocalDateTime time, const QString& pattern) {
     const QTime clock = QTime::fromMSecsSinceStartOfDay(
         static_cast<int>(duration_cast<milliseconds>(sinceMidnight).count()));
     return QDateTime(toQDate(time), clock).toString(pattern);
+}
+
+QString dayText(QDate day, const QLocale& locale) {
+    // The weekday with the commas and spaces that part it from the rest, before or after it.
+    static const QRegularExpression weekday(QStringLiteral("dddd[,\\s]*|[,\\s]*dddd"));
+    QString pattern = locale.dateFormat(QLocale::LongFormat);
+    pattern.remove(weekday).replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    return locale.toString(day, pattern);
 }
 
 }  // namespace trainer

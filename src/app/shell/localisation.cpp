@@ -1,5 +1,7 @@
 #include "app/shell/localisation.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -96,7 +98,26 @@ void Localisation::setLanguage(const QString& code) {
     }
     m_language = match;
     m_current = documentFor(m_language);
+    // Before the screens hear of it, so what they write again is in the new locale.
+    if (m_drivesDefaultLocale) {
+        applyDefaultLocale();
+    }
     emit m_changes.languageChanged(m_language);
+}
+
+void Localisation::driveDefaultLocale() {
+    m_drivesDefaultLocale = true;
+    applyDefaultLocale();
+}
+
+void Localisation::applyDefaultLocale() const {
+    QLocale::setDefault(locale());
+    // Widgets take the default locale when they are made; the application hands the new one to
+    // those that already stand.
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        QEvent changed(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(application, &changed);
+    }
 }
 
 void Localisation::retranslateWith(QObject* owner, std::function<void()> retranslate) const {

@@ -54,6 +54,8 @@ public:
     Localisation& operator=(const Localisation&) = delete;
 
     const QString& language() const { return m_language; }
+    // The locale that dates, numbers and calendars are written in for the current language.
+    QLocale locale() const { return QLocale(m_language); }
     const QStringList& supportedLanguages() const { return m_setup.supportedLanguages; }
 
     template <class... Args>
@@ -86,6 +88,10 @@ public:
     // An unsupported code is ignored.
     void setLanguage(const QString& code);
 
+    // Makes the current language's locale Qt's default, which widgets such as the calendar write
+    // with, now and after every change of language; the widgets shown are told of each change.
+    void driveDefaultLocale();
+
     const LanguageChanges& changes() const { return m_changes; }
     // Calls retranslate now and after every language change while owner lives.
     void retranslateWith(QObject* owner, std::function<void()> retranslate) const;
@@ -104,6 +110,7 @@ private:
     QString lookup(const QString& key, std::optional<long long> count,
                    const QStringList& arguments) const;
     QString supportedMatch(const QString& code) const;
+    void applyDefaultLocale() const;
     Document load(const QString& language) const;
     // The document of a language; the fallback's is the one already loaded.
     Document documentFor(const QString& language) const;
@@ -115,6 +122,7 @@ private:
     Document m_fallback;
     LanguageChanges m_changes;
     std::function<void(const QString&)> m_lookupObserver;
+    bool m_drivesDefaultLocale = false;
 };
 
 }  // namespace trainer

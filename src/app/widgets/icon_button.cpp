@@ -37,12 +37,16 @@ void IconButton::setGlyph(Icon icon, std::optional<QColor> color) {
 }
 
 void IconButton::paintIcon() {
-    setIcon(makeIcon(m_icon, m_color.value_or(palette().color(QPalette::WindowText)), m_pixelSize));
+    // Both by their group: the palette's current one is the disabled one while switched off.
+    const QPalette& colours = palette();
+    setIcon(makeIcon(m_icon,
+                     m_color.value_or(colours.color(QPalette::Normal, QPalette::WindowText)),
+                     colours.color(QPalette::Disabled, QPalette::WindowText), m_pixelSize));
 }
 
-// The glyph is a picture in the text colour: paint it again when the theme changes.
+// The glyph is a picture in the theme's colours: paint it again when the theme changes.
 void IconButton::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange && !m_color) {
+    if (event->type() == QEvent::PaletteChange) {
         paintIcon();
     }
     QToolButton::changeEvent(event);

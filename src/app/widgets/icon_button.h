@@ -15,7 +15,8 @@ namespace trainer {
 class IconButton : public QToolButton {
     Q_OBJECT
 public:
-    // Without a colour the glyph takes the text colour of the palette.
+    // Without a colour the glyph takes the text colour of the palette; switched off, it takes the
+    // palette's colour of switched-off text.
     explicit IconButton(Icon icon, int pixelSize = 24, QWidget* parent = nullptr);
 
     void setLabel(const QString& label);

@@ -41,20 +41,27 @@ QString iconText(Icon icon) {
 
 namespace {
 
-QIcon paintGlyph(const QString& glyph, const QColor& color, int pixelSize) {
+QPixmap paintGlyph(const QString& glyph, const QColor& color, int pixelSize) {
     QPixmap pixmap(pixelSize, pixelSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setFont(iconFont(pixelSize));
     painter.setPen(color);
     painter.drawText(pixmap.rect(), Qt::AlignCenter, glyph);
-    return QIcon(pixmap);
+    return pixmap;
 }
 
 }  // namespace
 
 QIcon makeIcon(Icon icon, const QColor& color, int pixelSize) {
-    return paintGlyph(iconText(icon), color, pixelSize);
+    return QIcon(paintGlyph(iconText(icon), color, pixelSize));
+}
+
+QIcon makeIcon(Icon icon, const QColor& color, const QColor& disabledColor, int pixelSize) {
+    QIcon both(paintGlyph(iconText(icon), color, pixelSize));
+    // The style would dim the glyph by the window colour, which keeps a light glyph light.
+    both.addPixmap(paintGlyph(iconText(icon), disabledColor, pixelSize), QIcon::Disabled);
+    return both;
 }
 
 QString glyphText(std::string_view glyphName) {
@@ -62,7 +69,7 @@ QString glyphText(std::string_view glyphName) {
 }
 
 QIcon makeIcon(std::string_view glyphName, const QColor& color, int pixelSize) {
-    return paintGlyph(glyphText(glyphName), color, pixelSize);
+    return QIcon(paintGlyph(glyphText(glyphName), color, pixelSize));
 }
 
 }  // namespace trainer

@@ -97,6 +97,8 @@ bool loadIconFont(const QString& assetsFolder);
 QFont iconFont(int pixelSize);
 QString iconText(Icon icon);
 QIcon makeIcon(Icon icon, const QColor& color, int pixelSize = 24);
+// The glyph in the first colour, and in the second while its control is switched off.
+QIcon makeIcon(Icon icon, const QColor& color, const QColor& disabledColor, int pixelSize);
 // A glyph named as in the icon set ("play_circle"): the font draws the name as its glyph.
 QString glyphText(std::string_view glyphName);
 QIcon makeIcon(std::string_view glyphName, const QColor& color, int pixelSize = 24);

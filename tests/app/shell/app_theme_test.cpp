@@ -4,15 +4,19 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <memory>
 #include <ostream>
 
 #include "app/shell/system_theme.h"
 #include "app/widgets/contrast.h"
+#include "app/widgets/icon_button.h"
+#include "app/widgets/push_button.h"
 #include "tests/app/support/widget_probes.h"
 
 namespace trainer {
@@ -93,9 +97,79 @@ INSTANTIATE_TEST_SUITE_P(
     EmptyControls, FieldEdgeTest,
     ::testing::Values(EmptyControl{"RadioButton", [] { return new QRadioButton; }},
                       EmptyControl{"CheckBox", [] { return new QCheckBox; }},
+                      EmptyControl{"SwitchedOffRadioButton",
+                                   [] {
+                                       auto* radio = new QRadioButton;
+                                       radio->setEnabled(false);
+                                       return radio;
+                                   }},
                       EmptyControl{"LineEdit", [] { return new QLineEdit; }},
                       EmptyControl{"PlainTextEdit", [] { return new QPlainTextEdit; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A kind of button as the screens make it.
+struct ButtonKind {
+    const char* name;
+    std::function<QWidget*()> make;
+};
+
+std::ostream& operator<<(std::ostream& out, const ButtonKind& kind) {
+    return out << kind.name;
+}
+
+// Puts the light theme back, as the other tests expect it.
+class ThemedTest : public ::testing::Test {
+protected:
+    ~ThemedTest() override { AppTheme::apply(*qApp, AppTheme::lightTheme()); }
+};
+
+class SwitchedOffButtonTest : public ThemedTest,
+                              public ::testing::WithParamInterface<ButtonKind> {};
+
+TEST_P(SwitchedOffButtonTest, ReadsApartFromAWorkingOneAndStillReadsInBothThemes) {
+    for (const ThemeData* theme : {&AppTheme::lightTheme(), &AppTheme::darkTheme()}) {
+        SCOPED_TRACE(theme->isDark ? "dark" : "light");
+        AppTheme::apply(*qApp, *theme);
+        QWidget page;
+        auto* row = new QHBoxLayout(&page);
+        QWidget* off = GetParam().make();
+        QWidget* working = GetParam().make();
+        off->setEnabled(false);
+        row->addWidget(off);
+        row->addWidget(working);
+        page.resize(300, 80);
+        page.show();
+        QApplication::processEvents();
+        const testing::SwitchedOffLook look =
+            testing::switchedOffLook(*off, *working, theme->colors.background);
+        EXPECT_GE(look.fromWorking, kGraphicContrast) << "looks like the working one";
+        EXPECT_GE(look.fromGround, kGraphicContrast) << "can no longer be read";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ButtonKinds, SwitchedOffButtonTest,
+    ::testing::Values(ButtonKind{"Text", [] { return new PushButton("Save"); }},
+                      ButtonKind{"Glyph", [] { return new IconButton(Icon::Remove); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ThemedTest, SwitchedOffMainActionKeepsItsTextLegibleOnItsGrey) {
+    for (const ThemeData* theme : {&AppTheme::lightTheme(), &AppTheme::darkTheme()}) {
+        SCOPED_TRACE(theme->isDark ? "dark" : "light");
+        AppTheme::apply(*qApp, *theme);
+        auto button = std::make_unique<PushButton>("Save");
+        button->setProperty("primary", true);
+        button->setEnabled(false);
+        button->setFixedSize(240, 40);
+        button->show();
+        QApplication::processEvents();
+        // The rounded end of the button, away from its text, shows its fill.
+        const QColor fill = button->grab().toImage().pixelColor(20, 20);
+        const QColor text = testing::mostContrastingPixel(*button, fill);
+        EXPECT_GE(contrastRatio(text, fill), kGraphicContrast)
+            << text.name().toStdString() << " on " << fill.name().toStdString();
+    }
+}
 
 TEST(SystemTheme, FollowsTheGtkThemeVariantWhenOneIsNamed) {
     const QByteArray saved = qgetenv("GTK_THEME");

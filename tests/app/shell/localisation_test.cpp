@@ -147,6 +147,24 @@ TEST_F(LocalisationTest, SwitchingTheLanguageRetranslatesShownScreens) {
     EXPECT_EQ(spy.count(), 2);
 }
 
+TEST_F(LocalisationTest, DrivenDefaultLocaleFollowsEveryLanguageAndReachesStandingWidgets) {
+    const QLocale before;
+    const auto localisation = start();
+    localisation->setLanguage("de");
+    EXPECT_EQ(QLocale().name(), before.name()) << "only when asked to";
+    localisation->setLanguage("en");
+
+    localisation->driveDefaultLocale();
+    EXPECT_EQ(QLocale().name(), "en_US");
+    const QLabel standing;
+    localisation->setLanguage("de");
+    EXPECT_EQ(QLocale().name(), "de_DE");
+    EXPECT_EQ(standing.locale().name(), "de_DE");
+    localisation->setLanguage("en");
+    EXPECT_EQ(standing.locale().name(), "en_US");
+    QLocale::setDefault(before);
+}
+
 TEST_F(LocalisationTest, UnreadableDocumentIsLoggedAndTheFallbackTextsStay) {
     folder.write("de.json", "{ not json");
     testing::LogCapture log;

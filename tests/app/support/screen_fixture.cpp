@@ -1,6 +1,7 @@
 #include "tests/app/support/screen_fixture.h"
 
 #include <QDir>
+#include <QLocale>
 
 #include "app/main/app_routes.h"
 #include "app/shell/app_router.h"
@@ -84,6 +85,8 @@ ScreenFixture::ScreenFixture()
                .parameterSaveDelay = std::chrono::milliseconds(1)}},
       m_english(shippedTranslations(), preferencesIn("en")),
       m_german(shippedTranslations(), preferencesIn("de")) {
+    // As the program does: dates and numbers that Qt writes follow the interface language.
+    localisation.driveDefaultLocale();
     localisation.setLookupObserver([this](const QString& key) {
         EXPECT_TRUE(m_english.hasKey(key)) << "no English text for " << key.toStdString();
         EXPECT_TRUE(m_german.hasKey(key)) << "no German text for " << key.toStdString();
@@ -123,6 +126,7 @@ ScreenFixture::~ScreenFixture() {
     AppRouter::resetForTesting();
     AssetLoader::setInstanceForTesting(nullptr);
     BottomMessageQueue::setShowTimeForTesting(std::nullopt);
+    QLocale::setDefault(QLocale::system());
 }
 
 void ScreenFixture::settle() {

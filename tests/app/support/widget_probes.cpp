@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWidget>
 #include <vector>
 
@@ -51,11 +54,16 @@ QRect placeBeside(const QWidget& widget, const QWidget& other, const QWidget& pa
 }  // namespace
 
 QColor mostContrastingPixel(QWidget& widget, const QColor& background) {
+    return mostContrastingPixel(widget, background, widget.rect());
+}
+
+QColor mostContrastingPixel(QWidget& widget, const QColor& background, const QRect& area) {
     const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRect inside = area.intersected(image.rect());
     QColor best = background;
     double bestRatio = 1.0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
             if (pixel.alpha() < 255) {
                 continue;
@@ -67,6 +75,38 @@ QColor mostContrastingPixel(QWidget& widget, const QColor& background) {
         }
     }
     return best;
+}
+
+SliderMarks sliderMarks(QSlider& slider, const QColor& ground) {
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = slider.orientation();
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = slider.sliderPosition();
+    option.sliderValue = slider.value();
+    option.singleStep = slider.singleStep();
+    option.pageStep = slider.pageStep();
+    option.tickPosition = slider.tickPosition();
+    option.tickInterval = slider.tickInterval();
+    option.subControls = QStyle::SC_All;
+    const QStyle& style = *slider.style();
+    const QRect groove =
+        style.subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &slider);
+    const QRect handle =
+        style.subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+    const int beyondHandle = handle.right() + 1;
+    const QRect track(QPoint(beyondHandle, groove.top()), groove.bottomRight());
+    const QRect ticks(QPoint(beyondHandle, groove.bottom() + 1),
+                      QPoint(groove.right(), slider.height() - 1));
+    return {mostContrastingPixel(slider, ground, track),
+            mostContrastingPixel(slider, ground, ticks)};
+}
+
+SwitchedOffLook switchedOffLook(QWidget& off, QWidget& working, const QColor& ground) {
+    const QColor offMark = mostContrastingPixel(off, ground);
+    return {contrastRatio(offMark, mostContrastingPixel(working, ground)),
+            contrastRatio(offMark, ground)};
 }
 
 QStringList tabOrderBreaks(QWidget& page) {
