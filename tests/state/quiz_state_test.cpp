@@ -301,6 +301,24 @@ TEST_F(QuizStateTest, OwnQuestionThatCannotBeStoredLeavesTheQuizLoadedAsStored) 
     EXPECT_EQ(userTexts(), before);
 }
 
+// The question is stored, so the save says so; its statistics reach the file with the next save.
+TEST_F(QuizStateTest, OwnQuestionStoredWhileItsStatisticsCannotBeIsReportedSaved) {
+    open(m_key);
+    const std::filesystem::path statisticsFile =
+        m_documents.resultsPath() / "quiz_8_questions.json";
+    {
+        const testing::FailingWrites full(
+            [&](const std::filesystem::path& target) { return target == statisticsFile; });
+        EXPECT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+    }
+
+    ASSERT_TRUE(quizState().hasData()) << quizState().errorMessage();
+    EXPECT_EQ(questionIds(quizState().value().quiz), (std::vector<int>{1, 2, 3, 10000}));
+    EXPECT_TRUE(statistics()->hasUnsavedStatistics());
+    EXPECT_TRUE(notifier().saveUserQuestion(ownQuestion(10001, "Another")));
+    EXPECT_THAT(folder().read(statisticsFile), HasSubstr("\"questionId\":10000"));
+}
+
 TEST_F(QuizStateTest, DeletingWhileTheStatisticsReloadReturnsFalse) {
     open(m_key);
     ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));

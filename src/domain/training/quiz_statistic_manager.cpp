@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -185,7 +186,10 @@ bool QuizStatisticManager::syncQuestions(const ContentList<Question>& questions)
         changed = true;
     }
     if (changed) {
-        saveQuestionStatistic();
+        // The questions are stored already: their statistics wait in memory for the next save.
+        storedOrLogged([this] { saveQuestionStatistic(); },
+                       "The statistics of the changed questions stay in memory until a save "
+                       "succeeds");
         calculateQuizStatistic();
     }
     return changed;
@@ -273,19 +277,33 @@ bool QuizStatisticManager::markFavorite(int questionId, bool favorite) {
     if (!statistic) {
         return false;
     }
-    QuestionStatistic marked = *statistic;
+    const QuestionStatistic unmarked = *statistic;
+    QuestionStatistic marked = unmarked;
     marked.isFavorite = favorite;
     m_statistics.put(std::move(marked));
-    saveQuestionStatistic();
+    saveOrUndo([&] { m_statistics.put(unmarked); });
     return true;
 }
 
 void QuizStatisticManager::resetStatistics() {
+    StatisticMap before = std::move(m_statistics);
     m_statistics.clear();
     addMissingStatistics(false);
-    saveQuestionStatistic();
+    saveOrUndo([&] { m_statistics = std::move(before); });
     calculateQuizStatistic();
     m_isInitialized = false;
+}
+
+// The user is told that the change failed, so it must not reach the file with a later save.
+void QuizStatisticManager::saveOrUndo(const std::function<void()>& undo) {
+    const bool hadUnsavedStatistics = m_hasUnsavedStatistics;
+    try {
+        saveQuestionStatistic();
+    } catch (...) {
+        undo();
+        m_hasUnsavedStatistics = hadUnsavedStatistics;
+        throw;
+    }
 }
 
 void QuizStatisticManager::invalidateCountCache() {

@@ -3,10 +3,12 @@
 // The learning engine of one quiz: one statistic per question, created from the content, kept in
 // step with the quiz, updated from every finished run, summed up per category and overall after
 // every change, and used to choose and count the questions of the next run. Loads its files when
-// it initialises; from then on its memory is what it writes. Every write that fails throws,
-// except the save of a finished run, which reports it in its result.
+// it initialises; from then on its memory is what it writes. A change the user asks for (a
+// mark, a reset) throws when its save fails and is undone in memory; the statistics of a
+// finished run or of changed questions stay in memory instead, for the next save that succeeds.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,7 +53,8 @@ public:
     // A failed write (a full disk) is logged; the statistics serve from memory. Returns at once.
     void initializeStatistics();
     // Adds statistics for new questions and rebuilds those whose answer count, category or
-    // difficulty changed; saves and recalculates when anything changed, and then returns true.
+    // difficulty changed; saves and recalculates when anything changed, and then returns true. A
+    // save that fails is logged and kept for the next save, as a finished run's is.
     bool syncQuestions(const ContentList<Question>& questions);
     // Applies a finished run, saves, recalculates and has the quiz's progress and mastery
     // achievements checked. A save that fails (a full disk) does not fail the run: it is logged,
@@ -64,9 +67,11 @@ public:
     void deleteStatsForQuestion(int questionId);
     // False for a question without statistic.
     bool isFavorite(int questionId) const;
-    // Sets the mark and saves; false (nothing saved) for a question without statistic.
+    // Sets the mark and saves; false (nothing saved) for a question without statistic. Throws
+    // FileError, the mark undone, when the save fails.
     bool markFavorite(int questionId, bool favorite);
     // Fresh statistics from the content for every question; leaves the manager not initialised.
+    // Throws FileError, the statistics as they were, when the save fails.
     void resetStatistics();
     // Rebuilds the statistics by replaying the sessions file; false, with a log line, when there
     // is nothing to replay or anything fails (a failed save included).
@@ -96,6 +101,8 @@ public:
 
 private:
     void loadQuestionStatistics();
+    // Saves; when that fails, `undo` puts memory back as the file holds it, then it throws.
+    void saveOrUndo(const std::function<void()>& undo);
     // Adds the initial statistic of every question of `questions` that has none; true when any.
     bool addMissingStatistics(bool logEach);
     bool removeObsoleteStatistics();

@@ -290,6 +290,47 @@ TEST_F(QuizStatisticManagerTest, FailedSavesOfTheUsersOwnOperationsAreReportedTo
     EXPECT_TRUE(unlocked().empty());
 }
 
+// The user was told that the reset or the mark failed: memory goes back to what the file holds,
+// so neither comes true with a later save.
+TEST_F(QuizStatisticManagerTest, ResetAndMarkThatCannotBeStoredLeaveMemoryAsTheFileHoldsIt) {
+    auto manager = initialized(threeQuestions());
+    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})));
+    const StatisticMap stored = manager->statistics();
+    const std::string questions = "quiz_8_questions.json";
+
+    blockWritesOf(questions);
+    EXPECT_THROW(manager->resetStatistics(), FileError);
+    EXPECT_TRUE(manager->statistics() == stored) << "the reset is undone";
+    EXPECT_FALSE(manager->hasUnsavedStatistics());
+    blockWritesOf(questions);
+    EXPECT_THROW(manager->markFavorite(2, true), FileError);
+    EXPECT_TRUE(manager->statistics() == stored) << "the mark is undone";
+    EXPECT_FALSE(manager->hasUnsavedStatistics());
+
+    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(3, false, 3)})));
+    const Json file = Json::parse(results(questions));
+    EXPECT_EQ(file[0].at("questionAnswerHistory"), "C") << "not reset";
+    EXPECT_EQ(file[1].at("isFavorite"), false);
+    EXPECT_EQ(file[2].at("questionAnswerHistory"), "W");
+}
+
+// A change of the questions that is already stored in the quiz's own files: a statistics file
+// that cannot be written does not undo it, and the statistics reach the file with the next save.
+TEST_F(QuizStatisticManagerTest, SyncWhoseSaveFailsKeepsItsStatisticsForTheNextSave) {
+    auto manager = initialized(threeQuestions());
+    std::vector<Question> edited = threeQuestions();
+    edited.push_back(makeQuestion(4, 20, 6, {2, 2}));
+
+    blockWritesOf("quiz_8_questions.json");
+    EXPECT_TRUE(manager->syncQuestions(edited));
+    EXPECT_TRUE(manager->hasUnsavedStatistics());
+    EXPECT_TRUE(manager->statistics().contains(4));
+    EXPECT_EQ(Json::parse(results("quiz_8_quiz.json")).at("totalQuestions"), 4) << "recalculated";
+
+    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(4, true, 3)})));
+    EXPECT_EQ(storedIds(), (std::vector<int>{1, 2, 3, 4}));
+}
+
 // A full disk at the end of a run: the run is stored elsewhere, so its answers wait in memory,
 // count at once, and reach the file with the next save that succeeds.
 TEST_F(QuizStatisticManagerTest, RunWhoseSaveFailsKeepsItsAnswersForTheNextSave) {
