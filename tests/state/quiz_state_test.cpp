@@ -43,15 +43,8 @@ class QuizStateTest : public ::testing::Test {
 protected:
     QuizStateTest() {
         QuizManager::clearCacheForTesting();
-        const testing::QuizFiles files = testing::shippedFiles();
-        const std::filesystem::path shipped = install() / "data/quizzes/quiz_data";
-        const std::string stem = testing::kTestStem;
-        folder().write(shipped / (stem + "-metadata.json"), files.metadata);
-        folder().write(shipped / (stem + "-categories.csv"), files.categories);
-        folder().write(shipped / (stem + "-explanations.csv"), files.explanations);
-        folder().write(shipped / (stem + "-questions.csv"), files.questions);
-        folder().write(install() / "data/quizzes/quiz_list.json",
-                       R"([{"id": 8, "quizname": "Net Basics"}])");
+        testing::installShippedQuiz(folder(), install(),
+                                    R"([{"id": 8, "quizname": "Net Basics"}])");
         const auto manager = [&] {
             return std::make_shared<QuizManager>(AssetFolder(install()), folder().path(),
                                                  testing::kTestKey, m_clock);

@@ -1,6 +1,7 @@
 #include "tests/support/quiz_test_files.h"
 
 #include "domain/support/json_reading.h"
+#include "tests/support/temporary_folder.h"
 
 namespace trainer::testing {
 
@@ -26,6 +27,17 @@ QuizFiles shippedFiles(const Json& metadata) {
             kExplanationHeader + "\r\n1,Bits,An IPv4 address has 32 bits.,,RFC 791,false",
             kQuestionHeader + "\r\n" + questionRow(1, "One", "app") + "\r\n" +
                 questionRow(2, "Two", "app") + "\r\n" + questionRow(3, "Three", "app")};
+}
+
+void installShippedQuiz(const TemporaryFolder& folder, const std::filesystem::path& assets,
+                        const std::string& quizList, const QuizFiles& files) {
+    const std::filesystem::path quizzes = assets / "data/quizzes";
+    const std::string stem = kTestStem;
+    folder.write(quizzes / "quiz_data" / (stem + "-metadata.json"), files.metadata);
+    folder.write(quizzes / "quiz_data" / (stem + "-categories.csv"), files.categories);
+    folder.write(quizzes / "quiz_data" / (stem + "-explanations.csv"), files.explanations);
+    folder.write(quizzes / "quiz_data" / (stem + "-questions.csv"), files.questions);
+    folder.write(quizzes / "quiz_list.json", quizList);
 }
 
 QuizListItem entry(int id, const std::string& name, const std::string& language) {

@@ -3,6 +3,7 @@
 // A small shipped quiz "Net Basics" (id 8, English) as content file texts, and the builders the
 // content tests share.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,13 @@ struct QuizFiles {
 Json shippedMetadata(const std::string& name = "Net Basics");
 // Categories 1 and 2, explanation 1 and the shipped questions 1 to 3.
 QuizFiles shippedFiles(const Json& metadata = shippedMetadata());
+
+class TemporaryFolder;
+
+// Writes the quiz's files, plain, and the quiz list text into the assets folder `assets` (a path
+// below `folder`), as an installation ships them.
+void installShippedQuiz(const TemporaryFolder& folder, const std::filesystem::path& assets,
+                        const std::string& quizList, const QuizFiles& files = shippedFiles());
 
 QuizListItem entry(int id = 8, const std::string& name = "Net Basics",
                    const std::string& language = "en");

@@ -37,14 +37,8 @@ class QuizSettingsTest : public ::testing::Test {
 protected:
     QuizSettingsTest() {
         QuizManager::clearCacheForTesting();
-        const testing::QuizFiles files = testing::shippedFiles();
-        const std::string folder = "bundle/data/quizzes/quiz_data/" + testing::kTestStem;
-        m_folder.write(folder + "-metadata.json", files.metadata);
-        m_folder.write(folder + "-categories.csv", files.categories);
-        m_folder.write(folder + "-explanations.csv", files.explanations);
-        m_folder.write(folder + "-questions.csv", files.questions);
-        m_folder.write("bundle/data/quizzes/quiz_list.json",
-                       R"([{"id": 8, "quizname": "Net Basics", "language": "en"}])");
+        testing::installShippedQuiz(m_folder, "bundle",
+                                    R"([{"id": 8, "quizname": "Net Basics", "language": "en"}])");
     }
     ~QuizSettingsTest() override { QuizManager::clearCacheForTesting(); }
 

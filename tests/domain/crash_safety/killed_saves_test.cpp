@@ -66,14 +66,7 @@ class Surroundings {
 public:
     Surroundings() {
         QuizManager::clearCacheForTesting();
-        const testing::QuizFiles files = testing::shippedFiles();
-        const std::string stem = "bundle/data/quizzes/quiz_data/" + testing::kTestStem;
-        m_folder.write(stem + "-metadata.json", files.metadata);
-        m_folder.write(stem + "-categories.csv", files.categories);
-        m_folder.write(stem + "-explanations.csv", files.explanations);
-        m_folder.write(stem + "-questions.csv", files.questions);
-        m_folder.write("bundle/data/quizzes/quiz_list.json",
-                       R"([{"id": 8, "quizname": "Net Basics"}])");
+        testing::installShippedQuiz(m_folder, "bundle", R"([{"id": 8, "quizname": "Net Basics"}])");
     }
     ~Surroundings() { QuizManager::clearCacheForTesting(); }
     Surroundings(const Surroundings&) = delete;
