@@ -5,11 +5,11 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <mutex>
 #include <string>
 
 #include "domain/support/file_error.h"
 #include "domain/support/folder_sync.h"
+#include "domain/support/replaceable_function.h"
 
 namespace trainer {
 namespace {
@@ -37,13 +37,9 @@ private:
     int m_descriptor;
 };
 
-struct InstalledWriter {
-    std::mutex mutex;
-    FileWriter writer = writeFileToDisk;
-};
-
-InstalledWriter& installed() {
-    static InstalledWriter writer;
+ReplaceableFunction<void(const std::filesystem::path&, std::string_view)>& installedWriter() {
+    static ReplaceableFunction<void(const std::filesystem::path&, std::string_view)> writer(
+        writeFileToDisk);
     return writer;
 }
 
@@ -96,12 +92,7 @@ void writeAndSync(Descriptor& file, std::string_view content, const std::filesys
 }  // namespace
 
 void writeFileAtomically(const std::filesystem::path& target, std::string_view content) {
-    FileWriter writer;
-    {
-        const std::lock_guard lock(installed().mutex);
-        writer = installed().writer;
-    }
-    writer(target, content);
+    installedWriter().current()(target, content);
 }
 
 void writeFileToDisk(const std::filesystem::path& target, std::string_view content) {
@@ -121,10 +112,7 @@ void writeFileToDisk(const std::filesystem::path& target, std::string_view conte
 }
 
 FileWriter setFileWriter(FileWriter writer) {
-    const std::lock_guard lock(installed().mutex);
-    FileWriter previous = std::move(installed().writer);
-    installed().writer = writer ? std::move(writer) : FileWriter(writeFileToDisk);
-    return previous;
+    return installedWriter().replace(std::move(writer));
 }
 
 }  // namespace trainer

@@ -5,20 +5,15 @@
 
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 
 #include "domain/support/file_error.h"
+#include "domain/support/replaceable_function.h"
 
 namespace trainer {
 namespace {
 
-struct InstalledSyncer {
-    std::mutex mutex;
-    FolderSyncer syncer = syncFolderToDisk;
-};
-
-InstalledSyncer& installed() {
-    static InstalledSyncer syncer;
+ReplaceableFunction<int(const std::filesystem::path&)>& installedSyncer() {
+    static ReplaceableFunction<int(const std::filesystem::path&)> syncer(syncFolderToDisk);
     return syncer;
 }
 
@@ -31,13 +26,9 @@ bool cannotSyncFolders(int error) {
 }  // namespace
 
 void syncFolderOf(const std::filesystem::path& entry) {
-    FolderSyncer syncer;
-    {
-        const std::lock_guard lock(installed().mutex);
-        syncer = installed().syncer;
-    }
     const std::filesystem::path folder = entry.parent_path();
-    const int error = syncer(folder.empty() ? std::filesystem::path(".") : folder);
+    const int error =
+        installedSyncer().current()(folder.empty() ? std::filesystem::path(".") : folder);
     if (error != 0 && !cannotSyncFolders(error)) {
         throw FileError("sync the folder of", entry, std::strerror(error));
     }
@@ -54,10 +45,7 @@ int syncFolderToDisk(const std::filesystem::path& folder) {
 }
 
 FolderSyncer setFolderSyncer(FolderSyncer syncer) {
-    const std::lock_guard lock(installed().mutex);
-    FolderSyncer previous = std::move(installed().syncer);
-    installed().syncer = syncer ? std::move(syncer) : FolderSyncer(syncFolderToDisk);
-    return previous;
+    return installedSyncer().replace(std::move(syncer));
 }
 
 }  // namespace trainer
