@@ -108,7 +108,7 @@ void writeFileToDisk(const std::filesystem::path& target, std::string_view conte
         throw;
     }
     // Only a synced folder keeps the rename through a power loss.
-    syncFolderOf(target);
+    syncFolderAfterChange(target);
 }
 
 FileWriter setFileWriter(FileWriter writer) {

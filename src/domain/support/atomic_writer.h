@@ -20,8 +20,8 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view c
 // folder must exist. The sibling is target + ".tmp-" + the process id + "-" + n, for the first n
 // from 1 to kTemporaryNames whose name is free: whatever stands at such a name (a link, a file a
 // stopped save left) is passed over, never opened. After the rename the folder is synced
-// (syncFolderOf); when that fails, the new file stands in place but the save still fails, as it
-// is not known to survive a power loss.
+// (syncFolderOf); when that fails, the new file stands in place and NotDurableError says so: the
+// save is not known to survive a power loss. Any other FileError leaves the target untouched.
 void writeFileToDisk(const std::filesystem::path& target, std::string_view content);
 
 inline constexpr int kTemporaryNames = 16;

@@ -27,4 +27,12 @@ private:
     std::string m_cause;
 };
 
+// A change that stands (a file renamed into place, a file removed) in a folder that could not be
+// synced afterwards: a fresh read sees the change, but it may not survive a power loss. Callers
+// that undo a failed change in memory must keep this one instead.
+class NotDurableError : public FileError {
+public:
+    using FileError::FileError;
+};
+
 }  // namespace trainer

@@ -34,6 +34,14 @@ void syncFolderOf(const std::filesystem::path& entry) {
     }
 }
 
+void syncFolderAfterChange(const std::filesystem::path& entry) {
+    try {
+        syncFolderOf(entry);
+    } catch (const FileError& error) {
+        throw NotDurableError(error.operation(), error.path(), error.cause());
+    }
+}
+
 int syncFolderToDisk(const std::filesystem::path& folder) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {

@@ -14,6 +14,10 @@ namespace trainer {
 // EOPNOTSUPP) is no failure.
 void syncFolderOf(const std::filesystem::path& entry);
 
+// syncFolderOf for a change that already stands (a file renamed into place or removed): its
+// failure throws NotDurableError, as the change is made but not known to survive a power loss.
+void syncFolderAfterChange(const std::filesystem::path& entry);
+
 // Opens the folder and syncs it to disk: 0 when that worked, else the errno of the failing call.
 int syncFolderToDisk(const std::filesystem::path& folder);
 

@@ -69,7 +69,7 @@ void removeFileIfPresent(const std::filesystem::path& file) {
     }
     if (removed) {
         // Else a power loss can bring the file back after its removal was reported.
-        syncFolderOf(file);
+        syncFolderAfterChange(file);
     }
 }
 

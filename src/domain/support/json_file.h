@@ -130,7 +130,8 @@ void writeJsonFile(const std::filesystem::path& file, const Json& content);
 void writeJsonFile(const std::filesystem::path& file, const JsonTextWriter& content);
 
 // Deletes the file when it exists and then syncs its folder (syncFolderOf), so the removal is
-// durable when this returns. Throws FileError when either fails.
+// durable when this returns. Throws FileError when the file stays, NotDurableError when it is
+// gone but its folder could not be synced.
 void removeFileIfPresent(const std::filesystem::path& file);
 
 }  // namespace trainer

@@ -143,6 +143,7 @@ struct FailedStepCase {
     const char* name;
     const char* operation;  // the step the message must name
     void (*save)(const std::filesystem::path& target);
+    bool replaced;  // the new file stands although the save failed
 };
 
 std::ostream& operator<<(std::ostream& out, const FailedStepCase& test) {
@@ -162,18 +163,24 @@ TEST_P(FailedStepTest, MessageNamesTheTargetAndTheStepButNoTemporaryFile) {
         EXPECT_THAT(error.what(), HasSubstr(target.string() + ": "));
         EXPECT_THAT(error.what(), Not(HasSubstr(".tmp")));
         EXPECT_EQ(error.path(), target);
+        EXPECT_EQ(dynamic_cast<const NotDurableError*>(&error) != nullptr, GetParam().replaced)
+            << "the error tells whether the target was replaced";
+        EXPECT_EQ(
+            std::filesystem::is_regular_file(target) && folder.read(target.filename()) == "new",
+            GetParam().replaced);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AtomicWriter, FailedStepTest,
-    ::testing::Values(
-        FailedStepCase{"EveryTemporaryNameIsTaken", "Could not create ",
-                       saveWithEveryTemporaryNameTaken},
-        FailedStepCase{"TheFileSizeLimitIsReached", "Could not write ", saveBeyondTheFileSizeLimit},
-        FailedStepCase{"AFolderStandsAtTheTarget", "Could not rename ", saveOverAFolder},
-        FailedStepCase{"TheFolderCannotBeSynced", "Could not sync the folder of ",
-                       saveIntoAFolderThatCannotBeSynced}),
+    ::testing::Values(FailedStepCase{"EveryTemporaryNameIsTaken", "Could not create ",
+                                     saveWithEveryTemporaryNameTaken, false},
+                      FailedStepCase{"TheFileSizeLimitIsReached", "Could not write ",
+                                     saveBeyondTheFileSizeLimit, false},
+                      FailedStepCase{"AFolderStandsAtTheTarget", "Could not rename ",
+                                     saveOverAFolder, false},
+                      FailedStepCase{"TheFolderCannotBeSynced", "Could not sync the folder of ",
+                                     saveIntoAFolderThatCannotBeSynced, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A sync of the target's folder that fails with `error`.

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <ostream>
 
+#include "domain/support/file_error.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/recorded_folder_syncs.h"
 #include "tests/support/temporary_folder.h"
 
 namespace trainer {
 namespace {
 
+using testing::RecordedFolderSyncs;
 using testing::TemporaryFolder;
 
 const LocalDateTime kNow = makeLocalDateTime(2026, 3, 7, 9, 30);
@@ -114,6 +118,25 @@ TEST(StoredJsonFile, FolderInTheFilesPlaceIsLeftAloneNamedAndFailsTheRead) {
     EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / kAside));
     EXPECT_TRUE(logs.contains("Left the folder " + file.string() + " alone"));
+}
+
+// A removal that fails tells whether the file is gone: a caller that undoes a failed change must
+// not undo one that stands.
+TEST(RemovedFile, FailureSaysWhetherTheFileIsGone) {
+    const TemporaryFolder folder;
+    const auto kept = folder.write("kept/inside.json", "{}").parent_path();
+    try {
+        removeFileIfPresent(kept);
+        FAIL() << "a folder that is not empty cannot be removed";
+    } catch (const FileError& error) {
+        EXPECT_EQ(dynamic_cast<const NotDurableError*>(&error), nullptr) << error.what();
+    }
+    EXPECT_TRUE(std::filesystem::exists(kept));
+
+    const auto gone = folder.write("gone.json", "{}");
+    const RecordedFolderSyncs broken(RecordedFolderSyncs::failingWith(EIO));
+    EXPECT_THROW(removeFileIfPresent(gone), NotDurableError);
+    EXPECT_FALSE(std::filesystem::exists(gone));
 }
 
 }  // namespace
