@@ -13,6 +13,7 @@
 #include "domain/support/file_error.h"
 #include "domain/support/folders.h"
 #include "domain/support/left_temporaries.h"
+#include "domain/support/writable_folders.h"
 
 namespace trainer {
 namespace {
@@ -51,6 +52,10 @@ QString refusalText(const SingleInstanceLock& lock, const Localisation& localisa
     if (lock.folderAtLockFile()) {
         return localisation.tr("app.folderAtLockFile", toQString(lock.lockFile()));
     }
+    if (lock.unwritableFolder()) {
+        return localisation.tr("app.dataFolderNotWritable", toQString(*lock.unwritableFolder()),
+                               QString::fromStdString(*lock.failure()));
+    }
     return localisation.tr("app.lockFailed", toQString(lock.dataFolder()),
                            QString::fromStdString(*lock.failure()));
 }
@@ -72,11 +77,21 @@ bool SingleInstanceLock::tryAcquire() {
         return true;
     }
     m_folderAtLockFile = false;
+    m_unwritableFolder.reset();
     m_failure.reset();
     try {
         createFolders(m_dataFolder);
     } catch (const FileError& error) {
         m_failure = error.cause();
+        return false;
+    }
+    // Before the lock, which could make its file: a start that is refused writes nothing. A copy
+    // that holds the lock still means "already running".
+    if (auto unwritable = firstUnwritableFolder(m_dataFolder)) {
+        if (!isHeldByAnotherCopy()) {
+            m_unwritableFolder = std::move(unwritable->folder);
+            m_failure = std::move(unwritable->reason);
+        }
         return false;
     }
     const int descriptor = openLockFile();
@@ -116,6 +131,16 @@ int SingleInstanceLock::openLockFile() const {
         return -1;
     }
     return ::open(m_lockFile.c_str(), kOpenFlags | O_EXCL, 0644);
+}
+
+bool SingleInstanceLock::isHeldByAnotherCopy() const {
+    const int descriptor = ::open(m_lockFile.c_str(), kReadOnlyFlags);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return held;
 }
 
 bool holdDocumentsFolder(SingleInstanceLock& lock, const QString& title,

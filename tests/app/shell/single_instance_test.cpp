@@ -15,9 +15,11 @@
 #include <QApplication>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -296,6 +298,58 @@ protected:
         }
     }
 
+    // What a start of the other user's copy does, in the language of `localisation`: whether it
+    // holds the folder, and the message it shows, passed back through a pipe.
+    struct Start {
+        bool held = false;
+        ShownMessage shown;
+    };
+    Start otherUsersStart(const Localisation& localisation) {
+        int ends[2];
+        EXPECT_EQ(::pipe(ends), 0);
+        const int code = asOtherUser([&] {
+            ::close(ends[0]);
+            SingleInstanceLock lock(documents.path());
+            bool held = false;
+            const ShownMessage shown = holdAndReadMessage(lock, localisation, held);
+            const std::string message = (shown.objectName + "\n" + shown.text).toStdString();
+            return ::write(ends[1], message.data(), message.size()) ==
+                           static_cast<ssize_t>(message.size())
+                       ? (held ? kHeld : kRunning)
+                       : kNoLock;
+        });
+        ::close(ends[1]);
+        std::string message;
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
+            message.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::close(ends[0]);
+        EXPECT_TRUE(code == kHeld || code == kRunning) << "child ended with " << code;
+        const QString text = QString::fromStdString(message);
+        const qsizetype lineEnd = text.indexOf('\n');
+        return {code == kHeld, {text.left(lineEnd), text.mid(lineEnd + 1)}};
+    }
+
+    // Everything a start could change below the documents folder: each entry's name, kind,
+    // owner, size and modification time, and a file's bytes.
+    std::map<std::string, std::string> everythingBelow() const {
+        std::map<std::string, std::string> entries;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(documents.path())) {
+            struct stat status {};
+            EXPECT_EQ(::lstat(entry.path().c_str(), &status), 0) << entry.path();
+            std::string& described = entries[entry.path().string()];
+            described = std::to_string(status.st_mode) + " " + std::to_string(status.st_uid) + " " +
+                        std::to_string(status.st_size) + " " +
+                        std::to_string(status.st_mtim.tv_sec) + "." +
+                        std::to_string(status.st_mtim.tv_nsec);
+            if (entry.is_regular_file()) {
+                described += " " + documents.read(entry.path());
+            }
+        }
+        return entries;
+    }
+
     // What the other user's copy finds when it tries the lock.
     int otherUsersTry() {
         return asOtherUser([this] {
@@ -358,6 +412,98 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OtherUserTest, DataFolderTheUserMayNotWriteIsGivenAsTheReason) {
     EXPECT_EQ(otherUsersTry(), kPermissionDenied);
     EXPECT_FALSE(std::filesystem::exists(lockFile()));
+}
+
+// The data tree as a start through sudo leaves it: root's, with root's lock file, free again.
+// The folders of `usersFolders` are given back to the other user; `unwritable` is the outermost
+// one that user still may not write, which the message must name.
+struct ForeignDataFolder {
+    const char* name;
+    std::vector<std::filesystem::path> usersFolders;
+    std::filesystem::path unwritable;
+    bool lockFileLeft = true;
+};
+
+void PrintTo(const ForeignDataFolder& folder, std::ostream* out) {
+    *out << folder.name;
+}
+
+class ForeignDataFolderTest : public OtherUserTest,
+                              public ::testing::WithParamInterface<ForeignDataFolder> {
+protected:
+    void SetUp() override {
+        OtherUserTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        documents.write("data/quizzes/quiz_list.json", "[]");
+        documents.write("data/results/quiz_8_questions.json", "{}");
+        documents.write("data/results/leaderboards/quiz_8_allTime.json", "[]");
+        // Left by a save that stopped: only a start that holds the folder clears it away.
+        documents.write("data/results/quiz_8_sessions.json.tmp-4711-1", "[");
+        ASSERT_TRUE(SingleInstanceLock(documents.path()).tryAcquire());
+        if (!GetParam().lockFileLeft) {
+            std::filesystem::remove(lockFile());
+        }
+        for (const std::filesystem::path& folder : GetParam().usersFolders) {
+            ASSERT_EQ(::chown((documents.path() / folder).c_str(), kOtherUser, kOtherUser), 0);
+        }
+    }
+};
+
+TEST_P(ForeignDataFolderTest, StartIsRefusedNamingTheFolderAndWritesNothing) {
+    const std::map<std::string, std::string> before = everythingBelow();
+    // The folder's name, not the start of a longer path.
+    const QRegularExpression named(
+        QRegularExpression::escape(toQString(documents.path() / GetParam().unwritable)) +
+        "(?![/\\w])");
+    const struct {
+        const char* language;
+        QString words;
+    } languages[] = {{"en", "cannot write to its data folder"},
+                     {"de", "kann nicht in seinen Datenordner"}};
+    for (const auto& [language, words] : languages) {
+        SCOPED_TRACE(language);
+        const Start start = otherUsersStart(*localisationIn(language));
+        EXPECT_FALSE(start.held);
+        EXPECT_EQ(start.shown.objectName, "lockFailedMessageBox");
+        const std::string text = start.shown.text.toStdString();
+        EXPECT_TRUE(start.shown.text.contains(words)) << text;
+        EXPECT_TRUE(start.shown.text.contains(named)) << text;
+        EXPECT_TRUE(start.shown.text.contains(std::strerror(EACCES))) << text;
+    }
+    EXPECT_EQ(everythingBelow(), before);
+    EXPECT_TRUE(SingleInstanceLock(documents.path()).tryAcquire()) << "the lock was let go";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SingleInstance, ForeignDataFolderTest,
+    ::testing::Values(
+        ForeignDataFolder{"wholeDataFolder", {}, "data"},
+        ForeignDataFolder{
+            "quizzes", {"data", "data/results", "data/results/leaderboards"}, "data/quizzes"},
+        ForeignDataFolder{"results", {"data", "data/quizzes"}, "data/results"},
+        // The lock file the start would make is a change as well.
+        ForeignDataFolder{
+            "resultsWithoutALockFile", {"data", "data/quizzes"}, "data/results", false},
+        ForeignDataFolder{"aFolderBelowResults",
+                          {"data", "data/quizzes", "data/results"},
+                          "data/results/leaderboards"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OtherUserTest, CopyHoldingADataFolderTheUserMayNotWriteIsAlreadyRunning) {
+    documents.write("data/results/quiz_8_questions.json", "{}");
+    SingleInstanceLock running(documents.path());
+    ASSERT_TRUE(running.tryAcquire());
+    const std::map<std::string, std::string> before = everythingBelow();
+
+    const Start start = otherUsersStart(*localisationIn("en"));
+
+    EXPECT_FALSE(start.held);
+    EXPECT_EQ(start.shown.objectName, "alreadyRunningMessageBox");
+    EXPECT_TRUE(start.shown.text.contains("already running")) << start.shown.text.toStdString();
+    EXPECT_EQ(everythingBelow(), before);
+    EXPECT_FALSE(SingleInstanceLock(documents.path()).tryAcquire()) << "still held";
 }
 
 TEST_F(SingleInstanceTest, NoLockAtAllSaysWhereAndWhyInTheInterfaceLanguage) {
