@@ -179,8 +179,10 @@ TEST_F(QuizStatisticProviderTest, ManagerWhoseSaveFailedOutlivesItsEntriesUntilA
         const Subscription subscription =
             container.watch(quizStatisticManagerProvider(key), [](auto&) {});
         executor.runAll();
-        ASSERT_FALSE(managerOf(key)->processQuizResults(
-            testing::runOf(kStart, {testing::answer(10000, true, 3)})));
+        ASSERT_FALSE(
+            managerOf(key)
+                ->processQuizResults(testing::runOf(kStart, {testing::answer(10000, true, 3)}))
+                .statisticsStored);
     }
     executor.runAll();
 
@@ -189,8 +191,10 @@ TEST_F(QuizStatisticProviderTest, ManagerWhoseSaveFailedOutlivesItsEntriesUntilA
             container.watch(quizStatisticManagerProvider(key), [](auto&) {});
         executor.runAll();
         EXPECT_EQ(builds(), 1) << "the manager is shared, not read again";
-        EXPECT_TRUE(managerOf(key)->processQuizResults(
-            testing::runOf(kStart, {testing::answer(10001, false, 3)})));
+        EXPECT_TRUE(
+            managerOf(key)
+                ->processQuizResults(testing::runOf(kStart, {testing::answer(10001, false, 3)}))
+                .statisticsStored);
     }
     executor.runAll();
 

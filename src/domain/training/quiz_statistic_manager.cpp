@@ -208,15 +208,23 @@ void QuizStatisticManager::applyQuizResultToStats(const QuizResult& result) {
     }
 }
 
-bool QuizStatisticManager::processQuizResults(const QuizResult& result) {
+AppliedRun QuizStatisticManager::processQuizResults(const QuizResult& result) {
     applyQuizResultToStats(result);
-    const bool stored = storedOrLogged([this] { saveQuestionStatistic(); },
-                                       "The run's statistics stay in memory until a save succeeds");
+    AppliedRun applied;
+    applied.statisticsStored =
+        storedOrLogged([this] { saveQuestionStatistic(); },
+                       "The run's statistics stay in memory until a save succeeds");
     const OverallStatistics overall = calculateQuizStatistic();
-    AchievementManager achievements(m_quizId, m_environment.resultsFolder, *m_environment.clock);
-    achievements.checkProgress(overall.coverage);
-    achievements.checkMastery(overall.masteryRate);
-    return stored;
+    // Nothing of them is kept in memory: the next run's checks unlock what this one could not.
+    applied.achievementsStored = storedOrLogged(
+        [&] {
+            AchievementManager achievements(m_quizId, m_environment.resultsFolder,
+                                            *m_environment.clock);
+            achievements.checkProgress(overall.coverage);
+            achievements.checkMastery(overall.masteryRate);
+        },
+        "Could not store the achievements that the run reached");
+    return applied;
 }
 
 void QuizStatisticManager::saveQuestionStatistic() {
