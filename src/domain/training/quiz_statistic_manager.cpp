@@ -87,6 +87,17 @@ void QuizStatisticManager::initializeStatistics() {
     m_isInitialized = true;
 }
 
+bool QuizStatisticManager::reloadExamSettings() {
+    const ExamSettings read =
+        readExamSettings(m_quizId, !m_questions.empty(), m_environment.examSettings, m_exam);
+    if (read == m_exam) {
+        return false;
+    }
+    m_exam = read;
+    calculateQuizStatistic();
+    return true;
+}
+
 void QuizStatisticManager::loadQuestionStatistics() {
     StatisticMap loaded;
     const StoredFileOwner owner{*m_environment.clock, kSource};

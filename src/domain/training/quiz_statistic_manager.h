@@ -59,6 +59,9 @@ public:
     // be read, after moving an unreadable file aside), reads the exam settings and recalculates.
     // A failed write (a full disk) is logged; the statistics serve from memory. Returns at once.
     void initializeStatistics();
+    // Reads the exam settings again, as they may have been changed since the initialisation, and
+    // recalculates when they differ; the statistics stay as they are. True when they differed.
+    bool reloadExamSettings();
     // Adds statistics for new questions and rebuilds those whose answer count, category or
     // difficulty changed; saves and recalculates when anything changed, and then returns true. A
     // save that fails is logged and kept for the next save, as a finished run's is.
