@@ -146,6 +146,10 @@ std::shared_ptr<QuizStatisticManager> managerFor(Ref& ref, const QuizListItem& k
         logLine("Sharing the QuizStatisticManager of quizId " + id + ".");
         initialize(*shared);
         keepInStep(*registry, *shared, *quizManager, key);
+        // The quiz settings editor may have stored new exam settings since the manager read them.
+        if (shared->reloadExamSettings()) {
+            logLine("Took the new exam settings of quizId " + id + ".");
+        }
         return shared;
     }
     StatisticsEnvironment environment = ref.read(statisticsEnvironmentProvider).value();

@@ -24,7 +24,8 @@ extern const Provider<StatisticsEnvironment> statisticsEnvironmentProvider;
 // Fails with "Failed to load Quiz data for quizId " + id + " via QuizManager: " + the cause when
 // the quiz cannot be built, and with the initialisation's error when that fails. Released when
 // no screen observes it; the manager goes with the last entry of its quiz, unless a save of its
-// statistics failed: then it stays, and the next entry shares it, until a save succeeds.
+// statistics failed: then it stays, and the next entry shares it, until a save succeeds. A shared
+// manager keeps its statistics and reads the quiz's exam settings again.
 extern const Provider<std::shared_ptr<QuizStatisticManager>, QuizListItem>
     quizStatisticManagerProvider;
 

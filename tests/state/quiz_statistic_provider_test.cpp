@@ -8,7 +8,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "domain/support/json_reading.h"
 #include "state/quiz_manager_provider.h"
+#include "state/quiz_refresh.h"
 #include "state/state_container.h"
 #include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"
@@ -179,8 +181,10 @@ TEST_F(QuizStatisticProviderTest, ManagerWhoseSaveFailedOutlivesItsEntriesUntilA
         const Subscription subscription =
             container.watch(quizStatisticManagerProvider(key), [](auto&) {});
         executor.runAll();
-        ASSERT_FALSE(managerOf(key)->processQuizResults(
-            testing::runOf(kStart, {testing::answer(10000, true, 3)})));
+        ASSERT_FALSE(
+            managerOf(key)
+                ->processQuizResults(testing::runOf(kStart, {testing::answer(10000, true, 3)}))
+                .statisticsStored);
     }
     executor.runAll();
 
@@ -189,8 +193,10 @@ TEST_F(QuizStatisticProviderTest, ManagerWhoseSaveFailedOutlivesItsEntriesUntilA
             container.watch(quizStatisticManagerProvider(key), [](auto&) {});
         executor.runAll();
         EXPECT_EQ(builds(), 1) << "the manager is shared, not read again";
-        EXPECT_TRUE(managerOf(key)->processQuizResults(
-            testing::runOf(kStart, {testing::answer(10001, false, 3)})));
+        EXPECT_TRUE(
+            managerOf(key)
+                ->processQuizResults(testing::runOf(kStart, {testing::answer(10001, false, 3)}))
+                .statisticsStored);
     }
     executor.runAll();
 
@@ -200,6 +206,52 @@ TEST_F(QuizStatisticProviderTest, ManagerWhoseSaveFailedOutlivesItsEntriesUntilA
     EXPECT_EQ(builds(), 2) << "once stored, the manager goes with its last entry";
     EXPECT_EQ(managerOf(key)->statistics().find(10000)->questionAnswerHistory, "C");
     EXPECT_EQ(managerOf(key)->statistics().find(10001)->questionAnswerHistory, "W");
+}
+
+// The quiz settings editor stores new exam settings while the manager is kept for answers that
+// only memory holds: the readiness is measured against the new settings from the refresh on, and
+// the answers stay for the next save.
+TEST_F(QuizStatisticProviderTest, KeptManagerTakesNewExamSettingsAndKeepsItsUnsavedAnswers) {
+    const QuizListItem key = myQuiz();
+    const auto statisticsFile = folder.path() / "data" / "results" / "quiz_8_questions.json";
+    const Subscription subscription =
+        container.watch(quizStatisticManagerProvider(key), [](auto&) {});
+    executor.runAll();
+    const auto kept = managerOf(key);
+    {
+        const testing::FailingWrites full(
+            [&](const std::filesystem::path& target) { return target == statisticsFile; });
+        kept->processQuizResults(testing::runOf(kStart, {testing::answer(10000, true, 40)}));
+    }
+    ASSERT_TRUE(kept->hasUnsavedStatistics());
+
+    const auto quizManager = container.read(statisticsQuizManagerProvider).value();
+    Quiz quiz = quizManager->build(key).quiz;
+    quiz.timeForExam = 1;
+    quiz.questionsInExam = 3;
+    quiz.percentageToPassExam = 80.0;
+    quizManager->updateQuizSettings(quiz);
+    refreshQuizEntries(container, 8);
+    executor.runAll();
+
+    const auto manager = managerOf(key);
+    ASSERT_EQ(manager, kept) << "the unsaved answers keep the manager";
+    EXPECT_EQ(manager->timeForExam(), 1);
+    EXPECT_EQ(manager->questionsInExam(), 3);
+    EXPECT_EQ(manager->percentageToPass(), 80.0);
+    ASSERT_TRUE(manager->latestOverallStats());
+    // 20 s allowed per question against 40 s taken; one of two questions answered, right: a
+    // base of 0.3 over the pass mark of 0.8.
+    EXPECT_DOUBLE_EQ(manager->latestOverallStats()->timeReadiness, 0.5);
+    EXPECT_DOUBLE_EQ(manager->latestOverallStats()->examReadiness, 0.375);
+    EXPECT_TRUE(manager->hasUnsavedStatistics());
+    EXPECT_EQ(manager->statistics().find(10000)->questionAnswerHistory, "C");
+
+    manager->processQuizResults(testing::runOf(kStart, {testing::answer(10001, false, 3)}));
+    ASSERT_FALSE(manager->hasUnsavedStatistics());
+    const Json stored = Json::parse(folder.read(statisticsFile));
+    EXPECT_EQ(stored[0].at("questionAnswerHistory"), "C");
+    EXPECT_EQ(stored[1].at("questionAnswerHistory"), "W");
 }
 
 TEST_F(QuizStatisticProviderTest, QuizThatCannotBeBuiltFailsTheEntry) {

@@ -251,10 +251,14 @@ bool QuizRun::beginEnd() {
     return true;
 }
 
-bool QuizRun::complete(AchievementAnnouncer* announcer) {
-    m_session.completeSession(announcer, m_setup.parameters.timeInMin,
-                              m_setup.parameters.percentageToPass);
-    return m_setup.statisticManager->processQuizResults(m_session.currentSession());
+StoredRunParts QuizRun::complete(AchievementAnnouncer* announcer) {
+    const bool onTheBoards = m_session.completeSession(announcer, m_setup.parameters.timeInMin,
+                                                       m_setup.parameters.percentageToPass);
+    const AppliedRun applied =
+        m_setup.statisticManager->processQuizResults(m_session.currentSession());
+    return {.leaderboards = onTheBoards,
+            .statistics = applied.statisticsStored,
+            .achievements = applied.achievementsStored};
 }
 
 RunTally QuizRun::tally() const {

@@ -54,6 +54,14 @@ struct RunTally {
     int percentage = 0;
 };
 
+// What the end of a run stored besides its session: a part whose save failed is logged and
+// named to the learner, and the run stands all the same.
+struct StoredRunParts {
+    bool leaderboards = true;
+    bool statistics = true;  // false: they wait in memory for the next save that succeeds
+    bool achievements = true;
+};
+
 class QuizRun {
 public:
     // Question ids that name no question of the quiz are left out (and logged); the setup must
@@ -103,10 +111,10 @@ public:
 
     // The first end other than an abort freezes the run and returns true; later ones false.
     bool beginEnd();
-    // Completes the session (pass decision, score, leaderboards, sessions file) and applies it to
-    // the statistics. Throws what the completion or the statistics update throws; false when the
-    // run is stored but its statistics could not be (they wait in memory for the next save).
-    bool complete(AchievementAnnouncer* announcer);
+    // Completes the session (pass decision, score, sessions file, leaderboards) and applies it to
+    // the statistics. Throws what the completion or the statistics update throws, above all when
+    // the session cannot be stored; a save after the session's that fails is in the result.
+    StoredRunParts complete(AchievementAnnouncer* announcer);
     RunTally tally() const;
 
 private:

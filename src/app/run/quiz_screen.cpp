@@ -5,11 +5,14 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 #include "app/run/answer_card.h"
 #include "app/run/answer_history_mark.h"
@@ -61,19 +64,34 @@ Explanation explanationFor(const Quiz& quiz, int explanationId, const QString& p
     return {.id = 0, .text = placeholder.toStdString()};
 }
 
-// How the end of a run went: stored whole, stored but for its statistics, or not stored.
-enum class Completion { stored, storedWithoutStatistics, failed };
-
-// Completes the run and applies it to the statistics; a failure is logged.
-Completion completeRun(QuizRun& run, AchievementAnnouncer* announcer) {
+// Completes the run and applies it to the statistics: what was stored besides the run, or none
+// when the run itself could not be stored (logged).
+std::optional<StoredRunParts> completeRun(QuizRun& run, AchievementAnnouncer* announcer) {
     try {
-        return run.complete(announcer) ? Completion::stored : Completion::storedWithoutStatistics;
+        return run.complete(announcer);
     } catch (const std::exception& error) {
         log::severe(kLogSource, "Could not complete the run", error.what());
     } catch (...) {
         log::severe(kLogSource, "Could not complete the run", "unknown error");
     }
-    return Completion::failed;
+    return std::nullopt;
+}
+
+// One sentence that names every part the end of the run could not store; empty when none.
+QString notSavedText(const StoredRunParts& stored, const Localisation& localisation) {
+    const std::pair<bool, const char*> parts[] = {
+        {stored.statistics, "quiz.notSaved.statistics"},
+        {stored.achievements, "quiz.notSaved.achievements"},
+        {stored.leaderboards, "quiz.notSaved.leaderboards"}};
+    QStringList names;
+    for (const auto& [isStored, key] : parts) {
+        if (!isStored) {
+            names << localisation.tr(key);
+        }
+    }
+    return names.isEmpty() ? QString()
+                           : localisation.tr("quiz.notSaved.message",
+                                             localisation.locale().createSeparatedList(names));
 }
 
 }  // namespace
@@ -336,17 +354,18 @@ void QuizScreen::handleSessionEnd(StopCondition condition) {
     const auto announcer =
         std::make_shared<AchievementAnnouncement>(this, context().router, context().localisation);
     QTimer::singleShot(0, QCoreApplication::instance(), [screen, run, announcer] {
-        const Completion completion = completeRun(*run, announcer.get());
+        const std::optional<StoredRunParts> stored = completeRun(*run, announcer.get());
         if (!screen || !screen->isStillShown()) {
             return;
         }
-        if (completion == Completion::failed) {
+        if (!stored) {
             screen->showEndFailure();
             return;
         }
         screen->showResultDialog();
-        if (completion == Completion::storedWithoutStatistics) {
-            screen->showMessage(screen->text("quiz.statisticsSaveFailed"));
+        if (const QString notSaved = notSavedText(*stored, screen->context().localisation);
+            !notSaved.isEmpty()) {
+            screen->showMessage(notSaved);
         }
     });
 }

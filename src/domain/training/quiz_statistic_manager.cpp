@@ -87,6 +87,17 @@ void QuizStatisticManager::initializeStatistics() {
     m_isInitialized = true;
 }
 
+bool QuizStatisticManager::reloadExamSettings() {
+    const ExamSettings read =
+        readExamSettings(m_quizId, !m_questions.empty(), m_environment.examSettings, m_exam);
+    if (read == m_exam) {
+        return false;
+    }
+    m_exam = read;
+    calculateQuizStatistic();
+    return true;
+}
+
 void QuizStatisticManager::loadQuestionStatistics() {
     StatisticMap loaded;
     const StoredFileOwner owner{*m_environment.clock, kSource};
@@ -208,15 +219,23 @@ void QuizStatisticManager::applyQuizResultToStats(const QuizResult& result) {
     }
 }
 
-bool QuizStatisticManager::processQuizResults(const QuizResult& result) {
+AppliedRun QuizStatisticManager::processQuizResults(const QuizResult& result) {
     applyQuizResultToStats(result);
-    const bool stored = storedOrLogged([this] { saveQuestionStatistic(); },
-                                       "The run's statistics stay in memory until a save succeeds");
+    AppliedRun applied;
+    applied.statisticsStored =
+        storedOrLogged([this] { saveQuestionStatistic(); },
+                       "The run's statistics stay in memory until a save succeeds");
     const OverallStatistics overall = calculateQuizStatistic();
-    AchievementManager achievements(m_quizId, m_environment.resultsFolder, *m_environment.clock);
-    achievements.checkProgress(overall.coverage);
-    achievements.checkMastery(overall.masteryRate);
-    return stored;
+    // Nothing of them is kept in memory: the next run's checks unlock what this one could not.
+    applied.achievementsStored = storedOrLogged(
+        [&] {
+            AchievementManager achievements(m_quizId, m_environment.resultsFolder,
+                                            *m_environment.clock);
+            achievements.checkProgress(overall.coverage);
+            achievements.checkMastery(overall.masteryRate);
+        },
+        "Could not store the achievements that the run reached");
+    return applied;
 }
 
 void QuizStatisticManager::saveQuestionStatistic() {

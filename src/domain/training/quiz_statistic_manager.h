@@ -29,6 +29,13 @@
 
 namespace trainer {
 
+// What the application of a finished run stored; a part whose save failed is logged, and the
+// run stands all the same.
+struct AppliedRun {
+    bool statisticsStored = true;    // false: they wait in memory for the next save that succeeds
+    bool achievementsStored = true;  // false: an achievement the run reached could not be stored
+};
+
 class QuizStatisticManager {
 public:
     // `userContentLoaded` false: the user's own questions are missing from `questions`, so the
@@ -52,15 +59,18 @@ public:
     // be read, after moving an unreadable file aside), reads the exam settings and recalculates.
     // A failed write (a full disk) is logged; the statistics serve from memory. Returns at once.
     void initializeStatistics();
+    // Reads the exam settings again, as they may have been changed since the initialisation, and
+    // recalculates when they differ; the statistics stay as they are. True when they differed.
+    bool reloadExamSettings();
     // Adds statistics for new questions and rebuilds those whose answer count, category or
     // difficulty changed; saves and recalculates when anything changed, and then returns true. A
     // save that fails is logged and kept for the next save, as a finished run's is.
     bool syncQuestions(const ContentList<Question>& questions);
     // Applies a finished run, saves, recalculates and has the quiz's progress and mastery
-    // achievements checked. A save that fails (a full disk) does not fail the run: it is logged,
-    // the statistics in memory stay as they are for the next save that succeeds, and the result
-    // is false.
-    bool processQuizResults(const QuizResult& result);
+    // achievements checked. A save that fails (a full disk) does not fail the run: it is logged
+    // and the result says so; the statistics in memory stay as they are for the next save that
+    // succeeds.
+    AppliedRun processQuizResults(const QuizResult& result);
     void saveQuestionStatistic();
     // True from a save that failed until one succeeds: memory holds what the file lacks.
     bool hasUnsavedStatistics() const { return m_hasUnsavedStatistics; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "domain/support/file_error.h"
 #include "domain/support/json_file.h"
 #include "domain/support/json_writing.h"
 #include "domain/support/log.h"
@@ -205,10 +206,10 @@ std::vector<QuestionResult> SessionManager::getIncorrectlyAnsweredQuestions() co
     return incorrect;
 }
 
-void SessionManager::completeSession(AchievementAnnouncer* announcer, int timeInMin,
+bool SessionManager::completeSession(AchievementAnnouncer* announcer, int timeInMin,
                                      double percentageToPass) {
     if (m_currentSession.questionsInSession.empty() || m_completed) {
-        return;
+        return true;
     }
     // Set before anything is written, so the run is recorded once and its answers stay as they
     // are from here on.
@@ -236,16 +237,35 @@ void SessionManager::completeSession(AchievementAnnouncer* announcer, int timeIn
     session.answeredCount = answered;
     session.quizScore = m_scoreCalculator.calculateScore(results, *m_questions, passed);
 
+    storeSession();
+    return enterLeaderboards(announcer);
+}
+
+// A session file that was replaced stands though its folder could not be synced: a fresh start
+// reads the run, so the boards and the statistics take it as well.
+void SessionManager::storeSession() {
+    try {
+        saveSession();
+    } catch (const NotDurableError& error) {
+        log::severe(kLogSource,
+                    "The session of quiz " + std::to_string(m_quizId) +
+                        " is stored, but may not survive a power loss",
+                    error.what());
+    }
+}
+
+bool SessionManager::enterLeaderboards(AchievementAnnouncer* announcer) {
     try {
         LeaderboardManager(m_quizId, m_resultsFolder, m_wallClock)
-            .updateLeaderboard(session, announcer);
+            .updateLeaderboard(m_currentSession, announcer);
+        return true;
     } catch (const std::exception& error) {
         log::severe(kLogSource,
                     "Could not update the leaderboards of quiz " + std::to_string(m_quizId) +
                         "; the session is saved all the same",
                     error.what());
+        return false;
     }
-    saveSession();
 }
 
 void SessionManager::saveSession() {

@@ -1,8 +1,9 @@
 #pragma once
 
 // One training or exam run while it is under way: times each question, records the answers,
-// favourite and review marks, and completes the run once (pass decision, score, leaderboards,
-// the quiz's sessions file). Also reads and deletes that file for the training history.
+// favourite and review marks, and completes the run once (pass decision, score, the quiz's
+// sessions file, then the leaderboards). Also reads and deletes that file for the training
+// history.
 
 #include <cstdint>
 #include <filesystem>
@@ -80,13 +81,17 @@ public:
     std::vector<QuestionResult> getIncorrectlyAnsweredQuestions() const;
 
     // Completes the run once, and only when it holds a result: decides pass or fail, scores it,
-    // enters it into the leaderboards (a failure there is logged and the session is saved all the
-    // same) and appends it to the sessions file. Throws FileError when the save fails and
-    // SessionStateError when the manager was created without the run's questions.
-    void completeSession(AchievementAnnouncer* announcer, int timeInMin, double percentageToPass);
+    // appends it to the sessions file and then enters it into the leaderboards, so that no board
+    // holds a run that the history lacks. Throws FileError, the boards untouched, when the session
+    // cannot be stored (a session that was stored but whose folder could not be synced is logged
+    // and stands), and SessionStateError when the manager was created without the run's
+    // questions. False when the leaderboards could not be updated: that is logged, and the
+    // session stays stored.
+    bool completeSession(AchievementAnnouncer* announcer, int timeInMin, double percentageToPass);
 
     // Appends currentSession to the sessions file. A file that does not parse is moved aside
     // and kept; a file that cannot be read at all is left alone and FileError thrown.
+    // NotDurableError: the file holds the session, but its folder could not be synced.
     void saveSession();
     // The stored sessions, oldest first; empty (and logged) when the file does not parse.
     std::vector<QuizResult> loadSessions() const;
@@ -94,6 +99,8 @@ public:
     void clearHistory();
 
 private:
+    void storeSession();
+    bool enterLeaderboards(AchievementAnnouncer* announcer);
     std::int64_t wholeSecondsSince(MonotonicClock::TimePoint start) const;
     std::filesystem::path file() const { return sessionsFile(m_resultsFolder, m_quizId); }
 

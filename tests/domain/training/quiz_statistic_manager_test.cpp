@@ -294,7 +294,7 @@ TEST_F(QuizStatisticManagerTest, FailedSavesOfTheUsersOwnOperationsAreReportedTo
 // so neither comes true with a later save.
 TEST_F(QuizStatisticManagerTest, ResetAndMarkThatCannotBeStoredLeaveMemoryAsTheFileHoldsIt) {
     auto manager = initialized(threeQuestions());
-    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})));
+    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})).statisticsStored);
     const StatisticMap stored = manager->statistics();
     const std::string questions = "quiz_8_questions.json";
 
@@ -307,7 +307,7 @@ TEST_F(QuizStatisticManagerTest, ResetAndMarkThatCannotBeStoredLeaveMemoryAsTheF
     EXPECT_TRUE(manager->statistics() == stored) << "the mark is undone";
     EXPECT_FALSE(manager->hasUnsavedStatistics());
 
-    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(3, false, 3)})));
+    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(3, false, 3)})).statisticsStored);
     const Json file = Json::parse(results(questions));
     EXPECT_EQ(file[0].at("questionAnswerHistory"), "C") << "not reset";
     EXPECT_EQ(file[1].at("isFavorite"), false);
@@ -327,7 +327,7 @@ TEST_F(QuizStatisticManagerTest, SyncWhoseSaveFailsKeepsItsStatisticsForTheNextS
     EXPECT_TRUE(manager->statistics().contains(4));
     EXPECT_EQ(Json::parse(results("quiz_8_quiz.json")).at("totalQuestions"), 4) << "recalculated";
 
-    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(4, true, 3)})));
+    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(4, true, 3)})).statisticsStored);
     EXPECT_EQ(storedIds(), (std::vector<int>{1, 2, 3, 4}));
 }
 
@@ -338,7 +338,7 @@ TEST_F(QuizStatisticManagerTest, RunWhoseSaveFailsKeepsItsAnswersForTheNextSave)
     EXPECT_FALSE(manager->hasUnsavedStatistics());
 
     blockWritesOf("quiz_8_questions.json");
-    EXPECT_FALSE(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})));
+    EXPECT_FALSE(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})).statisticsStored);
 
     EXPECT_TRUE(log.contains("Error saving statistics: "));
     EXPECT_TRUE(manager->hasUnsavedStatistics());
@@ -351,11 +351,32 @@ TEST_F(QuizStatisticManagerTest, RunWhoseSaveFailsKeepsItsAnswersForTheNextSave)
     EXPECT_EQ(Json::parse(results("quiz_8_questions.json"))[0].at("questionAnswerHistory"), "")
         << "the file stays as it was";
 
-    EXPECT_TRUE(manager->processQuizResults(runOf(kStart, {answer(2, false, 3)})));
+    EXPECT_TRUE(manager->processQuizResults(runOf(kStart, {answer(2, false, 3)})).statisticsStored);
     EXPECT_FALSE(manager->hasUnsavedStatistics());
     const Json stored = Json::parse(results("quiz_8_questions.json"));
     EXPECT_EQ(stored[0].at("questionAnswerHistory"), "C");
     EXPECT_EQ(stored[1].at("questionAnswerHistory"), "W");
+}
+
+// The achievements of a run are checked after its statistics are saved: one that cannot be
+// stored leaves the run applied, and the result says what is missing.
+TEST_F(QuizStatisticManagerTest, RunWhoseAchievementsCannotBeStoredIsAppliedAndSaysSo) {
+    auto manager = initialized(threeQuestions());
+
+    blockWritesOf("achievements/quiz_8_achievements.json");
+    AppliedRun applied;
+    ASSERT_NO_THROW(applied = manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})));
+
+    EXPECT_TRUE(applied.statisticsStored);
+    EXPECT_FALSE(applied.achievementsStored);
+    EXPECT_TRUE(log.contains("Could not store the achievements that the run reached"));
+    EXPECT_TRUE(unlocked().empty());
+    EXPECT_EQ(Json::parse(results("quiz_8_questions.json"))[0].at("questionAnswerHistory"), "C");
+    EXPECT_TRUE(
+        manager->processQuizResults(runOf(kStart, {answer(2, true, 3)})).achievementsStored);
+    EXPECT_EQ(unlocked(), (std::vector<AchievementType>{
+                              AchievementType::progress25, AchievementType::progress50,
+                              AchievementType::mastery25, AchievementType::mastery50}));
 }
 
 TEST_F(QuizStatisticManagerTest, WritesThatFailAtTheStartAreLoggedAndTheStatisticsServe) {
@@ -412,7 +433,7 @@ TEST_F(QuizStatisticManagerTest, FolderAtTheStatisticsFileIsLeftAloneAndTheStati
             << entry.path();
     }
     EXPECT_TRUE(log.contains("Left the folder " + place.string() + " alone"));
-    EXPECT_FALSE(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})))
+    EXPECT_FALSE(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})).statisticsStored)
         << "a save over the folder says it failed";
 }
 

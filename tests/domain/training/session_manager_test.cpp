@@ -1,15 +1,22 @@
 #include "domain/training/session_manager.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
 
 #include "domain/support/file_error.h"
 #include "domain/training/leaderboard_manager.h"
+#include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/recorded_folder_syncs.h"
 #include "tests/support/temporary_documents.h"
 
 namespace trainer {
@@ -416,6 +423,88 @@ TEST_F(SessionManagerTest, SaveRefusesToReplaceAFileItCannotRead) {
     EXPECT_TRUE(manager.isCompleted());
     EXPECT_TRUE(std::filesystem::is_directory(sessionsFile()));
 }
+
+// How the write of a run's session fails: before its file is replaced (a full disk, a folder
+// where the file belongs), or after, when the folder that holds it cannot be synced.
+enum class SessionWriteFailure { fullDisk, folderInPlace, folderSync };
+
+struct SessionWriteCase {
+    const char* name;
+    SessionWriteFailure failure;
+    bool historyHoldsTheRun;
+
+    friend void PrintTo(const SessionWriteCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SessionWriteFailureTest : public SessionManagerTest,
+                                public ::testing::WithParamInterface<SessionWriteCase> {
+protected:
+    std::map<std::string_view, std::string> boardFiles() const {
+        std::map<std::string_view, std::string> contents;
+        for (const std::string_view period : kLeaderboardPeriods) {
+            contents[period] = documents.folder().read(
+                LeaderboardManager::leaderboardFile(documents.resultsPath(), kQuizId, period));
+        }
+        return contents;
+    }
+};
+
+// The leaderboards hold a run exactly when the history does.
+TEST_P(SessionWriteFailureTest, TheBoardsGainTheRunOnlyWhenItsSessionStands) {
+    SessionManager earlier = session(questions(1));
+    answer(earlier, question(1), {1});
+    earlier.completeSession(nullptr, 0, 0.0);
+    const auto boardsBefore = boardFiles();
+    SessionManager manager = session(questions(2));
+    answer(manager, question(1), {1});
+    answer(manager, question(2), {1});
+
+    std::optional<testing::FailingWrites> writes;
+    std::optional<testing::RecordedFolderSyncs> syncs;
+    switch (GetParam().failure) {
+        case SessionWriteFailure::fullDisk:
+            writes.emplace(testing::FailingWrites::nextWriteOf(sessionsFile()));
+            break;
+        case SessionWriteFailure::folderInPlace:
+            std::filesystem::remove(sessionsFile());
+            std::filesystem::create_directories(sessionsFile());
+            break;
+        case SessionWriteFailure::folderSync:
+            // The first sync of the results folder is the one after the session's rename.
+            syncs.emplace(
+                [results = documents.resultsPath(),
+                 failed = std::make_shared<bool>(false)](const std::filesystem::path& folder) {
+                    const bool fails = folder == results && !*failed;
+                    *failed = *failed || fails;
+                    return fails ? EIO : 0;
+                });
+            break;
+    }
+    if (GetParam().historyHoldsTheRun) {
+        EXPECT_NO_THROW(manager.completeSession(nullptr, 0, 0.0));
+    } else {
+        EXPECT_THROW(manager.completeSession(nullptr, 0, 0.0), FileError);
+    }
+    writes.reset();
+    syncs.reset();
+
+    EXPECT_EQ(std::ranges::count(history().loadSessions(), manager.currentSession()),
+              GetParam().historyHoldsTheRun ? 1 : 0);
+    const auto boardsAfter = boardFiles();
+    for (const std::string_view period : kLeaderboardPeriods) {
+        EXPECT_EQ(boardsAfter.at(period) != boardsBefore.at(period), GetParam().historyHoldsTheRun)
+            << period;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, SessionWriteFailureTest,
+    ::testing::Values(
+        SessionWriteCase{"FullDisk", SessionWriteFailure::fullDisk, false},
+        SessionWriteCase{"FolderWhereTheFileBelongs", SessionWriteFailure::folderInPlace, false},
+        // The file is replaced: a fresh start reads the run, so the boards hold it too.
+        SessionWriteCase{"FolderSyncAfterTheRename", SessionWriteFailure::folderSync, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionManagerTest, StoredSessionMatchesTheFixtureKeyForKey) {
     std::vector<Question> run;
