@@ -112,10 +112,10 @@ void writeCopies(const std::vector<FileCopy>& copies) {
     }
 }
 
-// Saves the list that names the new stem. When the save fails, the stored list still names the
-// old stem, which nothing then lacks, and the copies go; unless the list was replaced but not made
-// durable: then it names the copies, and a power loss may still bring the old list back, so both
-// stay until a later load of the list.
+// Saves the list that names the new stem. A save that fails leaves the stored list naming the old
+// stem, whose files are whole, so the copies that nothing names go; unless it replaced the list
+// without making it durable: then the list names the copies, and a power loss may still bring
+// the old one back, so both stems stay until a later load of the list.
 void switchList(const QuizListManager& quizList, const std::vector<QuizListItem>& list,
                 const std::vector<FileCopy>& copies) {
     try {

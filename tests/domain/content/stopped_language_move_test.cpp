@@ -276,6 +276,24 @@ TEST_P(StoppedLanguageMoveTest, EditAfterTheStopAndTheNextMoveEndWholeUnderOneSt
     EXPECT_EQ(stemsInFolder(), std::set<std::string>{kNewStem});
 }
 
+// A list that was replaced but not made durable may still come back as it was after a power loss:
+// until a later load has saved it again, the old files stay beside the copies it names.
+TEST_F(LanguageMoveTest, OldFilesStayUntilTheSwitchedListIsDurable) {
+    {
+        const MoveEndingAt stopped(quizFolder() / "quiz_list.json", Ending::FailedAfterLanding);
+        EXPECT_THROW(quizManager().changeLanguage(m_quizId, "de"), NotDurableError);
+    }
+    EXPECT_EQ(stemsInFolder(), (std::set<std::string>{"OwnQuiz-en", kNewStem}));
+    for (const char* suffix :
+         {"-metadata.json", "-categories.csv", "-explanations.csv", "-questions.csv"}) {
+        EXPECT_TRUE(std::filesystem::exists(quizFolder() / ("OwnQuiz-en" + std::string(suffix))))
+            << suffix;
+    }
+
+    expectWholeIn("de", "after the next load");
+    EXPECT_EQ(stemsInFolder(), std::set<std::string>{kNewStem});
+}
+
 // A save of the list that fails may have put the new list in place or not (a failed sync of its
 // folder comes after the rename); both are stops of their own. So is a stop while the old files
 // go.
