@@ -72,6 +72,12 @@ void showError(QLabel* label, bool shown, const QString& text) {
     label->setVisible(shown);
 }
 
+// The text of the quiz's first explanation of the id; empty for none.
+QString explanationText(const Quiz& quiz, int explanationId) {
+    const auto found = std::ranges::find(quiz.explanations, explanationId, &Explanation::id);
+    return found == quiz.explanations.end() ? QString() : QString::fromStdString(found->text);
+}
+
 }  // namespace
 
 EditQuestionScreen::EditQuestionScreen(ScreenContext& context, QuizListItem quizItem,
@@ -199,13 +205,7 @@ void EditQuestionScreen::showQuiz(const AsyncValue<LoadedQuiz>& loaded) {
 
 void EditQuestionScreen::initialiseForm(const Quiz& quiz) {
     if (const auto& edited = m_form.edited(); edited && edited->explanationId >= 1) {
-        const auto found = std::find_if(quiz.explanations.begin(), quiz.explanations.end(),
-                                        [&](const Explanation& explanation) {
-                                            return explanation.id == edited->explanationId;
-                                        });
-        if (found != quiz.explanations.end()) {
-            m_shownExplanation = QString::fromStdString(found->text);
-        }
+        m_shownExplanation = explanationText(quiz, edited->explanationId);
         if (m_explanationField->toPlainText().isEmpty() && !m_shownExplanation.isEmpty()) {
             m_explanationField->setPlainText(m_shownExplanation);
         }
@@ -370,6 +370,7 @@ void EditQuestionScreen::runSave() {
             return;
         }
         showMessage(text("editQuestion.errors.saveFailed"), kSaveFailureShown);
+        startFromStored(id);
     } catch (const std::exception& error) {
         log::debug(kLogSource, "Error saving question", error.what());
         if (isStillShown()) {
@@ -377,6 +378,25 @@ void EditQuestionScreen::runSave() {
         }
     }
     finishSave();
+}
+
+// A failed save may have stored the question, and its explanation, before it failed. The next
+// save starts from the question as stored: it replaces that question instead of adding it again,
+// and tells a change of the explanation against the text that is stored, not against a record
+// the failed save may already have removed.
+void EditQuestionScreen::startFromStored(int questionId) {
+    const AsyncValue<LoadedQuiz> current = context().state.read(quizProvider(m_quizItem));
+    if (!current.hasData()) {
+        return;
+    }
+    const Quiz& quiz = current.value().quiz;
+    const auto stored = std::ranges::find(quiz.questions, questionId, &Question::id);
+    if (stored == quiz.questions.end() || !stored->isUserCreated()) {
+        return;
+    }
+    m_form.startFrom(*stored);
+    m_shownExplanation =
+        stored->explanationId >= 1 ? explanationText(quiz, stored->explanationId) : QString();
 }
 
 void EditQuestionScreen::finishSave() {

@@ -51,6 +51,7 @@ private:
     void rebuildAnswers();
     void validate();
     void runSave();
+    void startFromStored(int questionId);
     void finishSave();
     void retranslate();
 

@@ -31,6 +31,9 @@ public:
     bool isInitialised() const { return m_initialised; }
 
     const std::optional<Question>& edited() const { return m_edited; }
+    // The question as a save that failed part-way left it stored: later saves keep its id and
+    // its other kept fields, while the form keeps what the user entered.
+    void startFrom(const Question& stored) { m_edited = stored; }
     const std::vector<AnswerRow>& answers() const { return m_answers; }
     const std::optional<int>& categoryId() const { return m_categoryId; }
     const std::optional<QuestionType>& type() const { return m_type; }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "domain/config/data_folders.h"
+#include "domain/content/moved_quiz_files.h"
 #include "domain/content/new_quiz_files.h"
 #include "domain/content/quiz_content_files.h"
 #include "domain/content/quiz_data_lock.h"
@@ -105,7 +106,10 @@ std::vector<QuizListItem> QuizListManager::loadQuizList() const {
         std::erase_if(list, [&](const QuizListItem& entry) {
             return !containsId(shipped, entry.id) && finishIfDeleted(entry);
         });
-        saveMergedList(list);
+        // Only once the list is durable: files that it does not name then stay unnamed.
+        if (saveMergedList(list)) {
+            removeFilesOfStoppedMoves(m_baseDir, list, shipped);
+        }
         return list;
     } catch (const std::exception& error) {
         LoggingService::error("Failed to load quiz list", error.what());
@@ -114,12 +118,14 @@ std::vector<QuizListItem> QuizListManager::loadQuizList() const {
 }
 
 // What a load merged is shown even when it cannot be stored now (a full disk, a folder where the
-// list belongs): nothing stored is lost, and the next save stores it.
-void QuizListManager::saveMergedList(const std::vector<QuizListItem>& list) const {
+// list belongs): nothing stored is lost, and the next save stores it. False when it was not saved.
+bool QuizListManager::saveMergedList(const std::vector<QuizListItem>& list) const {
     try {
         saveQuizList(list);
+        return true;
     } catch (const std::exception&) {
         LoggingService::info("The merged quiz list is shown unsaved");
+        return false;
     }
 }
 

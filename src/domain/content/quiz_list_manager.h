@@ -35,7 +35,10 @@ public:
     // returned (a list that cannot be stored now is logged and returned all the same). A quiz of
     // the user's own whose metadata file is gone (its deletion stopped before the list was
     // saved) is finished: its other files are moved aside, its entry dropped, and this is
-    // logged. On the first start the shipped list's text becomes the user's list as it is.
+    // logged. Once the list is saved, the files that a stopped move of a quiz of the user's own to
+    // another language left under a stem the list does not name are removed
+    // (removeFilesOfStoppedMoves). On the first start the shipped list's text becomes the user's
+    // list as it is.
     // Throws (after logging "Failed to load quiz list") when the shipped list cannot be read or
     // a damaged list cannot be moved aside.
     std::vector<QuizListItem> loadQuizList() const;
@@ -62,7 +65,7 @@ private:
     std::vector<QuizListItem> shippedList(std::string& text) const;
     int nextQuizId(const std::vector<QuizListItem>& list) const;
     QuizListItem newEntry(int id, const std::string& name) const;
-    void saveMergedList(const std::vector<QuizListItem>& list) const;
+    bool saveMergedList(const std::vector<QuizListItem>& list) const;
     bool finishIfDeleted(const QuizListItem& entry) const;
     void keepUnlistedFilesAside(const std::string& stem) const;
     void removeQuizFiles(const QuizListItem& entry) const;

@@ -95,10 +95,14 @@ public:
     std::optional<std::size_t> userContentFingerprint(const QuizListItem& entry) const;
 
     // Moves a quiz that the user created to another language: its four files are copied to the
-    // stem of the new language (the metadata's "language" with them), the list entry takes the
-    // language in one step, and then the old files go, so a stop at any point leaves the quiz
-    // whole under one stem. A failure while copying removes the copies; after a failed save of
-    // the list they stay, as the list may name them. Returns the changed entry. Refused with
+    // stem of the new language (the metadata first, its "language" changed), the list entry takes
+    // the language in one step, and then the old files go (the metadata last), so a stop at any
+    // point leaves the quiz whole under one stem. A failure while copying, or a failed save of
+    // the list that left the stored list as it was, removes the copies; a save of the list that
+    // replaced it without making it durable (NotDurableError) keeps both stems, and what a stop
+    // leaves under the stem that the list does not name goes at the next load of the list
+    // (removeFilesOfStoppedMoves). A move to the language the quiz has returns the entry at once.
+    // Returns the changed entry. Refused with
     // std::invalid_argument, changing nothing, when no entry has the id, when the quiz has
     // shipped content (which exists in one language only), or when the new stem is used by
     // another quiz of the list (ignoring case), by shipped content or by files already there

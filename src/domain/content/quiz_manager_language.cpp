@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "domain/content/moved_quiz_files.h"
 #include "domain/content/quiz_content_files.h"
 #include "domain/content/quiz_content_log.h"
 #include "domain/content/quiz_data_lock.h"
@@ -17,6 +18,7 @@
 #include "domain/content/shipped_quiz_cache.h"
 #include "domain/support/ascii_text.h"
 #include "domain/support/atomic_writer.h"
+#include "domain/support/file_error.h"
 #include "domain/support/file_reader.h"
 #include "domain/support/json_file.h"
 
@@ -31,19 +33,20 @@ struct FileCopy {
     std::string text;
 };
 
-// The copies of the files that the old stem holds, the metadata naming the new language.
+// The copies of the files that the old stem holds, the metadata naming the new language. The
+// metadata comes first: whatever part of the copies a stop leaves, it says whose they are.
 std::vector<FileCopy> copiesOf(const ContentFiles& sources, const ContentFiles& targets,
                                const std::string& language) {
     std::vector<FileCopy> copies;
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (std::optional<std::string> text = readStoredText(sources[i])) {
-            copies.push_back({targets[i], std::move(*text)});
-        }
-    }
     // The stored metadata names the language too, and the quiz is built with it.
     if (std::optional<Json> metadata = readJsonFile(sources[3])) {
         (*metadata)["language"] = language;
         copies.push_back({targets[3], metadata->dump()});
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (std::optional<std::string> text = readStoredText(sources[i])) {
+            copies.push_back({targets[i], std::move(*text)});
+        }
     }
     return copies;
 }
@@ -82,6 +85,19 @@ void refuseFilesAtTargets(const ContentFiles& targets, const std::vector<FileCop
     }
 }
 
+// Removes the first `count` copies, the last written first, so the metadata goes last. One that
+// cannot be removed is logged and ends the removal: a later load of the list removes the rest.
+void removeCopies(const std::vector<FileCopy>& copies, std::size_t count) {
+    try {
+        for (std::size_t i = count; i-- > 0;) {
+            removeFileIfPresent(copies[i].target);
+        }
+    } catch (const std::exception& error) {
+        logQuizContent("Could not remove the copies of a quiz that stayed where it was",
+                       error.what());
+    }
+}
+
 // Writes every copy; a failure removes the copies written so far and passes on.
 void writeCopies(const std::vector<FileCopy>& copies) {
     std::size_t written = 0;
@@ -90,10 +106,24 @@ void writeCopies(const std::vector<FileCopy>& copies) {
             writeFileAtomically(copies[written].target, copies[written].text);
         }
     } catch (const std::exception&) {
-        for (std::size_t i = 0; i < written; ++i) {
-            std::error_code ignored;
-            std::filesystem::remove(copies[i].target, ignored);
-        }
+        // A copy that landed before its write failed is one to remove too.
+        removeCopies(copies, std::min(written + 1, copies.size()));
+        throw;
+    }
+}
+
+// Saves the list that names the new stem. A save that fails leaves the stored list naming the old
+// stem, whose files are whole, so the copies that nothing names go; unless it replaced the list
+// without making it durable: then the list names the copies, and a power loss may still bring
+// the old one back, so both stems stay until a later load of the list.
+void switchList(const QuizListManager& quizList, const std::vector<QuizListItem>& list,
+                const std::vector<FileCopy>& copies) {
+    try {
+        quizList.saveQuizList(list);
+    } catch (const NotDurableError&) {
+        throw;
+    } catch (const FileError&) {
+        removeCopies(copies, copies.size());
         throw;
     }
 }
@@ -127,18 +157,15 @@ QuizListItem QuizManager::changeLanguage(int quizId, const std::string& language
         refuseFilesAtTargets(targets, copies, to);
         writeCopies(copies);
         found->language = language;
-        // A failed save may still have put the list in place, so the copies stay either way.
-        m_quizList.saveQuizList(list);
+        switchList(m_quizList, list, copies);
     } catch (const std::exception& error) {
         logQuizContent("Error moving quiz " + from + " to " + to, error.what());
         throw;
     }
-    // The metadata goes first: a stem without it is no quiz to any reader, so a stop part-way
-    // leaves files that nothing reads.
+    // The metadata goes last: what a stop part-way leaves still says whose it is, and a later
+    // load of the list removes it.
     try {
-        for (auto file = sources.rbegin(); file != sources.rend(); ++file) {
-            removeFileIfPresent(*file);
-        }
+        removeQuizFilesMetadataLast(sources);
     } catch (const std::exception& error) {
         logQuizContent("Left old files of quiz " + from + " behind", error.what());
     }

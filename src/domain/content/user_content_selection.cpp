@@ -1,7 +1,10 @@
 #include "domain/content/user_content_selection.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
+#include "domain/authoring/id_counter.h"
 #include "domain/content/user_content.h"
 
 namespace trainer {
@@ -47,6 +50,87 @@ const Record* withId(const std::vector<Record>& records, int id) {
     const auto found = std::find_if(records.begin(), records.end(),
                                     [id](const Record& record) { return record.id == id; });
     return found == records.end() ? nullptr : &*found;
+}
+
+// The highest id of the records and of the questions' references to them (`reference`): a
+// question may name one that no file holds, as a save of an older version stopped part-way.
+template <typename Record>
+int highestNamed(const std::vector<Record>& records, const std::vector<Question>& questions,
+                 int Question::*reference) {
+    int highest = highestId(records);
+    for (const Question& question : questions) {
+        highest = std::max(highest, question.*reference);
+    }
+    return highest;
+}
+
+// The records that `wanted` adds (their id is not in `loaded`) under an id that the stored files
+// name already, for another record, since another copy of the quiz stored it: each takes an id
+// above every id that the stored files and `wanted` name. A record the files hold as it is, as a
+// save of the same copy made again finds it, keeps its id.
+template <typename Record>
+std::map<int, int> freshIds(const std::vector<Record>& stored, int highestStored,
+                            const std::vector<Record>& loaded, const std::vector<Record>& wanted,
+                            int highestWanted) {
+    std::map<int, int> fresh;
+    std::optional<IdCounter> ids;
+    for (const Record& record : wanted) {
+        const Record* same = withId(stored, record.id);
+        if (withId(loaded, record.id) || record.id > highestStored || (same && *same == record)) {
+            continue;
+        }
+        if (!ids) {
+            ids.emplace(std::max(highestStored, highestWanted));
+        }
+        fresh.emplace(record.id, ids->take());
+    }
+    return fresh;
+}
+
+template <typename Record>
+void renumber(std::vector<Record>& records, const std::map<int, int>& fresh) {
+    for (Record& record : records) {
+        if (const auto found = fresh.find(record.id); found != fresh.end()) {
+            record.id = found->second;
+        }
+    }
+}
+
+// `wanted` with the categories and explanations it adds numbered anew where another copy stored
+// records of their ids since the load, and the questions it adds or changes naming them so.
+QuizContentLists withFreshIds(const QuizContentLists& stored, const QuizContentLists& loaded,
+                              QuizContentLists wanted) {
+    const std::map<int, int> categories =
+        freshIds(stored.categories,
+                 highestNamed(stored.categories, stored.questions, &Question::questionCategoryId),
+                 loaded.categories, wanted.categories,
+                 highestNamed(wanted.categories, wanted.questions, &Question::questionCategoryId));
+    const std::map<int, int> explanations =
+        freshIds(stored.explanations,
+                 highestNamed(stored.explanations, stored.questions, &Question::explanationId),
+                 loaded.explanations, wanted.explanations,
+                 highestNamed(wanted.explanations, wanted.questions, &Question::explanationId));
+    if (categories.empty() && explanations.empty()) {
+        return wanted;
+    }
+    renumber(wanted.categories, categories);
+    renumber(wanted.explanations, explanations);
+    for (Question& question : wanted.questions) {
+        // A question as it was loaded names none of the records the save adds.
+        if (const Question* before = withId(loaded.questions, question.id);
+            before && *before == question) {
+            continue;
+        }
+        if (const auto found = categories.find(question.questionCategoryId);
+            found != categories.end()) {
+            question.questionCategoryId = found->second;
+        }
+        if (const auto found = explanations.find(question.explanationId);
+            found != explanations.end()) {
+            question.explanationId = found->second;
+        }
+    }
+    return wanted;
 }
 
 template <typename Record>
@@ -100,9 +184,11 @@ QuizContentLists withLeavingRecords(const QuizContentLists& saved, const QuizCon
 
 QuizContentLists rebaseUserContent(const QuizContentLists& stored, const QuizContentLists& loaded,
                                    const QuizContentLists& wanted) {
-    return {.categories = rebased(stored.categories, loaded.categories, wanted.categories),
-            .explanations = rebased(stored.explanations, loaded.explanations, wanted.explanations),
-            .questions = rebased(stored.questions, loaded.questions, wanted.questions)};
+    const QuizContentLists numbered = withFreshIds(stored, loaded, wanted);
+    return {
+        .categories = rebased(stored.categories, loaded.categories, numbered.categories),
+        .explanations = rebased(stored.explanations, loaded.explanations, numbered.explanations),
+        .questions = rebased(stored.questions, loaded.questions, numbered.questions)};
 }
 
 QuizContentLists storedUserContent(const Quiz& quiz, const ImportResult* import) {

@@ -20,7 +20,10 @@ QuizContentLists storedUserContent(const Quiz& quiz, const ImportResult* import)
 // loaded takes its stored form, or is gone when another save removed it; one the save changed or
 // added is taken as it is; one it removed is left out. Records stored since the load that the
 // save does not know come, in stored order, before the first record the save adds (or last).
-// When nothing was stored meanwhile, the result is `wanted` itself.
+// A category or explanation the save adds under an id that the stored files name already (for
+// another record, which another copy stored since) takes an id above every id they name, and the
+// questions the save adds or changes name it by that. When nothing was stored meanwhile, the
+// result is `wanted` itself.
 QuizContentLists rebaseUserContent(const QuizContentLists& stored, const QuizContentLists& loaded,
                                    const QuizContentLists& wanted);
 

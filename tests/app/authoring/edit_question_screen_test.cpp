@@ -11,6 +11,8 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
+#include <memory>
 #include <ostream>
 
 #include "app/authoring/edit_question_screen.h"
@@ -291,6 +293,116 @@ TEST_F(EditQuestionTest, ExplanationEditedTwiceIsShownAgainAndStoredOnce) {
     EXPECT_THAT(file, HasSubstr("Port 53 carries DNS."));
     EXPECT_THAT(file, Not(HasSubstr("over UDP and TCP")));
 }
+
+// A save that fails after the questions file (at the metadata, or at the write that drops the
+// explanation the edit replaced) has stored the question part-way. The next save starts from
+// the question as stored: the user puts the first wording back, or saves a new question again,
+// and the files end with one question that names an explanation they hold.
+struct FailedSaveCase {
+    const char* name;
+    bool newQuestion;
+    // Whether the write of the file (in the quiz folder) fails; asked once per write.
+    std::function<testing::FailingWrites::Rule(const std::filesystem::path& quizFolder)> failing;
+};
+
+void PrintTo(const FailedSaveCase& failed, std::ostream* out) {
+    *out << failed.name;
+}
+
+testing::FailingWrites::Rule failingMetadata(const std::filesystem::path& quizFolder) {
+    return testing::FailingWrites::nextWriteOf(quizFolder /
+                                               "NetworkingEssentials-en-metadata.json");
+}
+
+// The explanations file is written twice when a record leaves it: with it, then without it.
+testing::FailingWrites::Rule failingCleanUp(const std::filesystem::path& quizFolder) {
+    return [file = quizFolder / "NetworkingEssentials-en-explanations.csv",
+            writes = std::make_shared<int>(0)](const std::filesystem::path& target) {
+        return target == file && ++*writes == 2;
+    };
+}
+
+class FailedSaveTest : public EditQuestionTest,
+                       public ::testing::WithParamInterface<FailedSaveCase> {
+protected:
+    std::filesystem::path quizFolder() const {
+        return quizDataFolder(AppConfig::instance().path());
+    }
+    void setExplanation(const QString& text) {
+        find<QPlainTextEdit>("explanationField")->setPlainText(text);
+    }
+    // Each of the user's questions as the files hold them: its text and its explanation's.
+    std::vector<std::string> storedOwnQuestions() const {
+        const Quiz quiz =
+            QuizManager(AssetFolder(testing::installedAssets()), AppConfig::instance())
+                .build(testing::shippedEntry())
+                .quiz;
+        std::vector<std::string> shown;
+        for (const Question& question : quiz.questions) {
+            if (!question.isUserCreated()) {
+                continue;
+            }
+            const auto explanation =
+                std::ranges::find(quiz.explanations, question.explanationId, &Explanation::id);
+            const std::string explained = question.explanationId == 0 ? "no explanation"
+                                          : explanation == quiz.explanations.end()
+                                              ? "an explanation no file holds"
+                                              : explanation->text;
+            shown.push_back(question.text + " | " + explained);
+        }
+        return shown;
+    }
+};
+
+TEST_P(FailedSaveTest, NextSaveStartsFromTheQuestionAsStored) {
+    const FailedSaveCase& failed = GetParam();
+    const QuizListItem key =
+        dashboardKey(withOwn({ownQuestion(10000, m_quiz.categories.front().id)}));
+    openList(key);
+    if (failed.newQuestion) {
+        click(find<QWidget>("addQuestionButton"));
+        settle();
+        find<QPlainTextEdit>("questionTextField")->setPlainText("Which port does DHCP use?");
+        typeAnswer(1, "67");
+        typeAnswer(2, "25");
+        click(correct(1));
+        setExplanation("First words.");
+    } else {
+        click(find<QWidget>("editQuestionButton"));
+        settle();
+        setExplanation("First words.");
+        save();
+        ASSERT_EQ(router.location(), "/edit-questions");
+        click(find<QWidget>("editQuestionButton"));
+        settle();
+        ASSERT_EQ(find<QPlainTextEdit>("explanationField")->toPlainText(), "First words.");
+        setExplanation("Second words.");
+    }
+    {
+        const testing::FailingWrites stopped(failed.failing(quizFolder()));
+        save();
+    }
+    EXPECT_EQ(bottomMessages(), QStringList{"Error saving question."});
+    ASSERT_EQ(router.location(), "/edit-question");
+    BottomMessageQueue::hideCurrent(&host);
+
+    setExplanation("First words.");
+    save();
+
+    EXPECT_EQ(router.location(), "/edit-questions");
+    const std::vector<std::string> expected =
+        failed.newQuestion ? std::vector<std::string>{"Which port does DNS use? | no explanation",
+                                                      "Which port does DHCP use? | First words."}
+                           : std::vector<std::string>{"Which port does DNS use? | First words."};
+    EXPECT_EQ(storedOwnQuestions(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditQuestionTest, FailedSaveTest,
+    ::testing::Values(FailedSaveCase{"ChangedExplanationAtTheMetadata", false, failingMetadata},
+                      FailedSaveCase{"ChangedExplanationAtTheCleanUp", false, failingCleanUp},
+                      FailedSaveCase{"NewQuestionAtTheMetadata", true, failingMetadata}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditQuestionTest, ClosingTheDeleteDialogWithoutAnswerDeletesNothing) {
     const Quiz quiz = withOwn({ownQuestion(10000, m_quiz.categories.front().id)});

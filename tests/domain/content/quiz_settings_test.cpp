@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
+#include <string>
 
 #include "domain/content/exam_settings_file.h"
 #include "domain/content/quiz_list_manager.h"
@@ -199,9 +201,9 @@ TEST_F(QuizSettingsTest, LanguageChangeTakenByAnotherListedQuizIsRefused) {
 TEST_F(QuizSettingsTest, FailurePartWayPutsTheMovedFilesBack) {
     const QuizListItem created = m_list.createNewQuiz("Own Quiz");
     const std::set<std::string> before = fileNames(quizFolder());
-    // The new metadata cannot be written; by then the three CSV files have moved.
+    // The last copy cannot be written; by then the metadata and two CSV files are copied.
     const testing::FailingWrites full(
-        testing::FailingWrites::nextWriteOf(quizFolder() / "OwnQuiz-de-metadata.json"));
+        testing::FailingWrites::nextWriteOf(quizFolder() / "OwnQuiz-de-questions.csv"));
 
     EXPECT_ANY_THROW(m_manager.changeLanguage(created.id, "de"));
 
@@ -210,6 +212,56 @@ TEST_F(QuizSettingsTest, FailurePartWayPutsTheMovedFilesBack) {
     EXPECT_EQ(listed(created.id).language, "en");
     EXPECT_EQ(m_manager.build(created).quiz.language, "en");
 }
+
+// A load of the list removes what a stopped move left under a stem the list does not name, but
+// only files whose metadata says they are the quiz's own in that stem's language.
+struct UnlistedStemCase {
+    const char* name;
+    std::string metadata;  // of "OwnQuiz-de", with ID for the quiz's id; empty for none
+    bool removed;
+};
+
+void PrintTo(const UnlistedStemCase& unlisted, std::ostream* out) {
+    *out << unlisted.name;
+}
+
+class UnlistedStemTest : public QuizSettingsTest,
+                         public ::testing::WithParamInterface<UnlistedStemCase> {};
+
+TEST_P(UnlistedStemTest, GoesAtTheNextLoadOnlyWhenItsMetadataNamesTheQuizInItsLanguage) {
+    const UnlistedStemCase& unlisted = GetParam();
+    const QuizListItem created = m_list.createNewQuiz("Own Quiz");
+    m_folder.write(quizFolder() / "OwnQuiz-de-questions.csv", "a copy, or someone's file");
+    std::string metadata = unlisted.metadata;
+    if (const auto at = metadata.find("ID"); at != std::string::npos) {
+        metadata.replace(at, 2, std::to_string(created.id));
+    }
+    if (!metadata.empty()) {
+        m_folder.write(quizFolder() / "OwnQuiz-de-metadata.json", metadata);
+    }
+    const std::set<std::string> before = fileNames(quizFolder());
+
+    m_list.loadQuizList();
+
+    std::set<std::string> expected = before;
+    if (unlisted.removed) {
+        expected.erase("OwnQuiz-de-questions.csv");
+        expected.erase("OwnQuiz-de-metadata.json");
+    }
+    EXPECT_EQ(fileNames(quizFolder()), expected);
+    EXPECT_EQ(listed(created.id).language, "en");
+    EXPECT_EQ(m_manager.build(created).quiz.language, "en");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Metadata, UnlistedStemTest,
+    ::testing::Values(
+        UnlistedStemCase{"NamingTheQuizInThatLanguage", R"({"id": ID, "language": "de"})", true},
+        UnlistedStemCase{"NamingAnotherQuiz", R"({"id": 4711, "language": "de"})", false},
+        UnlistedStemCase{"NamingTheQuizInAnotherLanguage", R"({"id": ID, "language": "en"})",
+                         false},
+        UnlistedStemCase{"NotJson", "{\"id\": ID,", false}, UnlistedStemCase{"Missing", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace trainer
