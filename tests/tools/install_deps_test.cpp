@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <cstdlib>
+#include <ostream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "tests/support/temporary_folder.h"
@@ -73,14 +75,39 @@ TEST_F(InstallDeps, AptGetRunsNonInteractiveThroughSudoAndAsRoot) {
     }
 }
 
-TEST_F(InstallDeps, BringsTheSymbolizerThatTheSanitizerReportsNeed) {
+// Packages that no build step needs, each named by what they are for.
+struct NeededPackages {
+    const char* name;
+    std::vector<std::string> packages;
+};
+
+std::ostream& operator<<(std::ostream& out, const NeededPackages& needed) {
+    return out << needed.name;
+}
+
+class InstallDepsBrings : public InstallDeps,
+                          public ::testing::WithParamInterface<NeededPackages> {};
+
+TEST_P(InstallDepsBrings, ThePackagesOf) {
     const InstallRun installed = run(1000);
     ASSERT_EQ(installed.aptCalls.size(), 2u);
     const std::string packages = installed.aptCalls[1] + " ";
-    for (const char* package : {" clang ", " libclang-rt-14-dev ", " llvm-14 "}) {
-        EXPECT_NE(packages.find(package), std::string::npos) << package << " in " << packages;
+    for (const std::string& package : GetParam().packages) {
+        EXPECT_NE(packages.find(" " + package + " "), std::string::npos)
+            << package << " in " << packages;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    InstallDeps, InstallDepsBrings,
+    ::testing::Values(
+        // Without function names in the sanitizer reports the leak suppressions match nothing.
+        NeededPackages{"TheSymbolizerThatTheSanitizerReportsNeed",
+                       {"clang", "libclang-rt-14-dev", "llvm-14"}},
+        NeededPackages{"QtsOwnTranslations", {"qt6-translations-l10n"}}),
+    [](const ::testing::TestParamInfo<NeededPackages>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace trainer

@@ -1,10 +1,13 @@
 #include "app/authoring/file_picker.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "app/shell/platform_paths.h"
 #include "domain/authoring/import_file_check.h"
+#include "domain/config/app_config.h"
 #include "state/state_container.h"
 
 namespace trainer {
@@ -25,6 +28,14 @@ PickOutcome readPickedFile(const QString& path) {
     return {PickedFile{QFileInfo(path).fileName().toStdString(), bytes.toStdString()}, {}};
 }
 
+DialogFilePicker::DialogFilePicker(std::filesystem::path documentsFolder)
+    : m_documentsFolder(toQString(documentsFolder)) {}
+
+QString DialogFilePicker::startFolder() const {
+    return !m_lastFolder->isEmpty() && QDir(*m_lastFolder).exists() ? *m_lastFolder
+                                                                    : m_documentsFolder;
+}
+
 void DialogFilePicker::pickCsvFile(QWidget* asker, const Texts& texts, Handler handler) {
     auto* dialog = new QFileDialog(asker->window(), texts.title);
     dialog->setObjectName("importFileDialog");
@@ -32,6 +43,12 @@ void DialogFilePicker::pickCsvFile(QWidget* asker, const Texts& texts, Handler h
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setNameFilter(texts.filter);
+    // Set after the dialog is made, which restores the folder that Qt's dialogs visited last.
+    dialog->setDirectory(startFolder());
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                     [lastFolder = m_lastFolder](const QString& path) {
+                         *lastFolder = QFileInfo(path).absolutePath();
+                     });
     // Bound to the asker: a page that is gone by then gets no answer.
     QObject::connect(dialog, &QFileDialog::fileSelected, asker,
                      [handler](const QString& path) { handler(readPickedFile(path)); });
@@ -41,7 +58,9 @@ void DialogFilePicker::pickCsvFile(QWidget* asker, const Texts& texts, Handler h
 
 const Provider<std::shared_ptr<FilePicker>> filePickerProvider{
     "filePickerProvider",
-    [](Ref&) -> std::shared_ptr<FilePicker> { return std::make_shared<DialogFilePicker>(); },
+    [](Ref&) -> std::shared_ptr<FilePicker> {
+        return std::make_shared<DialogFilePicker>(AppConfig::instance().path());
+    },
     {.kept = true, .immediate = true}};
 
 }  // namespace trainer

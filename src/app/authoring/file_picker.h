@@ -5,6 +5,7 @@
 // picker that hands over a file without asking (the tests' fixtures).
 
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,10 +41,19 @@ public:
 };
 
 // The platform's file-open dialog; the chosen file is read whole unless it is larger than the
-// import reads.
+// import reads. It opens in the folder of the file chosen last through this picker, or, before
+// the first choice (or once that folder is gone), in the user's documents folder.
 class DialogFilePicker final : public FilePicker {
 public:
+    explicit DialogFilePicker(std::filesystem::path documentsFolder);
     void pickCsvFile(QWidget* asker, const Texts& texts, Handler handler) override;
+
+private:
+    QString startFolder() const;
+
+    QString m_documentsFolder;
+    // Shared with the open dialog, which may report its choice after the picker is gone.
+    std::shared_ptr<QString> m_lastFolder = std::make_shared<QString>();
 };
 
 // The file at the path as the dialog picker reads it: whole, or not at all when it is larger

@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
         {assets / "translations", textList(row.at("supportedLanguages")),
          QString::fromStdString(row.at("defaultLanguage").get<std::string>())},
         preferences);
-    localisation.driveDefaultLocale();
+    localisation.driveQtLanguage();
     // Before anything writes: a second copy on the same documents folder only says so.
     SingleInstanceLock instanceLock(AppConfig::instance().path());
     if (!holdDocumentsFolder(instanceLock, edition, localisation)) {

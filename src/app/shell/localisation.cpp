@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/shell/platform_paths.h"
+#include "app/shell/qt_translations.h"
 #include "domain/support/json_reading.h"
 #include "domain/support/log.h"
 #include "domain/support/paths.h"
@@ -99,19 +100,22 @@ void Localisation::setLanguage(const QString& code) {
     m_language = match;
     m_current = documentFor(m_language);
     // Before the screens hear of it, so what they write again is in the new locale.
-    if (m_drivesDefaultLocale) {
-        applyDefaultLocale();
+    if (m_qtTranslations) {
+        applyToQt();
     }
     emit m_changes.languageChanged(m_language);
 }
 
-void Localisation::driveDefaultLocale() {
-    m_drivesDefaultLocale = true;
-    applyDefaultLocale();
+Localisation::~Localisation() = default;
+
+void Localisation::driveQtLanguage() {
+    m_qtTranslations = std::make_unique<QtTranslations>();
+    applyToQt();
 }
 
-void Localisation::applyDefaultLocale() const {
+void Localisation::applyToQt() {
     QLocale::setDefault(locale());
+    m_qtTranslations->switchTo(m_language);
     // Widgets take the default locale when they are made; the application hands the new one to
     // those that already stand.
     if (QCoreApplication* application = QCoreApplication::instance()) {

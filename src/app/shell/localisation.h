@@ -23,6 +23,8 @@
 
 namespace trainer {
 
+class QtTranslations;
+
 // Tells shown screens that the language changed, so they translate their texts again.
 class LanguageChanges : public QObject {
     Q_OBJECT
@@ -50,6 +52,7 @@ public:
     // else the fallback language.
     Localisation(LocalisationSetup setup, std::shared_ptr<Preferences> preferences,
                  const QLocale& device = QLocale::system());
+    ~Localisation();
     Localisation(const Localisation&) = delete;
     Localisation& operator=(const Localisation&) = delete;
 
@@ -88,9 +91,11 @@ public:
     // An unsupported code is ignored.
     void setLanguage(const QString& code);
 
-    // Makes the current language's locale Qt's default, which widgets such as the calendar write
-    // with, now and after every change of language; the widgets shown are told of each change.
-    void driveDefaultLocale();
+    // Makes Qt follow the current language, now and after every change of language: its default
+    // locale, which widgets such as the calendar write with, and its own translations of the texts
+    // it draws (file chooser, context menus, standard buttons). The widgets shown are told of each
+    // change.
+    void driveQtLanguage();
 
     const LanguageChanges& changes() const { return m_changes; }
     // Calls retranslate now and after every language change while owner lives.
@@ -110,7 +115,7 @@ private:
     QString lookup(const QString& key, std::optional<long long> count,
                    const QStringList& arguments) const;
     QString supportedMatch(const QString& code) const;
-    void applyDefaultLocale() const;
+    void applyToQt();
     Document load(const QString& language) const;
     // The document of a language; the fallback's is the one already loaded.
     Document documentFor(const QString& language) const;
@@ -122,7 +127,8 @@ private:
     Document m_fallback;
     LanguageChanges m_changes;
     std::function<void(const QString&)> m_lookupObserver;
-    bool m_drivesDefaultLocale = false;
+    // Set while Qt follows the language.
+    std::unique_ptr<QtTranslations> m_qtTranslations;
 };
 
 }  // namespace trainer

@@ -154,7 +154,7 @@ TEST_F(LocalisationTest, DrivenDefaultLocaleFollowsEveryLanguageAndReachesStandi
     EXPECT_EQ(QLocale().name(), before.name()) << "only when asked to";
     localisation->setLanguage("en");
 
-    localisation->driveDefaultLocale();
+    localisation->driveQtLanguage();
     EXPECT_EQ(QLocale().name(), "en_US");
     const QLabel standing;
     localisation->setLanguage("de");

@@ -85,8 +85,8 @@ ScreenFixture::ScreenFixture()
                .parameterSaveDelay = std::chrono::milliseconds(1)}},
       m_english(shippedTranslations(), preferencesIn("en")),
       m_german(shippedTranslations(), preferencesIn("de")) {
-    // As the program does: dates and numbers that Qt writes follow the interface language.
-    localisation.driveDefaultLocale();
+    // As the program does: dates, numbers and Qt's own texts follow the interface language.
+    localisation.driveQtLanguage();
     localisation.setLookupObserver([this](const QString& key) {
         EXPECT_TRUE(m_english.hasKey(key)) << "no English text for " << key.toStdString();
         EXPECT_TRUE(m_german.hasKey(key)) << "no German text for " << key.toStdString();

@@ -2,8 +2,9 @@
 
 // The surroundings of a screen test: a temporary documents folder, the installed assets, the
 // shared state over a hand-run executor, English texts whose every looked-up key must exist in
-// both languages (Qt's default locale following their language), a settable clock, a recording link
-// opener, a feedback mailer that the test answers, and the whole route table over a page host.
+// both languages (Qt's default locale and own texts following their language), a settable clock,
+// a recording link opener, a feedback mailer that the test answers, and the whole route table
+// over a page host.
 // Screens are driven for real: built offscreen, clicked, and read back.
 
 #include <gtest/gtest.h>
