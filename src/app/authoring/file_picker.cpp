@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "app/authoring/localised_file_columns.h"
 #include "app/shell/platform_paths.h"
 #include "domain/authoring/import_file_check.h"
 #include "domain/config/app_config.h"
@@ -43,6 +44,7 @@ void DialogFilePicker::pickCsvFile(QWidget* asker, const Texts& texts, Handler h
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setNameFilter(texts.filter);
+    dialog->setProxyModel(new LocalisedFileColumns(dialog));
     // Set after the dialog is made, which restores the folder that Qt's dialogs visited last.
     dialog->setDirectory(startFolder());
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,

@@ -1,8 +1,11 @@
 // The file chooser that the import page really opens: Qt's own texts in it follow the interface
 // language, and it starts where the user keeps files, not where the program was started.
 
+#include <QAbstractProxyModel>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -79,17 +82,27 @@ protected:
                          toQString(file.parent_path()));
         acceptOnceEnabled();
         auto* files = chooser->findChild<QTreeView*>("treeView");
-        auto* model = qobject_cast<QFileSystemModel*>(files->model());
-        ASSERT_NE(model, nullptr);
         QModelIndex index;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                index = model->index(toQString(file));
+                index = listed(files, file);
                 return index.isValid() && !files->visualRect(index).isEmpty();
             },
             30000));
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualRect(index).center());
         acceptOnceEnabled();
+    }
+    // The row of the file in the chooser's list, which shows the file model through a proxy.
+    static QModelIndex listed(const QTreeView* files, const std::filesystem::path& file,
+                              int column = 0) {
+        const auto* shown = qobject_cast<const QAbstractProxyModel*>(files->model());
+        const auto* model =
+            qobject_cast<const QFileSystemModel*>(shown ? shown->sourceModel() : files->model());
+        if (!model) {
+            return {};
+        }
+        const QModelIndex index = model->index(toQString(file), column);
+        return shown ? shown->mapFromSource(index) : index;
     }
     void cancel(QFileDialog* chooser) {
         click(chooserButton(chooser, QDialogButtonBox::Cancel));
@@ -146,6 +159,47 @@ TEST_F(ImportFileChooserTest, SpeaksTheInterfaceLanguageThroughEverySwitch) {
         cancel(chooser);
     }
 }
+
+// How the chooser's list writes a file's size and date in each interface language.
+struct FileDetailsCase {
+    const char* language;
+    std::string size;
+    std::string date;
+};
+
+std::ostream& operator<<(std::ostream& out, const FileDetailsCase& details) {
+    return out << details.language;
+}
+
+class ChooserFileDetails : public ImportFileChooserTest,
+                           public ::testing::WithParamInterface<FileDetailsCase> {};
+
+TEST_P(ChooserFileDetails, FollowTheInterfaceLanguage) {
+    const std::filesystem::path file =
+        documents.folder().write("questions.csv", std::string(1536, 'x'));
+    QFile written(toQString(file));
+    ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(written.setFileTime(QDateTime(QDate(2026, 3, 7), QTime(21, 30)),
+                                    QFileDevice::FileModificationTime));
+    written.close();
+    setLanguage(GetParam().language);
+    openImport();
+    QFileDialog* chooser = openChooser();
+    ASSERT_NE(chooser, nullptr);
+    const auto* files = chooser->findChild<QTreeView*>("treeView");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed(files, file).isValid(); }, 30000));
+    EXPECT_EQ(listed(files, file, 1).data().toString().toStdString(), GetParam().size);
+    EXPECT_EQ(listed(files, file, 3).data().toString().toStdString(), GetParam().date);
+    cancel(chooser);
+}
+
+INSTANTIATE_TEST_SUITE_P(ImportFileChooser, ChooserFileDetails,
+                         ::testing::Values(FileDetailsCase{"en", "1.50 KiB", "3/7/26 9:30 PM"},
+                                           FileDetailsCase{"de", "1,50 KiB", "07.03.26 21:30"}),
+                         [](const ::testing::TestParamInfo<FileDetailsCase>& info) {
+                             return std::string(info.param.language);
+                         });
 
 // Where the chooser starts the next time, after what happened the time before.
 struct StartCase {
