@@ -25,6 +25,7 @@
 #include "app/widgets/minute_stepper.h"
 #include "app/widgets/primary_button.h"
 #include "app/widgets/push_button.h"
+#include "domain/content/quiz_deletion.h"
 #include "domain/content/quiz_list_manager.h"
 #include "domain/content/quiz_manager.h"
 #include "domain/support/log.h"
@@ -43,6 +44,19 @@ QLabel* heading(const char* role = textRole::title) {
     label->setProperty(textRole::kProperty, role);
     label->setWordWrap(true);
     return label;
+}
+
+// What the page says after a deletion that did not end cleanly; none after one that did.
+const char* deletionNote(QuizDeletion deletion) {
+    switch (deletion) {
+        case QuizDeletion::notDurable:
+            return "editQuiz.deletedNotDurable";
+        case QuizDeletion::filesLeft:
+            return "editQuiz.deletedFilesLeft";
+        case QuizDeletion::complete:
+            break;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -329,13 +343,16 @@ void EditQuizScreen::confirmDelete() {
                  [this] { QTimer::singleShot(0, this, &EditQuizScreen::deleteQuiz); });
 }
 
+// A quiz that the list no longer names is deleted, whatever failed after the list's save: the page
+// goes where a deletion goes and says what may not be as it should.
 void EditQuizScreen::deleteQuiz() {
     // Confirmed on this page: a page covered or closed since then deletes nothing.
     if (!isStillShown()) {
         return;
     }
+    QuizDeletion deletion = QuizDeletion::complete;
     try {
-        m_quizList->deleteQuiz(m_quizId);
+        deletion = m_quizList->deleteQuiz(m_quizId);
     } catch (const std::exception& error) {
         log::debug(kLogSource, "Could not delete quiz " + std::to_string(m_quizId), error.what());
         if (isStillShown()) {
@@ -343,9 +360,13 @@ void EditQuizScreen::deleteQuiz() {
         }
         return;
     }
-    if (isStillShown()) {
-        context().router.replace("/quiz-selection");
+    if (!isStillShown()) {
+        return;
     }
+    if (const char* note = deletionNote(deletion)) {
+        showMessage(text(note));
+    }
+    context().router.replace("/quiz-selection");
 }
 
 void EditQuizScreen::retranslate() {

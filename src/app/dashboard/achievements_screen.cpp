@@ -18,6 +18,7 @@
 #include "domain/achievements/achievement_data.h"
 #include "domain/achievements/achievement_manager.h"
 #include "domain/config/app_config.h"
+#include "domain/support/file_error.h"
 #include "domain/support/log.h"
 
 namespace trainer {
@@ -149,15 +150,20 @@ void AchievementsScreen::confirmReset() {
 }
 
 void AchievementsScreen::reset() {
+    const char* done = "achievements.reset";
     try {
         AchievementManager(m_quiz.id, AppConfig::instance().resultsPath(), *context().clock)
             .resetAchievements();
+    } catch (const NotDurableError& error) {
+        // The file is gone: the page goes on as after a reset that succeeded.
+        log::debug("AchievementsScreen", "The reset may not be stored durably", error.what());
+        done = "achievements.resetNotDurable";
     } catch (const std::exception& error) {
         log::debug("AchievementsScreen", "Could not reset the achievements", error.what());
         showMessage(text("achievements.resetFailed"));
         return;
     }
-    showMessage(text("achievements.reset"));
+    showMessage(text(done));
     returnToDashboard(m_quiz);
 }
 

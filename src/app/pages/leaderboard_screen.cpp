@@ -24,6 +24,7 @@
 #include "app/widgets/loading_stack.h"
 #include "app/widgets/push_button.h"
 #include "domain/config/app_config.h"
+#include "domain/support/file_error.h"
 #include "domain/support/log.h"
 #include "domain/training/leaderboard.h"
 #include "domain/training/leaderboard_manager.h"
@@ -226,16 +227,21 @@ void LeaderboardScreen::confirmReset() {
 }
 
 void LeaderboardScreen::reset() {
+    const char* done = "leaderboard.reset";
     try {
         LeaderboardManager(m_quiz.id, AppConfig::instance().resultsPath(), *context().clock)
             .clearLeaderboard();
+    } catch (const NotDurableError& error) {
+        // Every table is gone: the page goes on as after a reset that succeeded.
+        log::debug("LeaderboardScreen", "The reset may not be stored durably", error.what());
+        done = "leaderboard.resetNotDurable";
     } catch (const std::exception& error) {
         log::debug("LeaderboardScreen", "Could not delete the leaderboards", error.what());
         showMessage(text("leaderboard.resetFailed"));
         readBoard();
         return;
     }
-    showMessage(text("leaderboard.reset"));
+    showMessage(text(done));
     returnToDashboard(m_quiz);
 }
 

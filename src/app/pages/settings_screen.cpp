@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/pages/settings_row.h"
-#include "app/pages/statistics_recovery.h"
 #include "app/shell/app_theme.h"
 #include "app/widgets/bottom_message.h"
 #include "app/widgets/confirm_dialog.h"
@@ -24,6 +23,18 @@
 
 namespace trainer {
 namespace {
+
+const char* recoveryMessage(StatisticsRecovery::Outcome outcome) {
+    switch (outcome) {
+        case StatisticsRecovery::Outcome::recovered:
+            return "settings.recoverStatistics.success";
+        case StatisticsRecovery::Outcome::recoveredNotDurable:
+            return "settings.recoverStatistics.notDurable";
+        case StatisticsRecovery::Outcome::failed:
+            break;
+    }
+    return "settings.recoverStatistics.failure";
+}
 
 const char* themeModeKey(ThemeMode mode) {
     switch (mode) {
@@ -178,9 +189,9 @@ void SettingsScreen::startRecovery() {
     // One recovery at a time: the row waits for the running one to end.
     m_recoveryRow->setEnabled(false);
     const QPointer<SettingsScreen> page(this);
-    const auto finished = [page](bool recovered) {
+    const auto finished = [page](StatisticsRecovery::Outcome outcome) {
         if (page) {
-            page->recoveryFinished(recovered);
+            page->recoveryFinished(outcome);
         }
     };
     ScreenContext& screen = context();
@@ -192,18 +203,17 @@ void SettingsScreen::startRecovery() {
                                   finished);
     } catch (const std::exception& error) {
         log::debug("SettingsScreen", "Error during statistics recovery process", error.what());
-        finished(false);
+        finished(StatisticsRecovery::Outcome::failed);
     }
 }
 
-void SettingsScreen::recoveryFinished(bool recovered) {
+void SettingsScreen::recoveryFinished(StatisticsRecovery::Outcome outcome) {
     m_recoveryRow->setEnabled(true);
     if (!isStillShown()) {
         return;
     }
     BottomMessageQueue::hideCurrent(this);
-    showMessage(text(recovered ? "settings.recoverStatistics.success"
-                               : "settings.recoverStatistics.failure"));
+    showMessage(text(recoveryMessage(outcome)));
 }
 
 }  // namespace trainer

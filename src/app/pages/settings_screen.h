@@ -4,6 +4,7 @@
 // single-quiz edition the rebuild of the fixed quiz's statistics from its stored sessions. Every
 // change takes effect at once.
 
+#include "app/pages/statistics_recovery.h"
 #include "app/shell/screen.h"
 #include "state/async_value.h"
 #include "state/subscription.h"
@@ -30,7 +31,7 @@ private:
     void retranslate();
     void showThemeMode(const AsyncValue<ThemeMode>& mode);
     void startRecovery();
-    void recoveryFinished(bool recovered);
+    void recoveryFinished(StatisticsRecovery::Outcome outcome);
 
     AsyncValue<ThemeMode> m_themeModeState;
     CustomAppBar* m_header;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "domain/support/file_error.h"
 #include "domain/support/log.h"
 #include "state/quiz_notifier.h"
 #include "state/quiz_statistic_provider.h"
@@ -39,7 +40,7 @@ void StatisticsRecovery::begin(const QuizListManager& quizList, int fixedQuizId)
         m_id = std::to_string(found->id);
     } catch (const std::exception& error) {
         logLine("Error during statistics recovery process", error.what());
-        finish(false);
+        finish(Outcome::failed);
         return;
     }
     awaitQuiz();
@@ -70,7 +71,7 @@ void StatisticsRecovery::quizSettled() {
             "quizProvider for " + m_id + " is not in data state: " + std::string(state.kindName()),
             state.errorMessage());
         logLine("Could not load full Quiz data for ID: " + m_id + " via provider");
-        finish(false);
+        finish(Outcome::failed);
         return;
     }
     logLine("Successfully read quizProvider for " + m_id);
@@ -100,30 +101,35 @@ void StatisticsRecovery::statisticsSettled() {
                     " is not in data state: " + std::string(state.kindName()),
                 state.errorMessage());
         logLine("Statistics manager instance not available, recovery skipped for " + m_id + ".");
-        finish(false);
+        finish(Outcome::failed);
         return;
     }
     logLine("Successfully read quizStatisticManagerProvider for " + m_id);
     logLine("Calling recoverStatisticsFromSessions on provider instance for " + m_id);
-    bool recovered = false;
+    Outcome outcome = Outcome::failed;
     try {
-        recovered = state.value()->recoverStatisticsFromSessions();
+        if (state.value()->recoverStatisticsFromSessions()) {
+            outcome = Outcome::recovered;
+        }
+    } catch (const NotDurableError& error) {
+        logLine("The recovered statistics may not be stored durably", error.what());
+        outcome = Outcome::recoveredNotDurable;
     } catch (const std::exception& error) {
         logLine("Error during statistics recovery process", error.what());
     }
-    finish(recovered);
+    finish(outcome);
 }
 
-void StatisticsRecovery::finish(bool recovered) {
+void StatisticsRecovery::finish(Outcome outcome) {
     const std::shared_ptr<StatisticsRecovery> keep = std::move(m_self);
     m_quiz.reset();
     m_statistics.reset();
     // Screens that show this quiz's statistics read the rebuilt ones, so none writes old ones.
-    if (recovered) {
+    if (outcome != Outcome::failed) {
         refreshQuizStatistics(m_container, m_key->id);
     }
     if (m_finished) {
-        m_finished(recovered);
+        m_finished(outcome);
     }
 }
 

@@ -2,8 +2,9 @@
 
 // The rebuild of the fixed quiz's statistics from its stored sessions: reads the quiz list, waits
 // for the quiz entry and the statistics entry of the stored list entry (holding both until it
-// ends), replays the sessions and, when that worked, has every statistics entry of the quiz read
-// the rebuilt figures. Runs to its end whether or not the page that started it is still there.
+// ends), replays the sessions and, when the file holds them, has every statistics entry of the
+// quiz read the rebuilt figures. Runs to its end whether or not the page that started it is still
+// there.
 
 #include <functional>
 #include <memory>
@@ -19,8 +20,10 @@ class StateContainer;
 
 class StatisticsRecovery : public std::enable_shared_from_this<StatisticsRecovery> {
 public:
-    // Told true only when the statistics were rebuilt and saved.
-    using Finished = std::function<void(bool recovered)>;
+    // How it ended: rebuilt and saved; rebuilt and in the file, but not known to be durable; or
+    // not rebuilt, the statistics as they were.
+    enum class Outcome { recovered, recoveredNotDurable, failed };
+    using Finished = std::function<void(Outcome outcome)>;
 
     // Starts the recovery of quiz fixedQuizId, whose list entry the list manager finds.
     static void start(StateContainer& container, QuizListManager quizList, int fixedQuizId,
@@ -35,7 +38,7 @@ private:
     void quizSettled();
     void awaitStatistics();
     void statisticsSettled();
-    void finish(bool recovered);
+    void finish(Outcome outcome);
 
     StateContainer& m_container;
     Finished m_finished;

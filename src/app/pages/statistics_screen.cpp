@@ -12,6 +12,7 @@
 #include "app/widgets/layouts.h"
 #include "app/widgets/loading_stack.h"
 #include "domain/content/quiz_keys.h"
+#include "domain/support/file_error.h"
 #include "domain/support/log.h"
 #include "domain/training/quiz_statistic_manager.h"
 #include "state/quiz_statistic_provider.h"
@@ -116,14 +117,19 @@ void StatisticsScreen::reset() {
         showMessage(text("statistics.errorResetting"));
         return;
     }
+    const char* done = "statistics.reset";
     try {
         m_state.value()->resetStatistics();
+    } catch (const NotDurableError& error) {
+        // The file holds the reset: the page goes on as after one that succeeded.
+        log::debug("StatisticsScreen", "The reset may not be stored durably", error.what());
+        done = "statistics.resetNotDurable";
     } catch (const std::exception& error) {
         log::debug("StatisticsScreen", "Error resetting statistics", error.what());
         showMessage(text("statistics.resetFailed", QString::fromUtf8(error.what())));
         return;
     }
-    showMessage(text("statistics.reset"));
+    showMessage(text(done));
     // Every screen of the quiz reads the fresh statistics, not only this page's entry.
     refreshQuizStatistics(context().state, m_quiz->id);
     returnToDashboard(*m_quiz);

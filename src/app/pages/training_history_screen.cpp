@@ -19,6 +19,7 @@
 #include "app/widgets/session_texts.h"
 #include "domain/config/app_config.h"
 #include "domain/content/quiz_keys.h"
+#include "domain/support/file_error.h"
 #include "domain/support/log.h"
 #include "domain/training/session_manager.h"
 #include "state/quiz_statistic_provider.h"
@@ -132,6 +133,10 @@ void TrainingHistoryScreen::reset() {
         SessionManager(QuizMode::TRAINING, m_quiz.id, AppConfig::instance().resultsPath(),
                        *context().clock, *context().monotonicClock)
             .clearHistory();
+    } catch (const NotDurableError& error) {
+        // The file is gone: the page goes on as after a deletion that succeeded.
+        log::debug("TrainingHistoryScreen", "The deletion may not be stored durably", error.what());
+        showMessage(text("trainingHistory.resetNotDurable"));
     } catch (const std::exception& error) {
         log::debug("TrainingHistoryScreen", "Could not delete the training history", error.what());
         showMessage(text("trainingHistory.resetFailed"));

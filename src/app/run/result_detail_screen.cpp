@@ -18,6 +18,7 @@
 #include "app/widgets/status_colors.h"
 #include "app/widgets/theme_follower.h"
 #include "domain/content/quiz_keys.h"
+#include "domain/support/file_error.h"
 #include "domain/support/log.h"
 #include "domain/training/quiz_statistic_manager.h"
 #include "state/quiz_statistic_provider.h"
@@ -214,23 +215,28 @@ void ResultDetailScreen::refreshFavorite() {
     m_favoriteButton->setLabel(text(m_isFavorite ? "quiz.favorite.remove" : "quiz.favorite.add"));
 }
 
-// The shown mark changes only when the statistics took it.
+// The shown mark is the one the statistics hold afterwards, which is the one their file holds.
 void ResultDetailScreen::handleFavoriteToggle() {
     if (!m_statisticManager) {
         return;
     }
-    bool marked = false;
+    const char* failure = nullptr;
     try {
-        marked = m_statisticManager->markFavorite(m_result.questionId, !m_isFavorite);
+        if (!m_statisticManager->markFavorite(m_result.questionId, !m_isFavorite)) {
+            failure = "resultDetail.favoriteFailed";
+        }
+    } catch (const NotDurableError& error) {
+        log::debug(kLogSource, "The favourite mark may not be stored durably", error.what());
+        failure = "resultDetail.favoriteNotDurable";
     } catch (const std::exception& error) {
         log::debug(kLogSource, "Could not save the favourite mark", error.what());
+        failure = "resultDetail.favoriteFailed";
     }
-    if (!marked) {
-        showMessage(text("resultDetail.favoriteFailed"));
-        return;
-    }
-    m_isFavorite = !m_isFavorite;
+    m_isFavorite = m_statisticManager->isFavorite(m_result.questionId);
     refreshFavorite();
+    if (failure) {
+        showMessage(text(failure));
+    }
 }
 
 void ResultDetailScreen::showExplanation() {

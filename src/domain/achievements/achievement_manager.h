@@ -40,7 +40,8 @@ public:
     void checkMastery(double masteryRate);  // mastery25 .. mastery75, everythingCorrect at 1.0
     void checkUserQuestionAchievements(int count);  // at 1, 25, 50 and 100 own questions
 
-    // Deletes the quiz's achievements file; the folder stays. Throws FileError.
+    // Deletes the quiz's achievements file; the folder stays. Throws FileError, NotDurableError
+    // when the file is gone but its folder could not be synced.
     void resetAchievements();
 
 private:

@@ -160,7 +160,7 @@ QuizListItem QuizListManager::createNewQuiz(const std::string& name) const {
     }
 }
 
-void QuizListManager::deleteQuiz(int quizId) const {
+QuizDeletion QuizListManager::deleteQuiz(int quizId) const {
     const auto lock = lockQuizData();
     std::vector<QuizListItem> list = loadQuizList();
     const auto found = std::find_if(list.begin(), list.end(),
@@ -172,8 +172,15 @@ void QuizListManager::deleteQuiz(int quizId) const {
     std::erase_if(list, [&](const QuizListItem& entry) { return entry.id == quizId; });
     // The list first: a stop or a failed save then leaves at most files that no quiz lists,
     // never a listed quiz whose files are gone.
-    saveQuizList(list);
-    removeQuizFiles(removed);
+    bool listDurable = true;
+    try {
+        saveQuizList(list);
+    } catch (const NotDurableError&) {
+        // The list without the quiz is what the next start reads: the deletion goes on.
+        listDurable = false;
+    }
+    const QuizDeletion files = removeQuizFiles(removed);
+    return listDurable ? files : QuizDeletion::notDurable;
 }
 
 // A quiz of the user's own (not on the shipped list) whose metadata file is gone cannot be built: a
@@ -220,19 +227,32 @@ void QuizListManager::keepUnlistedFilesAside(const std::string& stem) const {
     }
 }
 
-// An entry whose file names would leave the data folder has no files there to delete.
-void QuizListManager::removeQuizFiles(const QuizListItem& entry) const {
+// An entry whose file names would leave the data folder has no files there to delete. The quiz
+// is no longer listed, so a file that cannot be removed stops none of the others.
+QuizDeletion QuizListManager::removeQuizFiles(const QuizListItem& entry) const {
     std::array<std::filesystem::path, 4> files;
     try {
         files = contentFiles(m_baseDir, QuizManager::fileStem(entry));
     } catch (const UnsafeFileName& error) {
         LoggingService::info("Left the files of quiz " + std::to_string(entry.id) +
                              " alone: " + error.what());
-        return;
+        return QuizDeletion::complete;
     }
+    QuizDeletion outcome = QuizDeletion::complete;
     for (const std::filesystem::path& file : files) {
-        removeFileIfPresent(file);
+        try {
+            removeFileIfPresent(file);
+        } catch (const NotDurableError& error) {
+            LoggingService::error("A file of a deleted quiz may come back", error.what());
+            if (outcome == QuizDeletion::complete) {
+                outcome = QuizDeletion::notDurable;
+            }
+        } catch (const FileError& error) {
+            LoggingService::error("Could not remove a file of a deleted quiz", error.what());
+            outcome = QuizDeletion::filesLeft;
+        }
     }
+    return outcome;
 }
 
 // The shipped entries; text receives the list's text as it was read.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "domain/content/asset_folder.h"
+#include "domain/content/quiz_deletion.h"
 #include "domain/content/quiz_list_file.h"
 #include "domain/content/quiz_list_item.h"
 #include "domain/support/clock.h"
@@ -58,8 +59,11 @@ public:
 
     // Saves the list without every entry of the id, then removes the quiz's four files (those
     // that exist); an entry whose stem is not a safe file name keeps its files, which is logged.
-    // Throws std::invalid_argument "Quiz not found" when no entry has the id, changing nothing.
-    void deleteQuiz(int quizId) const;
+    // Throws std::invalid_argument "Quiz not found" when no entry has the id, changing nothing,
+    // and the save's error when the list still names the quiz. Once the list is stored without
+    // it, the quiz is deleted: every file is tried, a failure is logged, and the result says
+    // what may not be durable or was left.
+    QuizDeletion deleteQuiz(int quizId) const;
 
 private:
     std::vector<QuizListItem> shippedList(std::string& text) const;
@@ -68,7 +72,7 @@ private:
     bool saveMergedList(const std::vector<QuizListItem>& list) const;
     bool finishIfDeleted(const QuizListItem& entry) const;
     void keepUnlistedFilesAside(const std::string& stem) const;
-    void removeQuizFiles(const QuizListItem& entry) const;
+    QuizDeletion removeQuizFiles(const QuizListItem& entry) const;
     void createFolder() const;
 
     AssetFolder m_assets;

@@ -1,11 +1,13 @@
 #include "domain/training/leaderboard_manager.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "domain/achievements/achievement_manager.h"
 #include "domain/support/clock.h"
+#include "domain/support/file_error.h"
 #include "domain/support/json_file.h"
 #include "domain/training/quiz_result.h"
 #include "domain/training/score_calculator.h"
@@ -99,9 +101,20 @@ void LeaderboardManager::enter(const LeaderboardEntry& entry, std::string_view p
     writeJsonFile(leaderboardFile(m_resultsFolder, m_quizId, period), updated.toJson());
 }
 
+// A table whose removal stands, though its folder could not be synced, stops none of the others.
 void LeaderboardManager::clearLeaderboard() {
+    std::optional<NotDurableError> notDurable;
     for (const std::string_view period : kLeaderboardPeriods) {
-        removeFileIfPresent(leaderboardFile(m_resultsFolder, m_quizId, period));
+        try {
+            removeFileIfPresent(leaderboardFile(m_resultsFolder, m_quizId, period));
+        } catch (const NotDurableError& error) {
+            if (!notDurable) {
+                notDurable = error;
+            }
+        }
+    }
+    if (notDurable) {
+        throw *notDurable;
     }
 }
 

@@ -38,7 +38,8 @@ public:
     // does not parse is moved aside and started afresh. Throws FileError.
     void updateLeaderboard(const QuizResult& run, AchievementAnnouncer* announcer);
 
-    // Deletes the four table files; the folder stays. Throws FileError.
+    // Deletes the four table files; the folder stays. Throws FileError at the first table that
+    // stays, NotDurableError once all four are gone when a folder could not be synced after one.
     void clearLeaderboard();
 
 private:

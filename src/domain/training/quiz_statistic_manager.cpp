@@ -308,20 +308,34 @@ void QuizStatisticManager::resetStatistics() {
     StatisticMap before = std::move(m_statistics);
     m_statistics.clear();
     addMissingStatistics(false);
-    saveOrUndo([&] { m_statistics = std::move(before); });
-    calculateQuizStatistic();
-    m_isInitialized = false;
+    saveOrUndo([&] { m_statistics = std::move(before); },
+               [this] {
+                   calculateQuizStatistic();
+                   m_isInitialized = false;
+               });
 }
 
-// The user is told that the change failed, so it must not reach the file with a later save.
-void QuizStatisticManager::saveOrUndo(const std::function<void()>& undo) {
+// Memory ends as the file holds it. A save that did not replace the file is undone: the user is
+// told that the change failed, so it must not reach the file with a later save. A file replaced
+// but not made durable holds the change: memory keeps it, still unsaved, so that the next save
+// writes it again.
+void QuizStatisticManager::saveOrUndo(const std::function<void()>& undo,
+                                      const std::function<void()>& stored) {
     const bool hadUnsavedStatistics = m_hasUnsavedStatistics;
     try {
         saveQuestionStatistic();
+    } catch (const NotDurableError&) {
+        if (stored) {
+            stored();
+        }
+        throw;
     } catch (...) {
         undo();
         m_hasUnsavedStatistics = hadUnsavedStatistics;
         throw;
+    }
+    if (stored) {
+        stored();
     }
 }
 

@@ -4,8 +4,10 @@
 // step with the quiz, updated from every finished run, summed up per category and overall after
 // every change, and used to choose and count the questions of the next run. Loads its files when
 // it initialises; from then on its memory is what it writes. A change the user asks for (a
-// mark, a reset) throws when its save fails and is undone in memory; the statistics of a
-// finished run or of changed questions stay in memory instead, for the next save that succeeds.
+// mark, a reset, a recovery) whose save fails leaves memory as the file holds it: undone when the
+// file was not replaced, kept and marked unsaved when it was but could not be made durable
+// (NotDurableError). The statistics of a finished run or of changed questions stay in memory
+// whenever a save fails, for the next save that succeeds.
 
 #include <array>
 #include <functional>
@@ -72,19 +74,25 @@ public:
     // succeeds.
     AppliedRun processQuizResults(const QuizResult& result);
     void saveQuestionStatistic();
-    // True from a save that failed until one succeeds: memory holds what the file lacks.
+    // True from a save that failed until one succeeds: memory holds what the file lacks, or
+    // what it holds but could not make durable.
     bool hasUnsavedStatistics() const { return m_hasUnsavedStatistics; }
     void deleteStatsForQuestion(int questionId);
     // False for a question without statistic.
     bool isFavorite(int questionId) const;
     // Sets the mark and saves; false (nothing saved) for a question without statistic. Throws
-    // FileError, the mark undone, when the save fails.
+    // FileError, the mark undone, when the file was not replaced; NotDurableError, the mark kept
+    // and unsaved, when the file holds it but could not be made durable.
     bool markFavorite(int questionId, bool favorite);
     // Fresh statistics from the content for every question; leaves the manager not initialised.
-    // Throws FileError, the statistics as they were, when the save fails.
+    // Throws FileError, the statistics as they were, when the file was not replaced;
+    // NotDurableError, the reset done and unsaved, when the file holds it but could not be made
+    // durable.
     void resetStatistics();
     // Rebuilds the statistics by replaying the sessions file; false, with a log line, when there
-    // is nothing to replay or anything fails (a failed save included).
+    // is nothing to replay or anything fails, a save that did not replace the file included (the
+    // statistics then stay as they were). Throws NotDurableError, the rebuilt statistics kept and
+    // unsaved, when the file holds them but could not be made durable.
     bool recoverStatisticsFromSessions();
 
     // Question ids of a run in random order (see selectQuestions). A negative count reads as 0.
@@ -111,8 +119,11 @@ public:
 
 private:
     void loadQuestionStatistics();
-    // Saves; when that fails, `undo` puts memory back as the file holds it, then it throws.
-    void saveOrUndo(const std::function<void()>& undo);
+    // Saves a change the user asked for, then runs `stored`. When the file was not replaced,
+    // `undo` puts memory back as the file holds it and the error is thrown. When it was replaced
+    // but not made durable, `stored` runs all the same, the statistics stay unsaved, and the
+    // NotDurableError is thrown.
+    void saveOrUndo(const std::function<void()>& undo, const std::function<void()>& stored = {});
     // Adds the initial statistic of every question of `questions` that has none; true when any.
     bool addMissingStatistics(bool logEach);
     bool removeObsoleteStatistics();

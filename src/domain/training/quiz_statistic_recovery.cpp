@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "domain/support/file_error.h"
 #include "domain/support/iso_time.h"
 #include "domain/support/json_file.h"
 #include "domain/support/log.h"
@@ -54,12 +55,16 @@ bool QuizStatisticManager::recoverStatisticsFromSessions() {
                          [](const QuizResult& a, const QuizResult& b) { return a.date < b.date; });
         logLine("Found " + std::to_string(sessions.size()) + " sessions in history file for quiz " +
                 id + ". Reprocessing...");
+        StatisticMap before = m_statistics;
         replaySessions(sessions);
-        saveQuestionStatistic();
-        calculateQuizStatistic();
+        saveOrUndo([&] { m_statistics = std::move(before); }, [this] { calculateQuizStatistic(); });
         logLine("Successfully recovered and saved statistics for quiz " + id + " from " +
                 std::to_string(sessions.size()) + " sessions.");
         return true;
+    } catch (const NotDurableError& error) {
+        logLine("The recovered statistics of quiz " + id + " may not be stored durably",
+                error.what());
+        throw;
     } catch (const std::exception& error) {
         logLine("Error during statistics recovery for quiz " + id, error.what());
         return false;

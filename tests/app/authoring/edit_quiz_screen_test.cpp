@@ -10,11 +10,14 @@
 #include <QSlider>
 #include <QToolButton>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
 #include "app/authoring/edit_quiz_screen.h"
 #include "app/authoring/question_count_dialog.h"
+#include "app/authoring/quiz_card.h"
 #include "app/shell/app_router.h"
 #include "app/widgets/bottom_message.h"
 #include "app/widgets/confirm_dialog.h"
@@ -28,6 +31,7 @@
 #include "domain/support/file_reader.h"
 #include "tests/app/authoring/authoring_test_support.h"
 #include "tests/app/support/screen_fixture.h"
+#include "tests/support/failing_saves.h"
 
 namespace trainer {
 namespace {
@@ -218,6 +222,73 @@ TEST_F(EditQuizTest, FailedDeletionIsToldOnlyWhileThePageIsShown) {
         BottomMessageQueue::hideCurrent(&host);
     }
 }
+
+// A deletion that fails part-way, for the table below, and what the page then says.
+struct FailedDeletion {
+    const char* name;
+    std::optional<testing::SaveFailure> failure;  // none: a folder stands at the questions file
+    bool deleted;
+    QString message;  // its start
+
+    friend void PrintTo(const FailedDeletion& c, std::ostream* out) { *out << c.name; }
+};
+
+class FailedDeletionTest : public EditQuizTest,
+                           public ::testing::WithParamInterface<FailedDeletion> {};
+
+// Once the list no longer names the quiz, the next start shows it no more: the page treats it as
+// deleted, whatever failed after the list's save, and says what.
+TEST_P(FailedDeletionTest, PageShowsWhatTheNextStartReads) {
+    const FailedDeletion& c = GetParam();
+    const QuizListItem doomed = AppRouter::quizListManager()->createNewQuiz("Doomed");
+    const std::string location = "/edit-quiz/" + std::to_string(doomed.id);
+    router.go("/quiz-selection");
+    router.push(location);
+    settle();
+    if (!c.failure) {
+        const std::filesystem::path questions = quizFile("Doomed-en-questions.csv");
+        std::filesystem::remove(questions);
+        documents.folder().write(questions / "kept.txt", "mine");
+    }
+    click(find<QWidget>("deleteQuizButton"));
+    {
+        std::optional<testing::FailingSaves> failing;
+        if (c.failure) {
+            failing.emplace(*c.failure);
+        }
+        click(openDialog<ConfirmDialog>("confirmDialog")->confirmButton());
+        settle();
+    }
+    settle();
+
+    EXPECT_EQ(listed(doomed.id).id == doomed.id, !c.deleted) << "a fresh load of the list";
+    EXPECT_EQ(router.location(), c.deleted ? "/quiz-selection" : location);
+    ASSERT_EQ(bottomMessages().size(), 1);
+    EXPECT_TRUE(bottomMessages().front().startsWith(c.message))
+        << bottomMessages().front().toStdString();
+    if (c.deleted) {
+        for (const QuizCard* card : currentPage()->findChildren<QuizCard*>("quizCard")) {
+            EXPECT_NE(card->entry().id, doomed.id) << "the selection no longer offers it";
+        }
+        // In the program's window the pages lie below the message; the fixture's host holds
+        // both, so the page shown after it would cover it in the picture.
+        auto* message = host.findChild<QWidget*>("bottomMessage", Qt::FindDirectChildrenOnly);
+        ASSERT_NE(message, nullptr);
+        message->raise();
+        saveScreenshots(QString("quiz-deleted-") + c.name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedDeletionTest,
+    ::testing::Values(
+        FailedDeletion{"WriteFailsBeforeTheRename", testing::SaveFailure::fileNotReplaced, false,
+                       "Error deleting quiz: "},
+        FailedDeletion{"FolderSyncFailsAfterTheRename", testing::SaveFailure::folderNotSynced, true,
+                       "The quiz was deleted, but the deletion may not have been stored safely."},
+        FailedDeletion{"AFileCannotBeRemoved", std::nullopt, true,
+                       "The quiz was deleted, but some of its files could not be removed."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditQuizTest, ConfirmedDeletionIsDroppedWhenThePageIsCoveredOrClosedBeforeItRuns) {
     const auto quizList = AppRouter::quizListManager();

@@ -12,9 +12,12 @@
 #include "app/pages/settings_screen.h"
 #include "app/widgets/confirm_dialog.h"
 #include "domain/config/app_config.h"
+#include "domain/content/quiz_keys.h"
 #include "domain/training/quiz_statistic_manager.h"
 #include "domain/training/session_manager.h"
+#include "state/quiz_statistic_provider.h"
 #include "tests/app/pages/pages_fixture.h"
+#include "tests/support/failing_saves.h"
 #include "tests/support/log_capture.h"
 
 namespace trainer {
@@ -98,6 +101,39 @@ TEST_F(SettingsTest, RecoveryRebuildsTheStatisticsAndTheDashboardShowsThem) {
     EXPECT_EQ(stats->rings()[1]->percent(), percent(rebuilt->latestOverallStats()->masteryLevelCC));
     EXPECT_EQ(stats->rings()[2]->percent(), percent(rebuilt->latestOverallStats()->examReadiness));
 }
+
+class RecoveryWhoseSaveFails : public SettingsTest,
+                               public ::testing::WithParamInterface<testing::SaveFailure> {};
+
+// The screens' statistics after a recovery whose save failed are those that the next start reads,
+// and the message says which they are.
+TEST_P(RecoveryWhoseSaveFails, LeavesTheStatisticsAsTheFileHoldsThem) {
+    recordAnswers({true, true, false, true});
+    engine()->resetStatistics();
+    openPage();
+    tap("recoveryRow");
+    {
+        const testing::FailingSaves failing(GetParam());
+        answerDialog(true);
+    }
+    settle();
+
+    const bool rebuilt = GetParam() == testing::SaveFailure::folderNotSynced;
+    EXPECT_EQ(bottomMessages(),
+              QStringList{rebuilt ? "Statistics recovered from your stored runs, but they may not "
+                                    "have been stored safely."
+                                  : "The statistics could not be recovered."});
+    const double stored = engine()->calculateCoreMetrics().knowledgeCoverage;
+    EXPECT_EQ(stored > 0.0, rebuilt) << "the file holds the rebuilt statistics";
+    const auto held = state.read(quizStatisticManagerProvider(quizKey(quiz, 0, 0)));
+    ASSERT_TRUE(held.hasData()) << held.errorMessage();
+    EXPECT_EQ(held.value()->calculateCoreMetrics().knowledgeCoverage, stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, RecoveryWhoseSaveFails,
+                         ::testing::Values(testing::SaveFailure::fileNotReplaced,
+                                           testing::SaveFailure::folderNotSynced),
+                         [](const auto& info) { return testing::nameOf(info.param); });
 
 TEST_F(SettingsTest, RecoveryWithoutASessionsFileFails) {
     testing::LogCapture log;

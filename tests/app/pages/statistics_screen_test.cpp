@@ -24,6 +24,7 @@
 #include "domain/training/statistic_files.h"
 #include "state/quiz_statistic_provider.h"
 #include "tests/app/pages/pages_fixture.h"
+#include "tests/support/failing_saves.h"
 #include "tests/support/failing_writes.h"
 
 namespace trainer {
@@ -215,6 +216,43 @@ TEST_F(StatisticsPageTest, FailedResetSaysWhyAndKeepsThePage) {
         << bottomMessages().front().toStdString();
     EXPECT_EQ(router.location(), "/view_statistics");
 }
+
+class ResetWhoseSaveFails : public StatisticsPageTest,
+                            public ::testing::WithParamInterface<testing::SaveFailure> {};
+
+// A reset that the file holds is a reset, whatever the folder sync said: the page goes on as
+// after one that succeeded and says it may not last. One that the file lacks is undone.
+TEST_P(ResetWhoseSaveFails, LeavesThePageAndTheFilesAgreeing) {
+    recordAnswers({true, false, true});
+    openPage();
+    click(find<QToolButton>("resetStatisticsButton"));
+    {
+        const testing::FailingSaves failing(GetParam());
+        answerDialog(true);
+    }
+    settle();
+
+    const double stored = engine()->calculateCoreMetrics().knowledgeCoverage;
+    const auto held = state.read(quizStatisticManagerProvider(quizKey(quiz, 0, 0)));
+    ASSERT_TRUE(held.hasData()) << held.errorMessage();
+    EXPECT_EQ(held.value()->calculateCoreMetrics().knowledgeCoverage, stored);
+    ASSERT_EQ(bottomMessages().size(), 1);
+    if (GetParam() == testing::SaveFailure::folderNotSynced) {
+        EXPECT_EQ(stored, 0.0) << "the file holds the reset";
+        EXPECT_EQ(bottomMessages().front(),
+                  "Statistics reset, but the reset may not have been stored safely.");
+        EXPECT_EQ(router.location(), "/quiz-dashboard");
+    } else {
+        EXPECT_GT(stored, 0.0);
+        EXPECT_TRUE(bottomMessages().front().startsWith("Error resetting statistics: "));
+        EXPECT_EQ(router.location(), "/view_statistics");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ResetWhoseSaveFails,
+                         ::testing::Values(testing::SaveFailure::fileNotReplaced,
+                                           testing::SaveFailure::folderNotSynced),
+                         [](const auto& info) { return testing::nameOf(info.param); });
 
 TEST_F(StatisticsPageTest, FailedLoadShowsItsErrorAndTryAgainLoadsAnew) {
     int builds = 0;

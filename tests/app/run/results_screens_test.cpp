@@ -18,8 +18,10 @@
 #include "app/widgets/glyph_label.h"
 #include "app/widgets/icon_button.h"
 #include "domain/training/quiz_statistic_manager.h"
+#include "state/quiz_statistic_provider.h"
 #include "tests/app/run/run_fixture.h"
 #include "tests/app/support/recorded_runs.h"
+#include "tests/support/failing_saves.h"
 
 namespace trainer {
 namespace {
@@ -191,6 +193,40 @@ TEST_F(ResultsFixture, AFavouriteTheStatisticsCannotTakeStaysAsItWasAndSaysSo) {
     EXPECT_EQ(favourite->toolTip(), "Add to favourites");
     EXPECT_EQ(bottomMessages(), QStringList{"The favourite mark could not be saved."});
 }
+
+class FavouriteWhoseSaveFails : public ResultsFixture,
+                                public ::testing::WithParamInterface<testing::SaveFailure> {};
+
+// The heart shows the mark that the next start reads, and the message says which way it went.
+TEST_P(FavouriteWhoseSaveFails, ShowsTheMarkThatTheFileHolds) {
+    provideStatistics(quiz);
+    openDetail({.questionId = 101, .givenAnswerIds = {1}, .answeredCorrectly = true});
+    auto* favourite = find<IconButton>("favoriteButton");
+    {
+        const testing::FailingSaves failing(GetParam());
+        click(favourite);
+    }
+
+    QuizStatisticManager fresh(quiz.questions, quiz.id,
+                               state.read(statisticsEnvironmentProvider).value());
+    fresh.initializeStatistics();
+    const bool stored = fresh.isFavorite(101);
+    EXPECT_EQ(stored, GetParam() == testing::SaveFailure::folderNotSynced);
+    EXPECT_EQ(statistics->isFavorite(101), stored);
+    EXPECT_EQ(favourite->toolTip(), stored ? "Remove from favourites" : "Add to favourites");
+    EXPECT_EQ(bottomMessages(),
+              QStringList{stored ? "The favourite mark was changed, but it may not have been "
+                                   "stored safely."
+                                 : "The favourite mark could not be saved."});
+    if (stored) {
+        saveScreenshots("result-detail-favourite-not-durable");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FavouriteWhoseSaveFails,
+                         ::testing::Values(testing::SaveFailure::fileNotReplaced,
+                                           testing::SaveFailure::folderNotSynced),
+                         [](const auto& info) { return testing::nameOf(info.param); });
 
 TEST_F(ResultsFixture, TheDetailOfADeletedQuestionShowsItsPreviewAndSaysSo) {
     provideStatistics(quiz);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "domain/support/file_error.h"
 #include "domain/support/json_reading.h"
 #include "domain/support/safe_file_name.h"
+#include "tests/support/failing_saves.h"
 #include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temporary_folder.h"
@@ -380,6 +382,73 @@ TEST_F(QuizListManagerTest, DeletionWhoseListSaveFailsKeepsTheListedQuizWhole) {
     EXPECT_EQ(fileNames(dataFolder()), before);
     EXPECT_THAT(idsOf(storedList()), ElementsAre(8, 3, created.id));
 }
+
+// A deletion that fails part-way, for the table below: what the caller is told (none: it throws)
+// and which of the quiz's files are left.
+struct FailedDeletion {
+    const char* name;
+    std::optional<testing::SaveFailure> failure;  // none: a folder stands at the questions file
+    std::optional<QuizDeletion> told;
+    std::set<std::string> filesLeft;
+
+    friend void PrintTo(const FailedDeletion& c, std::ostream* out) { *out << c.name; }
+};
+
+class FailedQuizDeletion : public QuizListManagerTest,
+                           public ::testing::WithParamInterface<FailedDeletion> {};
+
+// What the caller is told is what the next start reads: a quiz reported as not deleted is still
+// listed, one reported as deleted is not, whichever step after the list's save failed.
+TEST_P(FailedQuizDeletion, TellsWhatTheNextStartReads) {
+    const FailedDeletion& c = GetParam();
+    const QuizListItem created = m_manager.createNewQuiz("My Quiz");
+    if (!c.failure) {
+        std::filesystem::remove(dataFile("MyQuiz-en-questions.csv"));
+        writeData("MyQuiz-en-questions.csv/kept.txt", "mine");
+    }
+
+    std::optional<QuizDeletion> told;
+    {
+        std::optional<testing::FailingSaves> failing;
+        if (c.failure) {
+            failing.emplace(*c.failure);
+        }
+        try {
+            told = m_manager.deleteQuiz(created.id);
+        } catch (const FileError&) {
+        }
+    }
+
+    EXPECT_EQ(told, c.told);
+    const QuizListManager fresh(AssetFolder(m_folder.path() / "bundle"),
+                                m_folder.path() / "documents", m_clock);
+    const std::vector<int> listed = idsOf(fresh.loadQuizList());
+    EXPECT_EQ(std::ranges::find(listed, created.id) != listed.end(), !told);
+    std::set<std::string> left;
+    for (const std::string& name : fileNames(dataFolder())) {
+        if (name.starts_with("MyQuiz-en-")) {
+            left.insert(name);
+        }
+    }
+    EXPECT_EQ(left, c.filesLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedQuizDeletion,
+    ::testing::Values(FailedDeletion{"WriteFailsBeforeTheRename",
+                                     testing::SaveFailure::fileNotReplaced,
+                                     std::nullopt,
+                                     {"MyQuiz-en-categories.csv", "MyQuiz-en-explanations.csv",
+                                      "MyQuiz-en-metadata.json", "MyQuiz-en-questions.csv"}},
+                      FailedDeletion{"FolderSyncFailsAfterTheRename",
+                                     testing::SaveFailure::folderNotSynced,
+                                     QuizDeletion::notDurable,
+                                     {}},
+                      FailedDeletion{"AFileCannotBeRemoved",
+                                     std::nullopt,
+                                     QuizDeletion::filesLeft,
+                                     {"MyQuiz-en-questions.csv"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuizListManagerTest, ListThatCannotBeStoredIsLoadedAllTheSame) {
     writeData("quiz_list.json", R"([{"id": 20, "quizname": "Own"}])");

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "domain/achievements/achievement_manager.h"
 #include "domain/support/file_error.h"
 #include "domain/support/json_reading.h"
+#include "tests/support/failing_saves.h"
 #include "tests/support/failing_writes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temporary_folder.h"
@@ -312,6 +316,93 @@ TEST_F(QuizStatisticManagerTest, ResetAndMarkThatCannotBeStoredLeaveMemoryAsTheF
     EXPECT_EQ(file[0].at("questionAnswerHistory"), "C") << "not reset";
     EXPECT_EQ(file[1].at("isFavorite"), false);
     EXPECT_EQ(file[2].at("questionAnswerHistory"), "W");
+}
+
+// A change the user asks for, for the table below: true when it was made and saved.
+struct UserChange {
+    const char* name;
+    std::function<bool(QuizStatisticManager&)> make;
+
+    friend void PrintTo(const UserChange& c, std::ostream* out) { *out << c.name; }
+};
+
+const UserChange kUserChanges[] = {
+    {"Mark", [](QuizStatisticManager& manager) { return manager.markFavorite(2, true); }},
+    {"Reset",
+     [](QuizStatisticManager& manager) {
+         manager.resetStatistics();
+         return true;
+     }},
+    {"Recovery",
+     [](QuizStatisticManager& manager) { return manager.recoverStatisticsFromSessions(); }},
+};
+
+class UserChangeWhoseSaveFails
+    : public QuizStatisticManagerTest,
+      public ::testing::WithParamInterface<std::tuple<UserChange, testing::SaveFailure>> {};
+
+// However the save fails, memory ends as the files hold it, the caller learns which way it went,
+// and a later save writes nothing that the user was told had failed.
+TEST_P(UserChangeWhoseSaveFails, LeavesMemoryAsAFreshManagerReadsTheFiles) {
+    const auto& [change, failure] = GetParam();
+    auto manager = initialized(threeQuestions());
+    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})));
+    ASSERT_TRUE(manager->markFavorite(3, true));
+    writeResults("quiz_8_sessions.json",
+                 "[" + runOf(kStart, {answer(2, false, 4, true)}).toJson().dump() + "]");
+    const StatisticMap before = manager->statistics();
+
+    bool made = false;
+    bool notDurable = false;
+    {
+        const testing::FailingSaves failing(failure);
+        try {
+            made = change.make(*manager);
+        } catch (const NotDurableError&) {
+            notDurable = true;
+        } catch (const FileError&) {
+        }
+    }
+
+    const bool changeStands = failure == testing::SaveFailure::folderNotSynced;
+    EXPECT_FALSE(made);
+    EXPECT_EQ(notDurable, changeStands) << "the caller tells a change that stands from one undone";
+    EXPECT_EQ(manager->statistics() == before, !changeStands);
+    EXPECT_EQ(manager->hasUnsavedStatistics(), changeStands) << "written again by the next save";
+    EXPECT_TRUE(initialized(threeQuestions())->statistics() == manager->statistics());
+
+    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(1, false, 3)})));
+    EXPECT_FALSE(manager->hasUnsavedStatistics());
+    EXPECT_TRUE(initialized(threeQuestions())->statistics() == manager->statistics());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChangesAndFailures, UserChangeWhoseSaveFails,
+    ::testing::Combine(::testing::ValuesIn(kUserChanges),
+                       ::testing::Values(testing::SaveFailure::fileNotReplaced,
+                                         testing::SaveFailure::folderNotSynced)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" +
+               testing::nameOf(std::get<1>(info.param));
+    });
+
+// A recovery that the user was told had failed leaves no rebuilt statistics behind for the next
+// save to write over the favourite marks.
+TEST_F(QuizStatisticManagerTest, RecoveryOnAFullDiskKeepsTheMarksThatTheNextSaveWrites) {
+    auto manager = initialized(threeQuestions());
+    ASSERT_TRUE(manager->markFavorite(1, true));
+    writeResults(
+        "quiz_8_sessions.json",
+        "[" + runOf(kStart, {answer(1, true, 3), answer(3, false, 5)}).toJson().dump() + "]");
+
+    blockWritesOf("quiz_8_questions.json");
+    EXPECT_FALSE(manager->recoverStatisticsFromSessions());
+    ASSERT_TRUE(manager->markFavorite(2, true));
+
+    const Json file = Json::parse(results("quiz_8_questions.json"));
+    EXPECT_EQ(file[0].at("isFavorite"), true);
+    EXPECT_EQ(file[1].at("isFavorite"), true);
+    EXPECT_EQ(file[2].at("questionAnswerHistory"), "") << "nothing of the failed recovery";
 }
 
 // A change of the questions that is already stored in the quiz's own files: a statistics file
