@@ -346,7 +346,7 @@ class UserChangeWhoseSaveFails
 TEST_P(UserChangeWhoseSaveFails, LeavesMemoryAsAFreshManagerReadsTheFiles) {
     const auto& [change, failure] = GetParam();
     auto manager = initialized(threeQuestions());
-    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})));
+    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})).statisticsStored);
     ASSERT_TRUE(manager->markFavorite(3, true));
     writeResults("quiz_8_sessions.json",
                  "[" + runOf(kStart, {answer(2, false, 4, true)}).toJson().dump() + "]");
@@ -371,7 +371,7 @@ TEST_P(UserChangeWhoseSaveFails, LeavesMemoryAsAFreshManagerReadsTheFiles) {
     EXPECT_EQ(manager->hasUnsavedStatistics(), changeStands) << "written again by the next save";
     EXPECT_TRUE(initialized(threeQuestions())->statistics() == manager->statistics());
 
-    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(1, false, 3)})));
+    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(1, false, 3)})).statisticsStored);
     EXPECT_FALSE(manager->hasUnsavedStatistics());
     EXPECT_TRUE(initialized(threeQuestions())->statistics() == manager->statistics());
 }
