@@ -1,11 +1,13 @@
 #include "domain/training/leaderboard_manager.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "domain/achievements/achievement_manager.h"
 #include "domain/support/clock.h"
+#include "domain/support/file_error.h"
 #include "domain/support/json_file.h"
 #include "domain/training/quiz_result.h"
 #include "domain/training/score_calculator.h"
@@ -100,8 +102,18 @@ void LeaderboardManager::enter(const LeaderboardEntry& entry, std::string_view p
 }
 
 void LeaderboardManager::clearLeaderboard() {
+    // A removal that stands, only not known to be durable, keeps no table after it: the user
+    // asked for all four to go, and is told of the sync once they are gone.
+    std::optional<NotDurableError> notDurable;
     for (const std::string_view period : kLeaderboardPeriods) {
-        removeFileIfPresent(leaderboardFile(m_resultsFolder, m_quizId, period));
+        try {
+            removeFileIfPresent(leaderboardFile(m_resultsFolder, m_quizId, period));
+        } catch (const NotDurableError& error) {
+            notDurable = notDurable.value_or(error);
+        }
+    }
+    if (notDurable) {
+        throw *notDurable;
     }
 }
 

@@ -38,7 +38,9 @@ public:
     // does not parse is moved aside and started afresh. Throws FileError.
     void updateLeaderboard(const QuizResult& run, AchievementAnnouncer* announcer);
 
-    // Deletes the four table files; the folder stays. Throws FileError.
+    // Deletes the four table files; the folder stays. Throws FileError when a file stays (the
+    // tables after it stay too), and NotDurableError, once all four are gone, when a removal could
+    // not be made durable.
     void clearLeaderboard();
 
 private:
