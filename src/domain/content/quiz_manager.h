@@ -75,8 +75,10 @@ public:
     // UserContentUnavailable, writing nothing, when the quiz was built without the user's
     // content or the stored files cannot be read now; throws UnstorableQuestion, writing
     // nothing, for answers the file cannot hold. Every failure is logged ("Error saving quiz: " +
-    // stem) and passed on; files written before a failure stay. Saves never overlap
-    // (lockQuizData).
+    // stem) and passed on; files written before a failure stay. A failure before the file that
+    // makes the save read (the questions file, or the metadata file of a quiz whose own files
+    // are new) is a plain FileError also when a file's folder sync failed after its rename: the
+    // quiz reads as before. Saves never overlap (lockQuizData).
     void saveQuiz(const LoadedQuiz& quiz, const ImportResult* import = nullptr) const;
 
     // Writes the user metadata file alone (the settings, no counts). Refuses with

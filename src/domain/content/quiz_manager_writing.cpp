@@ -14,6 +14,7 @@
 #include "domain/support/folders.h"
 #include "domain/support/iso_time.h"
 #include "domain/support/json_file.h"
+#include "domain/support/unread_step.h"
 #include "domain/support/unreadable_file.h"
 
 namespace trainer {
@@ -31,14 +32,23 @@ void QuizManager::saveQuiz(const LoadedQuiz& loaded, const ImportResult* import)
             rebaseUserContent(before, loaded.asStored, storedUserContent(quiz, import));
         const QuizContentLists named = withLeavingRecords(stored, before);
         const std::string questions = questionsCsvText(stored.questions);
+        std::error_code ignored;
+        const bool metadataStored = std::filesystem::exists(metadataFile, ignored);
         createFolders(m_baseDir);
         keepIncompleteFilesAside(now);
         // Named records come before and leave after the questions that name them: a stop
         // part-way leaves at most records that no question uses, never a question naming an id
-        // that no file holds.
-        writeFileAtomically(categoriesFile, categoriesCsvText(named.categories));
-        writeFileAtomically(explanationsFile, explanationsCsvText(named.explanations));
-        writeFileAtomically(questionsFile, questions);
+        // that no file holds. The records are unread until the questions file names them, and no
+        // file of the quiz's own is read before its metadata file exists.
+        runUnreadStep([&] {
+            writeFileAtomically(categoriesFile, categoriesCsvText(named.categories));
+            writeFileAtomically(explanationsFile, explanationsCsvText(named.explanations));
+        });
+        if (metadataStored) {
+            writeFileAtomically(questionsFile, questions);
+        } else {
+            runUnreadStep([&] { writeFileAtomically(questionsFile, questions); });
+        }
         if (named.categories.size() != stored.categories.size()) {
             writeFileAtomically(categoriesFile, categoriesCsvText(stored.categories));
         }
