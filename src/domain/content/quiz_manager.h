@@ -69,13 +69,14 @@ public:
     // Stores the user's own part of the quiz (see storedUserContent) in the four user files of
     // its stem, each replaced in one step (categories and explanations before the questions that
     // name them; records the save removes leave their file in a second step after the
-    // questions), then sets the entry's count of user questions. The stored files are read first:
+    // questions), then sets the entry's count of user questions (logged when the list cannot
+    // take it: the quiz selection counts them again). The stored files are read first:
     // what the quiz changed against quiz.asStored is applied to them (rebaseUserContent), a file
     // holding rows that did not read is moved aside before it is replaced. Refuses with
     // UserContentUnavailable, writing nothing, when the quiz was built without the user's
     // content or the stored files cannot be read now; throws UnstorableQuestion, writing
-    // nothing, for answers the file cannot hold. Every failure is logged ("Error saving quiz: " +
-    // stem) and passed on; files written before a failure stay. A failure before the file that
+    // nothing, for answers the file cannot hold. Every other failure is logged ("Error saving quiz:
+    // " + stem) and passed on; files written before a failure stay. A failure before the file that
     // makes the save read (the questions file, or the metadata file of a quiz whose own files
     // are new) is a plain FileError also when a file's folder sync failed after its rename: the
     // quiz reads as before. Saves never overlap (lockQuizData).
@@ -137,6 +138,7 @@ private:
     std::optional<LoadedQuiz> userCreatedQuiz(const std::string& stem) const;
     StoredUserQuiz readableUserContent(const std::string& stem, bool loaded) const;
     void keepIncompleteFilesAside(const StoredUserQuiz& stored) const;
+    void keepUserQuestionCount(int quizId, int count) const;
     void setUserQuestionCount(int quizId, int count) const;
 
     ShippedQuizReader m_shipped;

@@ -59,7 +59,7 @@ void QuizManager::saveQuiz(const LoadedQuiz& loaded, const ImportResult* import)
                                          static_cast<int>(stored.categories.size()),
                                          static_cast<int>(stored.explanations.size())};
         writeJsonFile(metadataFile, userMetadataJson(quiz, counts));
-        setUserQuestionCount(quiz.id, counts.questions);
+        keepUserQuestionCount(quiz.id, counts.questions);
     } catch (const std::exception& error) {
         logQuizContent("Error saving quiz: " + stem, error.what());
         throw;
@@ -119,6 +119,18 @@ void QuizManager::keepIncompleteFilesAside(const StoredUserQuiz& stored) const {
     for (const IncompleteFile& incomplete : stored.incompleteFiles) {
         moveUnreadableFileAside(incomplete.file, toIsoString(m_clock->now()), kQuizContentLogSource,
                                 "Rows of the file did not read: " + incomplete.reason);
+    }
+}
+
+// The content is stored by now, so a list that cannot take its new count fails no save: the count
+// is the list's note of the questions file, which the quiz selection counts again.
+void QuizManager::keepUserQuestionCount(int quizId, int count) const {
+    try {
+        setUserQuestionCount(quizId, count);
+    } catch (const std::exception& error) {
+        logQuizContent(
+            "Could not store the count of user questions of quiz " + std::to_string(quizId),
+            error.what());
     }
 }
 
