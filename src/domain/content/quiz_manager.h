@@ -112,8 +112,9 @@ public:
 
     // Removes one of the user's stored questions of the entry's quiz, then its statistics from
     // the quiz's statistic manager. False (after a log line) when the stored content has no
-    // question of that id (shipped questions are never stored) or the save fails; a failed
-    // statistics cleanup is logged and still counts as done. Throws UserContentUnavailable, with
+    // question of that id (shipped questions are never stored) or the save fails while the
+    // stored questions still hold it; a save that fails after its questions file, and a failed
+    // statistics cleanup, are logged and still count as done. Throws UserContentUnavailable, with
     // the files and statistics untouched, when the stored content cannot be read.
     bool deleteUserQuestionAndCleanup(const QuizListItem& entry, int questionId,
                                       QuizStatisticManager& statistics) const;
