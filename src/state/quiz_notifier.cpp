@@ -164,8 +164,15 @@ void QuizNotifier::syncStatistics(const Quiz& quiz, int questionId, bool isNew) 
     log::debug("QuizNotifier: Checking user question achievements with count: " +
                std::to_string(own));
     const StatisticsEnvironment environment = ref().read(statisticsEnvironmentProvider).value();
-    AchievementManager(m_key.id, environment.resultsFolder, *environment.clock)
-        .checkUserQuestionAchievements(static_cast<int>(own));
+    // The question is stored: an achievement that cannot be stored now fails no save, and the
+    // next new question checks the counts again.
+    try {
+        AchievementManager(m_key.id, environment.resultsFolder, *environment.clock)
+            .checkUserQuestionAchievements(static_cast<int>(own));
+    } catch (const std::exception& error) {
+        log::severe({}, "QuizNotifier: Could not store the user question achievements",
+                    error.what());
+    }
 }
 
 const NotifierProvider<QuizNotifier, QuizListItem> quizProvider{
