@@ -45,8 +45,8 @@ struct Report {
     bool names(const std::string& part) const { return nothingStored || notStored.contains(part); }
 };
 
-Report stored(std::string told = "stored") {
-    return {std::move(told)};
+Report stored() {
+    return {"stored"};
 }
 
 // A failure that the caller turns into a message. NotDurableError says that the change stands,
@@ -389,43 +389,35 @@ std::vector<Part> boardParts() {
     return parts;
 }
 
+const std::vector<Part> kStatistics{{"statistics", Judge::held}};
+const std::vector<Part> kSessions{{"sessions", Judge::told}};
+const std::vector<Part> kAchievements{{"achievements", Judge::told}};
 const std::vector<Part> kQuestionParts{
     {"own content", Judge::held}, {"statistics", Judge::held}, {"achievements", Judge::logged}};
+const std::vector<Part> kImported{{"own content", Judge::told}};
 const std::vector<Part> kQuizParts{{"quiz list", Judge::told}, {"own content", Judge::told}};
+const std::vector<Part> kParameters{{"parameters", Judge::held}};
 
+// Each row is the one place of its save: a save whose caller comes to tell more or less, or to
+// keep more in memory, changes its act's Report and its parts here.
 const SaveKind kSaveKinds[] = {
     {"TheRunsEnd", openStatistics, endARun, runParts(), heldStatistics},
-    {"AFavouriteMark", storeARun, markAFavourite, {{"statistics", Judge::held}}, heldStatistics},
-    {"AResetOfTheStatistics",
-     storeARunAndAMark,
-     resetTheStatistics,
-     {{"statistics", Judge::held}},
+    {"AFavouriteMark", storeARun, markAFavourite, kStatistics, heldStatistics},
+    {"AResetOfTheStatistics", storeARunAndAMark, resetTheStatistics, kStatistics, heldStatistics},
+    {"TheRecoveryOfTheStatistics", storeARunAndAMark, recoverTheStatistics, kStatistics,
      heldStatistics},
-    {"TheRecoveryOfTheStatistics",
-     storeARunAndAMark,
-     recoverTheStatistics,
-     {{"statistics", Judge::held}},
-     heldStatistics},
-    {"ClearingTheHistory", storeARun, clearTheHistory, {{"sessions", Judge::told}}, nothingHeld},
+    {"ClearingTheHistory", storeARun, clearTheHistory, kSessions, nothingHeld},
     {"ClearingTheBoards", storeARun, clearTheBoards, boardParts(), nothingHeld},
-    {"AResetOfTheAchievements",
-     storeARun,
-     resetTheAchievements,
-     {{"achievements", Judge::told}},
-     nothingHeld},
+    {"AResetOfTheAchievements", storeARun, resetTheAchievements, kAchievements, nothingHeld},
     {"AnOwnQuestionsSave", openQuiz, saveAnOwnQuestion, kQuestionParts, heldQuestions},
     {"AnOwnQuestionsDeletion", storeAnOwnQuestion, deleteTheOwnQuestion, kQuestionParts,
      heldQuestions},
-    {"AnImport", loadQuizList, importQuestions, {{"own content", Judge::told}}, nothingHeld},
+    {"AnImport", loadQuizList, importQuestions, kImported, nothingHeld},
     {"AQuizsCreation", loadQuizList, createAQuiz, kQuizParts, nothingHeld},
     {"AQuizsDeletion", storeAnOwnQuiz, deleteTheOwnQuiz, kQuizParts, nothingHeld},
     {"AQuizsLanguageMove", storeAnOwnQuiz, moveTheOwnQuizToGerman, kQuizParts, nothingHeld},
-    {"TheTrainingParameters",
-     openParameters,
-     updateTheParameters,
-     {{"parameters", Judge::held}},
-     heldParameters},
-    {"TheExamDate", openParameters, setTheExamDate, {{"parameters", Judge::held}}, heldParameters},
+    {"TheTrainingParameters", openParameters, updateTheParameters, kParameters, heldParameters},
+    {"TheExamDate", openParameters, setTheExamDate, kParameters, heldParameters},
 };
 
 // A run of the save with its Nth file operation failing, and what it left.

@@ -123,11 +123,15 @@ void addBrokenQuizFiles(const SweepFolder& folder, const BuiltQuiz& built,
     if (!built.loaded->userContentLoaded) {
         broken.push_back(name + " has files that do not read: " + built.loaded->userContentError);
     }
-    const auto stored =
-        readUserQuiz(folder.documents() / "data" / "quizzes", QuizManager::fileStem(built.entry));
-    if (stored && !stored->incompleteFiles.empty()) {
-        broken.push_back(name + " has rows that do not read in " +
-                         stored->incompleteFiles.front().file.filename().string());
+    try {
+        const auto stored = readUserQuiz(folder.documents() / "data" / "quizzes",
+                                         QuizManager::fileStem(built.entry));
+        if (stored && !stored->incompleteFiles.empty()) {
+            broken.push_back(name + " has rows that do not read in " +
+                             stored->incompleteFiles.front().file.filename().string());
+        }
+    } catch (const std::exception& error) {
+        broken.push_back(name + " has files that do not read: " + error.what());
     }
     addBrokenOwnQuestions(built.loaded->quiz, broken);
 }
