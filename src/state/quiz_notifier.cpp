@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "domain/achievements/achievement_manager.h"
+#include "domain/support/file_error.h"
 #include "domain/support/log.h"
 #include "state/quiz_manager_provider.h"
 #include "state/quiz_statistic_provider.h"
@@ -21,6 +22,17 @@ bool addOrReplace(ContentList<Record>& records, const Record& record) {
     }
     records.edit(static_cast<std::size_t>(same - records.begin())) = record;
     return false;
+}
+
+// Stores the quiz. A save that stands, only not known to survive a power loss, has stored the
+// question, so its statistics follow as after any save; the sync's failure is logged.
+void storeQuiz(const QuizManager& manager, const LoadedQuiz& quiz) {
+    try {
+        manager.saveQuiz(quiz);
+    } catch (const NotDurableError& error) {
+        log::severe({}, "QuizNotifier: The question is stored but may not survive a power loss",
+                    error.what());
+    }
 }
 
 }  // namespace
@@ -67,7 +79,7 @@ bool QuizNotifier::saveUserQuestion(const Question& question, const ExplanationE
     applyExplanationEdit(explanation, updated.quiz.explanations);
     setState(AsyncValue<LoadedQuiz>::loading());
     try {
-        m_manager->saveQuiz(updated);
+        storeQuiz(*m_manager, updated);
         log::debug("QuizNotifier: Save successful for question " + questionId +
                    ". Syncing stats & reloading.");
         syncStatistics(updated.quiz, question.id, isNew);
@@ -152,8 +164,15 @@ void QuizNotifier::syncStatistics(const Quiz& quiz, int questionId, bool isNew) 
     log::debug("QuizNotifier: Checking user question achievements with count: " +
                std::to_string(own));
     const StatisticsEnvironment environment = ref().read(statisticsEnvironmentProvider).value();
-    AchievementManager(m_key.id, environment.resultsFolder, *environment.clock)
-        .checkUserQuestionAchievements(static_cast<int>(own));
+    // The question is stored: an achievement that cannot be stored now fails no save, and the
+    // next new question checks the counts again.
+    try {
+        AchievementManager(m_key.id, environment.resultsFolder, *environment.clock)
+            .checkUserQuestionAchievements(static_cast<int>(own));
+    } catch (const std::exception& error) {
+        log::severe({}, "QuizNotifier: Could not store the user question achievements",
+                    error.what());
+    }
 }
 
 const NotifierProvider<QuizNotifier, QuizListItem> quizProvider{

@@ -29,10 +29,12 @@ public:
 
     // Adds the question (an id the quiz lacks) or replaces the question of its id, stores the
     // user's content, brings the statistics in line (and for a new question checks the user
-    // question achievements) and reloads. True when it was saved and the quiz is loaded again.
-    // False when the quiz is not loaded, and after a failure, also a refused save: the quiz is
-    // then read again as stored, so only a reload that fails puts the entry into an error. The
-    // explanation the edit brings, when it brings one, is stored with it (applyExplanationEdit).
+    // question achievements, whose failure is logged) and reloads. True when it was saved and the
+    // quiz is loaded again. False when the quiz is not loaded, and after a failure, also a refused
+    // save: the quiz is then read again as stored, so only a reload that fails puts the entry into
+    // an error. A save that stored the files but could not make them durable counts as saved
+    // (logged). The explanation the edit brings, when it brings one, is stored with it
+    // (applyExplanationEdit).
     bool saveUserQuestion(const Question& question, const ExplanationEdit& explanation = {});
 
     // Deletes one of the user's stored questions with its statistics and reloads. True when it

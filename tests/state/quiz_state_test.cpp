@@ -312,6 +312,24 @@ TEST_F(QuizStateTest, OwnQuestionStoredWhileItsStatisticsCannotBeIsReportedSaved
     EXPECT_THAT(folder().read(statisticsFile), HasSubstr("\"questionId\":10000"));
 }
 
+// A save reported failed would be made again, and a new question then stored twice.
+TEST_F(QuizStateTest, OwnQuestionStoredWhileItsAchievementCannotBeIsReportedSaved) {
+    open(m_key);
+    const std::filesystem::path achievementsFile =
+        AchievementManager::achievementsFile(m_documents.resultsPath(), 8);
+    {
+        const testing::FailingWrites full(
+            [&](const std::filesystem::path& target) { return target == achievementsFile; });
+        EXPECT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+    }
+
+    ASSERT_TRUE(quizState().hasData()) << quizState().errorMessage();
+    EXPECT_EQ(questionIds(quizState().value().quiz), (std::vector<int>{1, 2, 3, 10000}));
+    EXPECT_TRUE(unlocked().empty());
+    EXPECT_TRUE(notifier().saveUserQuestion(ownQuestion(10001, "Another")));
+    EXPECT_EQ(unlocked(), std::vector{AchievementType::firstUserQuestion});
+}
+
 TEST_F(QuizStateTest, DeletingWhileTheStatisticsReloadReturnsFalse) {
     open(m_key);
     ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));

@@ -12,6 +12,8 @@ namespace trainer::testing {
 class TemporaryFolder {
 public:
     TemporaryFolder() : m_folder("trainer-test-") {}
+    // The folder below `base` instead of the system's temporary folder.
+    explicit TemporaryFolder(const std::filesystem::path& base) : m_folder("trainer-test-", base) {}
 
     const std::filesystem::path& path() const { return m_folder.path(); }
 

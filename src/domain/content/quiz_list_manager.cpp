@@ -23,6 +23,7 @@
 #include "domain/support/logging_service.h"
 #include "domain/support/paths.h"
 #include "domain/support/safe_file_name.h"
+#include "domain/support/unread_step.h"
 #include "domain/support/unreadable_file.h"
 
 namespace trainer {
@@ -150,7 +151,9 @@ QuizListItem QuizListManager::createNewQuiz(const std::string& name) const {
         refuseUnusableStem(name, stem, list);
         keepUnlistedFilesAside(stem);
         const QuizListItem entry = newEntry(nextQuizId(list), name);
-        writeNewQuizFiles(m_baseDir, stem, entry);
+        // Until the list names the quiz its files are unread, so a creation that stops here made
+        // no quiz.
+        runUnreadStep([&] { writeNewQuizFiles(m_baseDir, stem, entry); });
         list.push_back(entry);
         saveQuizList(list);
         return entry;

@@ -54,7 +54,8 @@ public:
     // temporary siblings included), is refused with std::invalid_argument before anything is
     // written. Files of the stem that exist already belong to no listed quiz; they are moved
     // aside. The id is above every id of the list and of the training records. Throws after
-    // logging "Failed to create quiz".
+    // logging "Failed to create quiz": NotDurableError when the list names the quiz but could not
+    // be made durable, any other error when no quiz was made (its files, unread, may stand).
     QuizListItem createNewQuiz(const std::string& name) const;
 
     // Saves the list without every entry of the id, then removes the quiz's four files (those

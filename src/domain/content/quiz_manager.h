@@ -69,14 +69,17 @@ public:
     // Stores the user's own part of the quiz (see storedUserContent) in the four user files of
     // its stem, each replaced in one step (categories and explanations before the questions that
     // name them; records the save removes leave their file in a second step after the
-    // questions), then sets the entry's count of user questions. The stored files are read first:
+    // questions), then sets the entry's count of user questions (logged when the list cannot
+    // take it: the quiz selection counts them again). The stored files are read first:
     // what the quiz changed against quiz.asStored is applied to them (rebaseUserContent), a file
     // holding rows that did not read is moved aside before it is replaced. Refuses with
     // UserContentUnavailable, writing nothing, when the quiz was built without the user's
     // content or the stored files cannot be read now; throws UnstorableQuestion, writing
-    // nothing, for answers the file cannot hold. Every failure is logged ("Error saving quiz: " +
-    // stem) and passed on; files written before a failure stay. Saves never overlap
-    // (lockQuizData).
+    // nothing, for answers the file cannot hold. Every other failure is logged ("Error saving quiz:
+    // " + stem) and passed on; files written before a failure stay. A failure before the file that
+    // makes the save read (the questions file, or the metadata file of a quiz whose own files
+    // are new) is a plain FileError also when a file's folder sync failed after its rename: the
+    // quiz reads as before. Saves never overlap (lockQuizData).
     void saveQuiz(const LoadedQuiz& quiz, const ImportResult* import = nullptr) const;
 
     // Writes the user metadata file alone (the settings, no counts). Refuses with
@@ -113,8 +116,9 @@ public:
 
     // Removes one of the user's stored questions of the entry's quiz, then its statistics from
     // the quiz's statistic manager. False (after a log line) when the stored content has no
-    // question of that id (shipped questions are never stored) or the save fails; a failed
-    // statistics cleanup is logged and still counts as done. Throws UserContentUnavailable, with
+    // question of that id (shipped questions are never stored) or the save fails while the
+    // stored questions still hold it; a save that fails after its questions file, and a failed
+    // statistics cleanup, are logged and still count as done. Throws UserContentUnavailable, with
     // the files and statistics untouched, when the stored content cannot be read.
     bool deleteUserQuestionAndCleanup(const QuizListItem& entry, int questionId,
                                       QuizStatisticManager& statistics) const;
@@ -139,6 +143,7 @@ private:
     std::optional<LoadedQuiz> userCreatedQuiz(const std::string& stem) const;
     StoredUserQuiz readableUserContent(const std::string& stem, bool loaded) const;
     void keepIncompleteFilesAside(const StoredUserQuiz& stored) const;
+    void keepUserQuestionCount(int quizId, int count) const;
     void setUserQuestionCount(int quizId, int count) const;
 
     ShippedQuizReader m_shipped;

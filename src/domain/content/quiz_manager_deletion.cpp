@@ -8,6 +8,17 @@
 #include "domain/training/quiz_statistic_manager.h"
 
 namespace trainer {
+namespace {
+
+// Whether the user's stored content still holds the question; true also when it cannot be read.
+bool stillStored(const QuizManager& manager, const QuizListItem& entry, int questionId) {
+    const LoadedQuiz stored = manager.loadUserQuizContent(entry);
+    return !stored.userContentLoaded ||
+           std::ranges::any_of(stored.quiz.questions,
+                               [&](const Question& question) { return question.id == questionId; });
+}
+
+}  // namespace
 
 bool QuizManager::deleteUserQuestionAndCleanup(const QuizListItem& entry, int questionId,
                                                QuizStatisticManager& statistics) const {
@@ -24,8 +35,18 @@ bool QuizManager::deleteUserQuestionAndCleanup(const QuizListItem& entry, int qu
                            ". Cannot delete.");
             return false;
         }
-        saveQuiz(own);
-        logQuizContent("Successfully saved user quiz CSV after removing question " + id);
+        try {
+            saveQuiz(own);
+            logQuizContent("Successfully saved user quiz CSV after removing question " + id);
+        } catch (const std::exception& error) {
+            // A save that fails once the questions file no longer holds the question (at the
+            // metadata, a sync) has deleted it all the same: its statistics go with it.
+            if (stillStored(*this, entry, questionId)) {
+                throw;
+            }
+            logQuizContent("Deleted question " + id + " although its save failed afterwards",
+                           error.what());
+        }
     } catch (const UserContentUnavailable&) {
         throw;
     } catch (const std::exception& error) {

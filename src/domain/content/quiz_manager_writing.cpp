@@ -14,6 +14,7 @@
 #include "domain/support/folders.h"
 #include "domain/support/iso_time.h"
 #include "domain/support/json_file.h"
+#include "domain/support/unread_step.h"
 #include "domain/support/unreadable_file.h"
 
 namespace trainer {
@@ -31,14 +32,23 @@ void QuizManager::saveQuiz(const LoadedQuiz& loaded, const ImportResult* import)
             rebaseUserContent(before, loaded.asStored, storedUserContent(quiz, import));
         const QuizContentLists named = withLeavingRecords(stored, before);
         const std::string questions = questionsCsvText(stored.questions);
+        std::error_code ignored;
+        const bool metadataStored = std::filesystem::exists(metadataFile, ignored);
         createFolders(m_baseDir);
         keepIncompleteFilesAside(now);
         // Named records come before and leave after the questions that name them: a stop
         // part-way leaves at most records that no question uses, never a question naming an id
-        // that no file holds.
-        writeFileAtomically(categoriesFile, categoriesCsvText(named.categories));
-        writeFileAtomically(explanationsFile, explanationsCsvText(named.explanations));
-        writeFileAtomically(questionsFile, questions);
+        // that no file holds. The records are unread until the questions file names them, and no
+        // file of the quiz's own is read before its metadata file exists.
+        runUnreadStep([&] {
+            writeFileAtomically(categoriesFile, categoriesCsvText(named.categories));
+            writeFileAtomically(explanationsFile, explanationsCsvText(named.explanations));
+        });
+        if (metadataStored) {
+            writeFileAtomically(questionsFile, questions);
+        } else {
+            runUnreadStep([&] { writeFileAtomically(questionsFile, questions); });
+        }
         if (named.categories.size() != stored.categories.size()) {
             writeFileAtomically(categoriesFile, categoriesCsvText(stored.categories));
         }
@@ -49,7 +59,7 @@ void QuizManager::saveQuiz(const LoadedQuiz& loaded, const ImportResult* import)
                                          static_cast<int>(stored.categories.size()),
                                          static_cast<int>(stored.explanations.size())};
         writeJsonFile(metadataFile, userMetadataJson(quiz, counts));
-        setUserQuestionCount(quiz.id, counts.questions);
+        keepUserQuestionCount(quiz.id, counts.questions);
     } catch (const std::exception& error) {
         logQuizContent("Error saving quiz: " + stem, error.what());
         throw;
@@ -109,6 +119,18 @@ void QuizManager::keepIncompleteFilesAside(const StoredUserQuiz& stored) const {
     for (const IncompleteFile& incomplete : stored.incompleteFiles) {
         moveUnreadableFileAside(incomplete.file, toIsoString(m_clock->now()), kQuizContentLogSource,
                                 "Rows of the file did not read: " + incomplete.reason);
+    }
+}
+
+// The content is stored by now, so a list that cannot take its new count fails no save: the count
+// is the list's note of the questions file, which the quiz selection counts again.
+void QuizManager::keepUserQuestionCount(int quizId, int count) const {
+    try {
+        setUserQuestionCount(quizId, count);
+    } catch (const std::exception& error) {
+        logQuizContent(
+            "Could not store the count of user questions of quiz " + std::to_string(quizId),
+            error.what());
     }
 }
 

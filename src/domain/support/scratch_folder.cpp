@@ -6,9 +6,8 @@
 
 namespace trainer {
 
-ScratchFolder::ScratchFolder(std::string_view prefix) {
+ScratchFolder::ScratchFolder(std::string_view prefix, const std::filesystem::path& base) {
     std::random_device random;
-    const auto base = std::filesystem::temp_directory_path();
     // A name that is taken already is drawn again; a folder that cannot be made at all fails.
     for (int attempt = 0; attempt < 100; ++attempt) {
         auto candidate = base / (std::string(prefix) + std::to_string(random()));

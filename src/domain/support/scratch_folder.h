@@ -1,7 +1,8 @@
 #pragma once
 
-// A fresh, empty folder under the system's temporary folder, removed with everything in it when
-// the object goes. For work that needs a throwaway documents folder (content checks, benchmarks).
+// A fresh, empty folder under the system's temporary folder (or another base folder), removed with
+// everything in it when the object goes. For work that needs a throwaway documents folder (content
+// checks, benchmarks).
 
 #include <filesystem>
 #include <string_view>
@@ -11,7 +12,8 @@ namespace trainer {
 class ScratchFolder {
 public:
     // The folder's name starts with the prefix and ends with a random number.
-    explicit ScratchFolder(std::string_view prefix);
+    explicit ScratchFolder(std::string_view prefix, const std::filesystem::path& base =
+                                                        std::filesystem::temp_directory_path());
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;

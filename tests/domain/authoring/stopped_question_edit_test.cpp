@@ -131,7 +131,20 @@ struct StopPoint {
     const char* name;
     int filesWritten;
     bool edited;  // whether the next load finds the edit
+    // Whether the save says it failed: past the metadata only the list's count of user questions
+    // is left, which fails no save.
+    bool fails = true;
 };
+
+// The save with every write after the stop point's failing.
+void saveStoppedAt(const StopPoint& stop, const QuizManager& manager, const LoadedQuiz& loaded) {
+    const testing::FailingWrites stopped(testing::FailingWrites::afterFiles(stop.filesWritten));
+    if (stop.fails) {
+        EXPECT_THROW(manager.saveQuiz(loaded), FileError);
+    } else {
+        EXPECT_NO_THROW(manager.saveQuiz(loaded));
+    }
+}
 
 void PrintTo(const StopPoint& stop, std::ostream* out) {
     *out << stop.name;
@@ -145,10 +158,7 @@ TEST_P(StoppedQuestionEditTest, LeavesTheQuestionWholeAsItWasOrAsEdited) {
     LoadedQuiz loaded = m_manager.build(entry());
     ASSERT_EQ(shownVersion(loaded.quiz), kBefore);
     edit(loaded, kAfter);
-    {
-        const testing::FailingWrites stopped(testing::FailingWrites::afterFiles(stop.filesWritten));
-        EXPECT_THROW(m_manager.saveQuiz(loaded), FileError);
-    }
+    saveStoppedAt(stop, m_manager, loaded);
 
     EXPECT_EQ(shownVersion(freshLoad()), stop.edited ? kAfter : kBefore);
 
@@ -178,10 +188,7 @@ TEST_P(StoppedQuestionEditTest, CategoryThatTheSaveReplacesStaysUntilTheQuestion
     m_manager.saveQuiz(loaded);
     loaded = m_manager.build(entry());
     switchTo(loaded, {.id = 10002, .name = "New topic"});
-    {
-        const testing::FailingWrites stopped(testing::FailingWrites::afterFiles(stop.filesWritten));
-        EXPECT_THROW(m_manager.saveQuiz(loaded), FileError);
-    }
+    saveStoppedAt(stop, m_manager, loaded);
 
     const Quiz after = freshLoad();
     const QuestionCategory* category =
@@ -196,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Files, StoppedQuestionEditTest,
                                            StopPoint{"AfterTheExplanations", 2, false},
                                            StopPoint{"AfterTheQuestions", 3, true},
                                            StopPoint{"AfterTheRecordsWithoutTheOldOne", 4, true},
-                                           StopPoint{"AfterTheMetadata", 5, true}),
+                                           StopPoint{"AfterTheMetadata", 5, true, false}),
                          [](const auto& info) { return std::string("Stopped") + info.param.name; });
 
 }  // namespace
