@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "domain/config/app_config.h"
+#include "domain/support/file_error.h"
 #include "domain/support/iso_time.h"
 #include "domain/support/log.h"
 #include "domain/support/text_form.h"
@@ -70,6 +71,9 @@ void QuizParametersNotifier::updateParameters(QuizParameters parameters, SaveOut
         try {
             m_manager->saveParameters(m_quizId, parameters);
             logLine("Parameters saved successfully.");
+        } catch (const NotDurableError& error) {
+            // The file holds them, as a fresh start will read them: they are saved.
+            logLine("Parameters saved, but not known to survive a power loss.", error.what());
         } catch (const std::exception& error) {
             logLine("Error saving parameters. Reverting state.", error.what());
             report(false);

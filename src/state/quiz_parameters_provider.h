@@ -34,8 +34,9 @@ public:
 
     // Only once loaded (otherwise dropped, and the outcome is false): shows the parameters at
     // once, then saves them. When the save fails the stored parameters are loaded again and the
-    // outcome is false. Updates started while one is running wait for it, so saves of the quiz
-    // never overlap and the last update is the one stored.
+    // outcome is false; a file that was replaced but whose folder could not be synced holds them,
+    // so that save counts as stored (and is logged). Updates started while one is running wait
+    // for it, so saves of the quiz never overlap and the last update is the one stored.
     void updateParameters(QuizParameters parameters, SaveOutcome outcome = {});
     // Sets (or with none, clears) the exam date through updateParameters.
     void setExamDate(std::optional<LocalDateTime> date, SaveOutcome outcome = {});

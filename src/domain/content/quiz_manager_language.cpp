@@ -21,6 +21,7 @@
 #include "domain/support/file_error.h"
 #include "domain/support/file_reader.h"
 #include "domain/support/json_file.h"
+#include "domain/support/unread_step.h"
 
 namespace trainer {
 namespace {
@@ -155,7 +156,9 @@ QuizListItem QuizManager::changeLanguage(int quizId, const std::string& language
     try {
         const std::vector<FileCopy> copies = copiesOf(sources, targets, language);
         refuseFilesAtTargets(targets, copies, to);
-        writeCopies(copies);
+        // Nothing reads the copies before the list names them: a copy that could not be made
+        // durable is one more copy removed again, and the move did not take.
+        runUnreadStep([&] { writeCopies(copies); });
         found->language = language;
         switchList(m_quizList, list, copies);
     } catch (const std::exception& error) {
