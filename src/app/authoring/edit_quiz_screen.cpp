@@ -28,6 +28,7 @@
 #include "domain/content/quiz_deletion.h"
 #include "domain/content/quiz_list_manager.h"
 #include "domain/content/quiz_manager.h"
+#include "domain/support/file_error.h"
 #include "domain/support/log.h"
 #include "state/quiz_refresh.h"
 
@@ -44,6 +45,11 @@ QLabel* heading(const char* role = textRole::title) {
     label->setProperty(textRole::kProperty, role);
     label->setWordWrap(true);
     return label;
+}
+
+void logNotDurable(int quizId, const NotDurableError& error) {
+    log::debug(kLogSource, "Saved quiz " + std::to_string(quizId) + " without syncing its folder",
+               error.what());
 }
 
 // What the page says after a deletion that did not end cleanly; none after one that did.
@@ -311,12 +317,26 @@ void EditQuizScreen::save() {
     QTimer::singleShot(0, this, &EditQuizScreen::runSave);
 }
 
+// A step whose change stands although its folder could not be synced is what the next start
+// reads: the save goes on, and says so at the end.
 void EditQuizScreen::runSave() {
+    bool durable = true;
     try {
         if (m_quiz->language != m_entry->language) {
-            m_entry = m_quizManager->changeLanguage(m_quizId, m_quiz->language);
+            try {
+                m_entry = m_quizManager->changeLanguage(m_quizId, m_quiz->language);
+            } catch (const NotDurableError& error) {
+                logNotDurable(m_quizId, error);
+                durable = false;
+                m_entry->language = m_quiz->language;  // the list names the quiz so
+            }
         }
-        m_quizManager->updateQuizSettings(*m_quiz);
+        try {
+            m_quizManager->updateQuizSettings(*m_quiz);
+        } catch (const NotDurableError& error) {
+            logNotDurable(m_quizId, error);
+            durable = false;
+        }
     } catch (const std::exception& error) {
         log::debug(kLogSource, "Could not save quiz " + std::to_string(m_quizId), error.what());
         m_saveButton->setLoading(false);
@@ -327,9 +347,13 @@ void EditQuizScreen::runSave() {
     }
     // Every screen of the quiz takes the new settings.
     refreshQuizEntries(context().state, m_quizId);
-    if (isStillShown()) {
-        context().router.pop();
+    if (!isStillShown()) {
+        return;
     }
+    if (!durable) {
+        showMessage(text("editQuiz.savedNotDurable"));
+    }
+    context().router.pop();
 }
 
 void EditQuizScreen::confirmDelete() {

@@ -87,7 +87,8 @@ public:
     void saveMetadata(const Quiz& quiz) const;
     // Stores the quiz's settings through saveMetadata, then its exam settings in the quiz's
     // exam-settings file (exam_settings_file.h), which build and the statistics engine apply.
-    // Logs and passes on failures.
+    // Logs and passes on failures; a metadata file that stands unsynced does not stop the exam
+    // settings, and NotDurableError comes once both are written.
     void updateQuizSettings(const Quiz& quiz) const;
 
     // Whether shipped content exists for the entry's file stem (cached or among the assets).

@@ -14,6 +14,7 @@
 #include "domain/support/folders.h"
 #include "domain/support/iso_time.h"
 #include "domain/support/json_file.h"
+#include "domain/support/standing_steps.h"
 #include "domain/support/unread_step.h"
 #include "domain/support/unreadable_file.h"
 
@@ -82,17 +83,22 @@ void QuizManager::saveMetadata(const Quiz& quiz) const {
 
 void QuizManager::updateQuizSettings(const Quiz& quiz) const {
     const auto lock = lockQuizData();
-    saveMetadata(quiz);
+    // Metadata that stands unsynced still is what the quiz reads: its exam settings follow.
+    StandingSteps steps;
+    steps.run([&] { saveMetadata(quiz); });
     try {
-        writeExamSettingsFile(m_baseDir, quiz.id,
-                              {.timeForExam = quiz.timeForExam,
-                               .questionsInExam = quiz.questionsInExam,
-                               .percentageToPass = quiz.percentageToPassExam});
+        steps.run([&] {
+            writeExamSettingsFile(m_baseDir, quiz.id,
+                                  {.timeForExam = quiz.timeForExam,
+                                   .questionsInExam = quiz.questionsInExam,
+                                   .percentageToPass = quiz.percentageToPassExam});
+        });
     } catch (const std::exception& error) {
         logQuizContent("Error saving the exam settings of quiz " + std::to_string(quiz.id),
                        error.what());
         throw;
     }
+    steps.finish();
 }
 
 Quiz QuizManager::getUserContent(const Quiz& quiz) {

@@ -1,7 +1,6 @@
 #include "domain/training/leaderboard_manager.h"
 
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "domain/support/clock.h"
 #include "domain/support/file_error.h"
 #include "domain/support/json_file.h"
+#include "domain/support/standing_steps.h"
 #include "domain/training/quiz_result.h"
 #include "domain/training/score_calculator.h"
 
@@ -103,19 +103,12 @@ void LeaderboardManager::enter(const LeaderboardEntry& entry, std::string_view p
 
 // A table whose removal stands, though its folder could not be synced, stops none of the others.
 void LeaderboardManager::clearLeaderboard() {
-    std::optional<NotDurableError> notDurable;
+    StandingSteps removals;
     for (const std::string_view period : kLeaderboardPeriods) {
-        try {
-            removeFileIfPresent(leaderboardFile(m_resultsFolder, m_quizId, period));
-        } catch (const NotDurableError& error) {
-            if (!notDurable) {
-                notDurable = error;
-            }
-        }
+        removals.run(
+            [&] { removeFileIfPresent(leaderboardFile(m_resultsFolder, m_quizId, period)); });
     }
-    if (notDurable) {
-        throw *notDurable;
-    }
+    removals.finish();
 }
 
 }  // namespace trainer

@@ -32,6 +32,7 @@
 #include "tests/app/authoring/authoring_test_support.h"
 #include "tests/app/support/screen_fixture.h"
 #include "tests/support/failing_saves.h"
+#include "tests/support/failing_sync_after_write.h"
 
 namespace trainer {
 namespace {
@@ -312,6 +313,82 @@ TEST_F(EditQuizTest, ConfirmedDeletionIsDroppedWhenThePageIsCoveredOrClosedBefor
             std::filesystem::exists(quizFile(QuizManager::fileStem(kept) + "-metadata.json")));
     }
 }
+
+// A save of the settings (of the shipped quiz) or of the language (of a quiz of the user's own)
+// that fails one way or the other: the page shows what the next start reads.
+struct FailedSettingsSave {
+    const char* name;
+    bool language;  // else the exam settings
+    enum class Failure { everyWrite, everyFolderSync, theListsFolderSync } failure;
+    bool stored;
+    QString message;  // its start
+
+    friend void PrintTo(const FailedSettingsSave& c, std::ostream* out) { *out << c.name; }
+};
+
+class FailedSettingsSaveTest : public EditQuizTest,
+                               public ::testing::WithParamInterface<FailedSettingsSave> {};
+
+TEST_P(FailedSettingsSaveTest, PageShowsWhatTheNextStartReads) {
+    using Failure = FailedSettingsSave::Failure;
+    const FailedSettingsSave& c = GetParam();
+    const int quizId = c.language ? AppRouter::quizListManager()->createNewQuiz("Alpha").id
+                                  : testing::shippedEntry().id;
+    const std::string location = "/edit-quiz/" + std::to_string(quizId);
+    router.go("/quiz-selection");
+    router.push(location);
+    settle();
+    if (c.language) {
+        click(find<QRadioButton>("language_de"));
+    } else {
+        click(find<QPushButton>("plusTenMinutes"));
+    }
+    {
+        std::optional<testing::FailingSaves> failing;
+        std::optional<testing::FailingSyncAfterWrite> listSync;
+        if (c.failure == Failure::theListsFolderSync) {
+            // The move's load of the list saves it once before the move switches it.
+            listSync.emplace("quiz_list.json", 2);
+        } else {
+            failing.emplace(c.failure == Failure::everyWrite
+                                ? testing::SaveFailure::fileNotReplaced
+                                : testing::SaveFailure::folderNotSynced);
+        }
+        click(find<PrimaryButton>("saveQuizButton")->button());
+        settle();
+        ASSERT_TRUE(!listSync || listSync->failed()) << "the list's sync was asked for";
+    }
+    settle();
+
+    if (c.language) {
+        EXPECT_EQ(listed(quizId).language, c.stored ? "de" : "en") << "a fresh load of the list";
+        EXPECT_EQ(std::filesystem::exists(quizFile("Alpha-de-metadata.json")), c.stored);
+    } else {
+        EXPECT_EQ(testing::shippedQuiz().timeForExam, c.stored ? 70 : 60) << "a fresh build";
+    }
+    EXPECT_EQ(router.location(), c.stored ? "/quiz-selection" : location);
+    ASSERT_EQ(bottomMessages().size(), 1);
+    EXPECT_TRUE(bottomMessages().front().startsWith(c.message))
+        << bottomMessages().front().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedSettingsSaveTest,
+    ::testing::Values(
+        FailedSettingsSave{"SettingsWhoseWritesFail", false,
+                           FailedSettingsSave::Failure::everyWrite, false, "Error saving quiz: "},
+        FailedSettingsSave{"SettingsWhoseFolderSyncsFail", false,
+                           FailedSettingsSave::Failure::everyFolderSync, true,
+                           "The quiz settings were changed, but they may not have been stored "
+                           "safely."},
+        FailedSettingsSave{"LanguageWhoseCopiesCannotBeSynced", true,
+                           FailedSettingsSave::Failure::everyFolderSync, false,
+                           "Error saving quiz: "},
+        FailedSettingsSave{"LanguageWhoseListCannotBeSynced", true,
+                           FailedSettingsSave::Failure::theListsFolderSync, true,
+                           "The quiz settings were changed, but they may not have been stored "
+                           "safely."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditQuizTest, UserCreatedQuizChangesItsLanguageUnlessTheNameIsTaken) {
     const auto quizList = AppRouter::quizListManager();
