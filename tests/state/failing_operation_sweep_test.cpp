@@ -41,6 +41,9 @@ struct Report {
     std::string told;
     bool nothingStored = false;
     std::set<std::string> notStored{};
+    // The caller says that the save failed: a change of what it holds must then be undone, in
+    // memory as in the files.
+    bool failed = false;
 
     bool names(const std::string& part) const { return nothingStored || notStored.contains(part); }
 };
@@ -49,13 +52,18 @@ Report stored() {
     return {"stored"};
 }
 
+Report failed(std::string told) {
+    return {.told = std::move(told), .failed = true};
+}
+
 // A failure that the caller turns into a message. NotDurableError says that the change stands,
 // only not known to survive a power loss; any other failure, that nothing was stored.
 Report failure(const std::exception& error) {
     if (dynamic_cast<const NotDurableError*>(&error) != nullptr) {
         return {std::string("stored, not known to be durable: ") + error.what()};
     }
-    return {std::string("not stored: ") + error.what(), true};
+    return {
+        .told = std::string("not stored: ") + error.what(), .nothingStored = true, .failed = true};
 }
 
 // How what a fresh start reads of a part is judged.
@@ -67,6 +75,9 @@ enum class Judge {
     told,
     // As before or as after a save that met no failure: a failure of its own is only logged.
     logged,
+    // Stored one step after another: when the report names it, anything from as before to as
+    // after a save that met no failure, since the next save brings the rest; else as saved.
+    stepwise,
 };
 
 struct Part {
@@ -192,17 +203,33 @@ Report endARun(Sweep& sweep) {
         sweep.folder.monotonic().advance(std::chrono::seconds(4));
         session.recordAnswer(question, {2});
     }
+    bool boardsStored = false;
     try {
-        session.completeSession(nullptr, 0, 0.0);
-        if (sweep.statistics->processQuizResults(session.currentSession())) {
-            return stored();
-        }
+        boardsStored = session.completeSession(nullptr, 0, 0.0);
     } catch (const std::exception& error) {
-        return {std::string("The run could not be saved: ") + error.what(), true};
+        return {.told = std::string("The run could not be saved: ") + error.what(),
+                .nothingStored = true,
+                .failed = true};
     }
-    EXPECT_TRUE(sweep.statistics->hasUnsavedStatistics())
-        << "the run's statistics wait in memory for the next save";
-    return {"the statistics could not be saved", false, {"statistics"}};
+    const AppliedRun applied = sweep.statistics->processQuizResults(session.currentSession());
+    Report report = stored();
+    if (!boardsStored) {
+        for (const std::string_view period : kLeaderboardPeriods) {
+            report.notStored.insert(boardPart(period));
+        }
+    }
+    if (!applied.statisticsStored) {
+        EXPECT_TRUE(sweep.statistics->hasUnsavedStatistics())
+            << "the run's statistics wait in memory for the next save";
+        report.notStored.insert("statistics");
+    }
+    if (!applied.achievementsStored) {
+        report.notStored.insert("achievements");
+    }
+    if (!report.notStored.empty()) {
+        report.told = "the run was saved, but not all of it";
+    }
+    return report;
 }
 
 void storeARun(Sweep& sweep) {
@@ -220,9 +247,11 @@ void storeARunAndAMark(Sweep& sweep) {
 template <typename Change>
 Report statisticsChange(Change change) {
     try {
-        return change() ? stored() : Report{"failed"};
+        return change() ? stored() : failed("failed");
+    } catch (const NotDurableError& error) {
+        return {std::string("stored, not known to be durable: ") + error.what()};
     } catch (const std::exception& error) {
-        return {std::string("failed: ") + error.what()};
+        return failed(std::string("failed: ") + error.what());
     }
 }
 
@@ -289,9 +318,9 @@ Report saveAnOwnQuestion(Sweep& sweep) {
         editExplanation(shown, question.id, 0, "", "Port 53 answers the queries.");
     question.explanationId = explanation.explanationId;
     try {
-        return quiz.saveUserQuestion(question, explanation) ? stored() : Report{"not saved"};
+        return quiz.saveUserQuestion(question, explanation) ? stored() : failed("not saved");
     } catch (const std::exception& error) {
-        return {std::string("not saved: ") + error.what()};
+        return failed(std::string("not saved: ") + error.what());
     }
 }
 
@@ -302,7 +331,7 @@ void storeAnOwnQuestion(Sweep& sweep) {
 
 // The question list calls the deletion outside any handler of its own.
 Report deleteTheOwnQuestion(Sweep& sweep) {
-    return sweep.first.quiz().deleteUserQuestion(10000) ? stored() : Report{"not deleted"};
+    return sweep.first.quiz().deleteUserQuestion(10000) ? stored() : failed("not deleted");
 }
 
 Report importQuestions(Sweep& sweep) {
@@ -348,9 +377,9 @@ Report parametersUpdate(Update update) {
     std::optional<bool> saved;
     update([&](bool outcome) { saved = outcome; });
     if (!saved) {
-        return {"no outcome was reported"};
+        return failed("no outcome was reported");
     }
-    return *saved ? stored() : Report{"not saved"};
+    return *saved ? stored() : failed("not saved");
 }
 
 Report updateTheParameters(Sweep& sweep) {
@@ -374,7 +403,7 @@ Report setTheExamDate(Sweep& sweep) {
 
 std::vector<Part> runParts() {
     std::vector<Part> parts{
-        {"sessions", Judge::told}, {"statistics", Judge::held}, {"achievements", Judge::told}};
+        {"sessions", Judge::told}, {"statistics", Judge::held}, {"achievements", Judge::stepwise}};
     for (const std::string_view period : kLeaderboardPeriods) {
         parts.push_back({boardPart(period), Judge::logged});
     }
@@ -476,11 +505,19 @@ Expected expectedOf(const Part& part, const SweepRun& run, const SweepRun& refer
             if (named) {
                 return {{"as held", run.held.at(part.name)}, {"as before", before}};
             }
+            if (run.report.failed) {
+                return {{"as before, as the caller said the save failed", before}};
+            }
             return {{"as held", run.held.at(part.name)}};
         case Judge::told:
             return {named ? std::pair{"as before", before} : std::pair{"as saved", saved}};
         case Judge::logged:
             return {{"as before", before}, {"as saved", saved}};
+        case Judge::stepwise:
+            if (named) {
+                return {{"as before", before}, {"as saved", saved}};
+            }
+            return {{"as saved", saved}};
     }
     return {};
 }
@@ -492,6 +529,25 @@ std::multiset<std::string> linesOf(const std::string& text) {
         lines.insert(line);
     }
     return lines;
+}
+
+// Whether the text read holds every line that both others hold and none that neither holds.
+bool liesBetween(const std::string& read, const std::string& before, const std::string& saved) {
+    const std::multiset<std::string> readLines = linesOf(read);
+    const std::multiset<std::string> beforeLines = linesOf(before);
+    const std::multiset<std::string> savedLines = linesOf(saved);
+    std::multiset<std::string> both;
+    std::multiset<std::string> either;
+    std::ranges::set_intersection(beforeLines, savedLines, std::inserter(both, both.end()));
+    std::ranges::set_union(beforeLines, savedLines, std::inserter(either, either.end()));
+    return std::ranges::includes(readLines, both) && std::ranges::includes(either, readLines);
+}
+
+// A part stored step by step that the report names may stand anywhere on the way.
+bool standsOnTheWay(const Part& part, const std::string& fresh, const SweepRun& run,
+                    const SweepRun& reference) {
+    return part.judge == Judge::stepwise && run.report.names(part.name) &&
+           liesBetween(fresh, run.before.at(part.name), reference.fresh.at(part.name));
 }
 
 // The lines that the text read has ("+") and the one expected lacks ("-").
@@ -519,9 +575,16 @@ std::vector<std::string> disagreements(const SaveKind& kind, const SweepRun& run
     } else {
         for (const Part& part : kind.parts) {
             const std::string& fresh = run.fresh.at(part.name);
+            if (part.judge == Judge::held && run.report.failed && !run.report.names(part.name) &&
+                run.held.at(part.name) != fresh) {
+                found.push_back("the first stores hold the " + part.name +
+                                " otherwise than a fresh start reads it:\n" +
+                                lineDifference(run.held.at(part.name), fresh));
+            }
             const Expected expected = expectedOf(part, run, reference);
             if (std::ranges::any_of(expected,
-                                    [&](const auto& each) { return each.second == fresh; })) {
+                                    [&](const auto& each) { return each.second == fresh; }) ||
+                standsOnTheWay(part, fresh, run, reference)) {
                 continue;
             }
             std::string text = "a fresh start reads the " + part.name;
