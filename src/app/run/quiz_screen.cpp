@@ -379,7 +379,9 @@ void QuizScreen::refreshCountdown() {
 // A question that becomes current shows its answers in a new random order.
 void QuizScreen::showQuestion() {
     m_laidOutShows = m_run->questionShows();
-    const bool answersHadFocus = std::ranges::any_of(m_cards, &QWidget::hasFocus);
+    // Submit and Next that brought the question go on with it: their focus goes to its answers.
+    const bool answersHadFocus = std::ranges::any_of(m_cards, &QWidget::hasFocus) ||
+                                 m_submitButton->hasFocus() || m_nextButton->hasFocus();
     // Out of the column at once: for one layout pass both sets would ask for their sum.
     for (AnswerCard* card : m_cards) {
         m_cardColumn->removeWidget(card);
@@ -495,10 +497,16 @@ void QuizScreen::refreshBottomBar() {
                                favourite ? std::optional(statusColors::favourite) : std::nullopt);
     m_favoriteButton->setLabel(text(favourite ? "quiz.favorite.remove" : "quiz.favorite.add"));
     m_explanationButton->setVisible(submitted && reveal && run.currentQuestion().explanationId > 0);
-    m_submitButton->setVisible(!submitted);
-    m_submitButton->setEnabled(run.canSubmit());
+    // Next takes Submit's place and its focus, which would otherwise go to the page's first
+    // control.
+    const bool submitHadFocus = m_submitButton->hasFocus();
     m_nextButton->setVisible(submitted && reveal);
     m_nextButton->setEnabled(!frozen);
+    if (submitHadFocus && m_nextButton->isVisible() && m_nextButton->isEnabled()) {
+        m_nextButton->setFocus(Qt::OtherFocusReason);
+    }
+    m_submitButton->setVisible(!submitted);
+    m_submitButton->setEnabled(run.canSubmit());
     m_rightSpace->setVisible(submitted && !reveal && run.isLastQuestion());
 }
 
