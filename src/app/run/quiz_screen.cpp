@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -163,11 +162,6 @@ void QuizScreen::buildRun() {
     m_countdown->setObjectName("countdownTimer");
     m_countdown->setInterval(static_cast<int>(context().timings.clockTick.count()));
     connect(m_countdown, &QTimer::timeout, this, &QuizScreen::tick);
-
-    // Escape asks to leave, as the back arrow does, whatever holds the focus on the page or none.
-    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    leave->setContext(Qt::WindowShortcut);
-    connect(leave, &QShortcut::activated, this, &QuizScreen::askToLeave);
 }
 
 QWidget* QuizScreen::buildBottomBar() {
