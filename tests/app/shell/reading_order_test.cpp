@@ -1,8 +1,10 @@
 // Tab follows the reading order on every page of the route table, top to bottom and left to right,
-// and Escape does what the page's back arrow does, with the shipped quiz and a fresh documents
-// folder.
+// a scrolling area takes a Tab stop only where it shows it, and Escape does what the page's back
+// arrow does, with the shipped quiz and a fresh documents folder.
 
+#include <QAbstractButton>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTest>
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "app/shell/route_arguments.h"
 #include "app/shell/route_pattern.h"
 #include "app/widgets/confirm_dialog.h"
+#include "app/widgets/contrast.h"
 #include "domain/config/app_config.h"
 #include "domain/content/quiz_keys.h"
 #include "domain/content/quiz_list_manager.h"
@@ -116,6 +119,52 @@ TEST_P(ReadingOrderTest, EscapeDoesWhatTheBackArrowDoes) {
     EXPECT_TRUE(currentPage()->isVisible());
 }
 
+// The controls inside the area that Tab would visit, by name.
+QStringList controlsTakingTab(const QScrollArea& area) {
+    QStringList names;
+    if (area.widget() == nullptr) {
+        return names;
+    }
+    for (const QWidget* control : area.widget()->findChildren<QWidget*>()) {
+        if (control->isVisible() && control->isEnabled() &&
+            (control->focusPolicy() & Qt::TabFocus)) {
+            names << (control->objectName().isEmpty() ? control->metaObject()->className()
+                                                      : control->objectName());
+        }
+    }
+    return names;
+}
+
+// A scrolling area takes a Tab stop of its own only where nothing inside it takes one (so that
+// the keys that scroll reach it), and then it shows that it holds the focus.
+TEST_P(ReadingOrderTest, AScrollingAreaTakesATabStopOnlyWithNoControlsInsideAndShowsIt) {
+    ASSERT_NO_FATAL_FAILURE(openThePage());
+    GetParam().reveal(*currentPage());
+    settle();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    for (QScrollArea* area : currentPage()->findChildren<QScrollArea*>()) {
+        if (!area->isVisible() || !(area->focusPolicy() & Qt::TabFocus)) {
+            continue;
+        }
+        SCOPED_TRACE(area->objectName().toStdString());
+        const QStringList controls = controlsTakingTab(*area);
+        if (!controls.isEmpty()) {
+            ADD_FAILURE() << "a Tab stop of its own before " << controls.join(", ").toStdString();
+            continue;
+        }
+        // Its left edge, which the content's margin keeps clear.
+        const QRect edge(0, 0, 3, area->height());
+        const QColor ground = area->grab().toImage().pixelColor(1, area->height() / 2);
+        area->setFocus(Qt::TabFocusReason);
+        settle();
+        const QColor mark = testing::mostContrastingPixel(*area, ground, edge);
+        EXPECT_GE(contrastRatio(mark, ground), kGraphicContrast)
+            << "holding the focus, it shows " << mark.name().toStdString() << " on "
+            << ground.name().toStdString();
+    }
+}
+
 RouteArguments runOf(ReadingOrderTest& test) {
     const Quiz quiz = testing::shippedQuiz();
     std::vector<int> firstThree;
@@ -164,6 +213,9 @@ const std::vector<Page> kPages{
     Page{"BonusQuestions", "/order-quiz"},
     Page{"StartBonusQuestions", "/start-order-quiz"},
     Page{"MindMap", "/mindmap-viewer"},
+    Page{"MindMapOutline", "/mindmap-viewer",
+         [](ReadingOrderTest&) { return std::any(testing::shippedQuiz()); },
+         [](QWidget& page) { page.findChild<QAbstractButton*>("outlineSwitch")->click(); }},
     Page{"List", "/dynamic-list",
          [](ReadingOrderTest&) {
              return std::any(RouteArguments{{"screenTitle", std::string("Ports")},
