@@ -31,8 +31,19 @@ protected:
     }
 };
 
+// Shown with the content, or about to be: a control just added waits for its layout to show it,
+// and only one hidden on purpose stays hidden.
+bool shownWith(const QWidget& control, const QWidget& content) {
+    for (const QWidget* at = &control; at != nullptr && at != &content; at = at->parentWidget()) {
+        if (at->isHidden() && at->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool takesTab(const QWidget& control, const QWidget& content) {
-    return (control.focusPolicy() & Qt::TabFocus) && control.isVisibleTo(&content);
+    return (control.focusPolicy() & Qt::TabFocus) && shownWith(control, content);
 }
 
 }  // namespace
