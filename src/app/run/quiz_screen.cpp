@@ -17,6 +17,7 @@
 #include "app/run/run_result_dialog.h"
 #include "app/run/run_routes.h"
 #include "app/run/run_texts.h"
+#include "app/run/start_quiz_screen.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/router.h"
 #include "app/widgets/achievement_announcement.h"
@@ -311,7 +312,7 @@ void QuizScreen::handleSessionEnd(StopCondition condition) {
     m_countdown->stop();
     if (condition == StopCondition::USER_ABORTED) {
         if (isStillShown()) {
-            context().router.go("/start-quiz", m_run->quiz());
+            leaveForTheStartScreen();
         }
         return;
     }
@@ -343,6 +344,16 @@ void QuizScreen::handleSessionEnd(StopCondition condition) {
             screen->showMessage(screen->text("quiz.statisticsSaveFailed"));
         }
     });
+}
+
+// A fresh start screen takes the run's place, on the tab the run was started from.
+void QuizScreen::leaveForTheStartScreen() {
+    Router& router = context().router;
+    const QuizMode mode = m_run->mode();
+    router.go("/start-quiz", m_run->quiz());
+    if (auto* start = qobject_cast<StartQuizScreen*>(router.currentPage())) {
+        start->showTabOf(mode);
+    }
 }
 
 void QuizScreen::tick() {
