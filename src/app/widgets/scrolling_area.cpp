@@ -125,7 +125,11 @@ void ScrollingArea::followContent() {
 
 // Qt brings a control into view only when Tab moves inside the area; the focus also comes from
 // outside it (Tab from the header, Shift+Tab from a bottom bar) and from a page that moves it.
+// A click gives the focus to what it hits: moving that from under the pointer would lose the click.
 void ScrollingArea::bringIntoView(QWidget* focused) {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        return;
+    }
     if (focused != nullptr && widget() != nullptr && widget()->isAncestorOf(focused)) {
         ensureWidgetVisible(focused);
     }

@@ -209,6 +209,32 @@ TEST_F(ScrollingAreaTest, TakesNoTabStopBeforeItsControlsAndBringsTheFocusedOneI
     EXPECT_TRUE(whollyInView(*firstControl())) << "and brings it into view";
 }
 
+// A click gives the focus to a row that stands half out of view: the row stays under the pointer,
+// so the click lands.
+TEST_F(ScrollingAreaTest, AClickOnARowHalfOutOfViewLands) {
+    addRows(true);
+    ASSERT_NO_FATAL_FAILURE(show());
+    QWidget* view = area()->viewport();
+    PushButton* row = nullptr;
+    QRect place;
+    for (PushButton* candidate : area()->widget()->findChildren<PushButton*>()) {
+        place = QRect(candidate->mapTo(view, QPoint(0, 0)), candidate->size());
+        if (place.top() < view->height() && place.bottom() >= view->height()) {
+            row = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(row, nullptr) << "a row crosses the lower edge of the view";
+    int clicks = 0;
+    QObject::connect(row, &QPushButton::clicked, [&clicks] { ++clicks; });
+    // Pressed and released where the window shows the row, as the pointer does.
+    const QPoint shown =
+        view->mapTo(&page, QPoint(place.center().x(), (place.top() + view->height()) / 2));
+    QTest::mousePress(page.windowHandle(), Qt::LeftButton, {}, shown);
+    QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, {}, shown);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(FlowLayout, StartsANewRowWhenTheNextItemNoLongerFits) {
     QWidget row;
     auto* flow = new FlowLayout(&row, 10);
