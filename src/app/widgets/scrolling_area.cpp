@@ -52,9 +52,13 @@ ScrollingArea::ScrollingArea(QWidget* parent) : QScrollArea(parent), m_ring(new 
     setFrameShape(QFrame::NoFrame);
     // The content comes and goes as a child of the view.
     viewport()->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* focused) { bringIntoView(focused); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* focused) { bringIntoView(focused); });
     followContent();
+}
+
+ScrollingArea::~ScrollingArea() {
+    disconnect(m_focusWatch);
 }
 
 bool ScrollingArea::eventFilter(QObject* watched, QEvent* event) {

@@ -14,6 +14,7 @@ class ScrollingArea : public QScrollArea {
     Q_OBJECT
 public:
     explicit ScrollingArea(QWidget* parent = nullptr);
+    ~ScrollingArea() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,6 +29,9 @@ private:
     void bringIntoView(QWidget* focused);
 
     QWidget* m_ring;
+    // Focus changes anywhere in the program; cut before the area's children go, whose focus
+    // leaves them as they are deleted.
+    QMetaObject::Connection m_focusWatch;
     // The content whose changes the area follows; setWidget deletes the one before.
     QPointer<QWidget> m_watched;
     bool m_followPending = false;
