@@ -20,6 +20,7 @@
 #include "app/widgets/icon_button.h"
 #include "app/widgets/layouts.h"
 #include "app/widgets/progress_spinner.h"
+#include "app/widgets/scrolling_area.h"
 #include "app/widgets/search_field.h"
 #include "domain/content/asset_folder.h"
 #include "domain/content/asset_loader.h"
@@ -61,7 +62,7 @@ MindMapViewerScreen::MindMapViewerScreen(ScreenContext& context, Quiz quiz, QWid
       m_pictureView(new PictureView),
       m_outlinePage(new QWidget),
       m_search(new SearchField(true)),
-      m_treeScroll(new QScrollArea) {
+      m_treeScroll(new ScrollingArea) {
     setObjectName("mindMapViewerScreen");
     m_help = makeHelpButton("mind-map");
     m_header = makeHeader(
@@ -98,7 +99,6 @@ MindMapViewerScreen::MindMapViewerScreen(ScreenContext& context, Quiz quiz, QWid
 
     m_treeScroll->setObjectName("outlineTree");
     m_treeScroll->setWidgetResizable(true);
-    m_treeScroll->setFrameShape(QFrame::NoFrame);
     auto* outline = new QVBoxLayout(m_outlinePage);
     outline->setContentsMargins(0, 0, 0, 0);
     auto* searchBox = new QVBoxLayout;

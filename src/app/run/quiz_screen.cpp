@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -21,6 +20,7 @@
 #include "app/run/run_result_dialog.h"
 #include "app/run/run_routes.h"
 #include "app/run/run_texts.h"
+#include "app/run/start_quiz_screen.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/router.h"
 #include "app/widgets/achievement_announcement.h"
@@ -181,11 +181,6 @@ void QuizScreen::buildRun() {
     m_countdown->setObjectName("countdownTimer");
     m_countdown->setInterval(static_cast<int>(context().timings.clockTick.count()));
     connect(m_countdown, &QTimer::timeout, this, &QuizScreen::tick);
-
-    // Escape asks to leave, as the back arrow does, whatever holds the focus on the page or none.
-    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    leave->setContext(Qt::WindowShortcut);
-    connect(leave, &QShortcut::activated, this, &QuizScreen::askToLeave);
 }
 
 QWidget* QuizScreen::buildBottomBar() {
@@ -335,7 +330,7 @@ void QuizScreen::handleSessionEnd(StopCondition condition) {
     m_countdown->stop();
     if (condition == StopCondition::USER_ABORTED) {
         if (isStillShown()) {
-            context().router.go("/start-quiz", m_run->quiz());
+            leaveForTheStartScreen();
         }
         return;
     }
@@ -370,6 +365,16 @@ void QuizScreen::handleSessionEnd(StopCondition condition) {
     });
 }
 
+// A fresh start screen takes the run's place, on the tab the run was started from.
+void QuizScreen::leaveForTheStartScreen() {
+    Router& router = context().router;
+    const QuizMode mode = m_run->mode();
+    router.go("/start-quiz", m_run->quiz());
+    if (auto* start = qobject_cast<StartQuizScreen*>(router.currentPage())) {
+        start->showTabOf(mode);
+    }
+}
+
 void QuizScreen::tick() {
     const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(
         context().monotonicClock->now() - m_countdownStart);
@@ -398,7 +403,9 @@ void QuizScreen::refreshCountdown() {
 // A question that becomes current shows its answers in a new random order.
 void QuizScreen::showQuestion() {
     m_laidOutShows = m_run->questionShows();
-    const bool answersHadFocus = std::ranges::any_of(m_cards, &QWidget::hasFocus);
+    // Submit and Next that brought the question go on with it: their focus goes to its answers.
+    const bool answersHadFocus = std::ranges::any_of(m_cards, &QWidget::hasFocus) ||
+                                 m_submitButton->hasFocus() || m_nextButton->hasFocus();
     // Out of the column at once: for one layout pass both sets would ask for their sum.
     for (AnswerCard* card : m_cards) {
         m_cardColumn->removeWidget(card);
@@ -514,10 +521,16 @@ void QuizScreen::refreshBottomBar() {
                                favourite ? std::optional(statusColors::favourite) : std::nullopt);
     m_favoriteButton->setLabel(text(favourite ? "quiz.favorite.remove" : "quiz.favorite.add"));
     m_explanationButton->setVisible(submitted && reveal && run.currentQuestion().explanationId > 0);
-    m_submitButton->setVisible(!submitted);
-    m_submitButton->setEnabled(run.canSubmit());
+    // Next takes Submit's place and its focus, which would otherwise go to the page's first
+    // control.
+    const bool submitHadFocus = m_submitButton->hasFocus();
     m_nextButton->setVisible(submitted && reveal);
     m_nextButton->setEnabled(!frozen);
+    if (submitHadFocus && m_nextButton->isVisible() && m_nextButton->isEnabled()) {
+        m_nextButton->setFocus(Qt::OtherFocusReason);
+    }
+    m_submitButton->setVisible(!submitted);
+    m_submitButton->setEnabled(run.canSubmit());
     m_rightSpace->setVisible(submitted && !reveal && run.isLastQuestion());
 }
 

@@ -63,6 +63,7 @@ private:
     void buildRun();
     QWidget* buildBottomBar();
     void follow(RunStep step);
+    void leaveForTheStartScreen();
     void showQuestion();
     void keepFocusOnPage(bool answersHadFocus);
     void fitAnswers();

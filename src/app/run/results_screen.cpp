@@ -1,5 +1,6 @@
 #include "app/run/results_screen.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -54,21 +55,30 @@ ResultsScreen::ResultsScreen(ScreenContext& context, Quiz quiz, QuizResult resul
       m_result(std::move(result)),
       m_statisticManager(std::move(statisticManager)),
       m_source(std::move(source)),
+      m_contentWidget(new QWidget),
       m_content(new QVBoxLayout) {
     setObjectName("resultsScreen");
     m_header = makeHeader({.showBackButton = true, .actions = {makeHelpButton("quiz-result")}});
-    auto* content = new QWidget;
-    content->setLayout(m_content);
+    m_contentWidget->setLayout(m_content);
     m_content->setContentsMargins(16, 16, 16, 16);
     m_content->setSpacing(8);
     auto* layout = flatColumn(this);
     layout->addWidget(m_header);
-    layout->addWidget(scrollingArea(content), 1);
+    layout->addWidget(scrollingArea(m_contentWidget), 1);
     translateWith([this] { rebuild(); });
     repaintOnThemeChange(this, [this] { rebuild(); });
 }
 
+// The controls are made anew, and the focus goes to the new twin of the one that held it. It
+// waits on the page meanwhile: passed on from control to control as they go, it would scroll
+// each row into view and end on the back arrow.
 void ResultsScreen::rebuild() {
+    const QWidget* focused = QApplication::focusWidget();
+    const QString focusedName =
+        focused && m_contentWidget->isAncestorOf(focused) ? focused->objectName() : QString();
+    if (!focusedName.isEmpty()) {
+        setFocus(Qt::OtherFocusReason);
+    }
     m_header->setTitle(text("results.title"));
     clear(m_content);
     m_content->addWidget(buildSummary());
@@ -77,6 +87,24 @@ void ResultsScreen::rebuild() {
         m_content->addWidget(buildRow(i, results[i]));
     }
     m_content->addStretch();
+    if (!focusedName.isEmpty()) {
+        focusControl(focusedName);
+    }
+}
+
+void ResultsScreen::focusControl(const QString& objectName) {
+    // The layout would show the new controls only on its next pass; the focus needs them now.
+    for (int i = 0; i < m_content->count(); ++i) {
+        if (QWidget* widget = m_content->itemAt(i)->widget()) {
+            widget->show();
+        }
+    }
+    for (QWidget* control : m_contentWidget->findChildren<QWidget*>(objectName)) {
+        if (control->isVisible()) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 QWidget* ResultsScreen::buildSummary() {

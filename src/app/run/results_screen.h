@@ -31,6 +31,8 @@ public:
 
 private:
     void rebuild();
+    // Gives the focus to the shown control of the name in the content.
+    void focusControl(const QString& objectName);
     QWidget* buildSummary();
     QWidget* buildScore();
     QWidget* buildRow(std::size_t index, const QuestionResult& result);
@@ -41,6 +43,7 @@ private:
     std::string m_source;
     bool m_scoreDetailsExpanded = false;
     CustomAppBar* m_header;
+    QWidget* m_contentWidget;
     QVBoxLayout* m_content;
 };
 

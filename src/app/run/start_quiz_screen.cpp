@@ -213,6 +213,10 @@ void StartQuizScreen::handleQuizStart(QuizMode mode) {
     QTimer::singleShot(0, this, [this, mode] { startRun(mode); });
 }
 
+void StartQuizScreen::showTabOf(QuizMode mode) {
+    m_tabBar->setCurrentIndex(mode == QuizMode::EXAM ? 1 : 0);
+}
+
 void StartQuizScreen::startRun(QuizMode mode) {
     if (!m_parameters.hasData()) {
         finishStart();

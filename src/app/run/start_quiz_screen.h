@@ -47,6 +47,8 @@ public:
     // Starts a run of the mode; the button stays busy until the quiz screen is open or the start
     // stopped.
     void handleQuizStart(QuizMode mode);
+    // Shows the tab that starts runs of the mode (an aborted run comes back to it).
+    void showTabOf(QuizMode mode);
     void setCategorySelected(int categoryId, bool selected);
     void toggleDescription(int categoryId);
     void moveQuestionCount(int count);

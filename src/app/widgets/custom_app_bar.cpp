@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -33,6 +34,12 @@ CustomAppBar::CustomAppBar(Options options, QWidget* parent)
         m_backButton->setObjectName("backButton");
         setBackLabel("Back");
         connect(m_backButton, &IconButton::clicked, this, &CustomAppBar::goBack);
+        // Escape goes back as the arrow does, wherever the focus stands on the page. It lives on
+        // the arrow, so it holds only while the arrow is shown: not on a page under another, nor
+        // at the root. A control that takes Escape itself (an open side panel) keeps it.
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_backButton);
+        escape->setContext(Qt::WindowShortcut);
+        connect(escape, &QShortcut::activated, this, &CustomAppBar::goBack);
         leadingRow->addWidget(m_backButton);
     } else if (m_options.leading != nullptr) {
         leadingRow->addWidget(m_options.leading);

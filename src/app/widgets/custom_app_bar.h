@@ -1,7 +1,8 @@
 #pragma once
 
 // The page header shared by the screens: a centred title, an optional back arrow (or another
-// control) at the left, action buttons at the right and an optional row of tabs below.
+// control) at the left, action buttons at the right and an optional row of tabs below. Escape
+// does what the back arrow does while the arrow is shown.
 
 #include <QList>
 #include <QString>

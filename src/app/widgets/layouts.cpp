@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "app/widgets/scrolling_area.h"
+
 namespace trainer {
 
 QVBoxLayout* flatColumn(QWidget* owner) {
@@ -15,9 +17,8 @@ QVBoxLayout* flatColumn(QWidget* owner) {
 }
 
 QScrollArea* scrollingArea(QWidget* content) {
-    auto* area = new QScrollArea;
+    auto* area = new ScrollingArea;
     area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Never squeezed below its preferred height to fit the area: it scrolls instead.
     content->setSizePolicy(content->sizePolicy().horizontalPolicy(), QSizePolicy::Minimum);

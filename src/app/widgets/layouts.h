@@ -15,8 +15,9 @@ namespace trainer {
 // in it edge to edge.
 QVBoxLayout* flatColumn(QWidget* owner);
 
-// A frameless area that scrolls the content up and down; the content takes the area's width and
-// at least its preferred height.
+// A frameless area that scrolls the content up and down (a ScrollingArea, which takes a Tab stop
+// only where the content holds no controls); the content takes the area's width and at least its
+// preferred height.
 QScrollArea* scrollingArea(QWidget* content);
 
 // A widget holding the pieces in a column within the margins, each stretched to take the room: a

@@ -1,7 +1,8 @@
 #pragma once
 
 // The app's push button, for text buttons and every button drawn as a card: Enter and Return
-// press it as Space does, wherever it stands. Qt's own takes them only inside a dialog.
+// press it as Space does, wherever it stands. Qt's own takes them only inside a dialog. A flat
+// one shows its focus as a ring in the primary colour.
 
 #include <QPushButton>
 
@@ -14,6 +15,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace trainer

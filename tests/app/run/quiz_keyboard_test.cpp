@@ -1,15 +1,17 @@
 // The quiz screen without the mouse: a screen reader's Toggle on an answer card, Enter and Space
-// on the cards and the icon buttons, the Tab order, and Escape with the exit dialog whose safe
-// choice is the default.
+// on the cards and the icon buttons, where the focus goes on after Submit, the Tab order, and
+// Escape with the exit dialog whose safe choice is the default.
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QTest>
+#include <string>
 
 #include "app/run/answer_card.h"
 #include "app/run/quiz_navigation_drawer.h"
 #include "app/run/quiz_screen.h"
+#include "app/run/run_result_dialog.h"
 #include "app/widgets/confirm_dialog.h"
 #include "app/widgets/icon_button.h"
 #include "tests/app/run/run_fixture.h"
@@ -45,6 +47,18 @@ protected:
     static void pressIn(QWidget* dialog, Qt::Key key) {
         QWidget* focused = dialog->focusWidget();
         QTest::keyClick(focused ? focused : dialog, key);
+    }
+    // The key goes where the focus stands on the page, wherever the last key left it.
+    void pressOnPage(Qt::Key key) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        ASSERT_EQ(focused->window(), host.window()) << "the page's window holds the keyboard";
+        QTest::keyClick(focused, key);
+        settle();
+    }
+    static std::string focusedName() {
+        QWidget* focused = QApplication::focusWidget();
+        return focused ? focused->objectName().toStdString() : "nothing";
     }
 
     Quiz quiz = testing::codeQuiz({3});
@@ -105,6 +119,49 @@ TEST_F(QuizKeyboardTest, EnterAndSpacePressTheCardsAndEveryIconButton) {
     settle();
     EXPECT_EQ(quizScreen()->run()->currentIndex(), 1u);
     EXPECT_FALSE(quizScreen()->run()->isSubmitted());
+}
+
+// The focus goes on with the run: from Submit to Next, from Next to the new answers, and at the
+// last question Next leads to the score, whose dialog opens the results on Enter.
+TEST_F(QuizKeyboardTest, EnterOnSubmitThenEnterAgainGoesOnToTheNextQuestionAndTheResults) {
+    for (std::size_t question = 0; question < 3; ++question) {
+        SCOPED_TRACE(question);
+        ASSERT_EQ(quizScreen()->run()->currentIndex(), question);
+        if (question > 0) {
+            EXPECT_NE(qobject_cast<AnswerCard*>(QApplication::focusWidget()), nullptr)
+                << focusedName() << " holds the focus, not the new answers";
+        }
+        press(card(1), Qt::Key_Return);
+        press(button("submitButton"), Qt::Key_Return);
+        settle();
+        ASSERT_TRUE(quizScreen()->run()->isSubmitted());
+        EXPECT_EQ(focusedName(), "nextButton");
+        pressOnPage(Qt::Key_Return);
+        ASSERT_EQ(openDialog<ConfirmDialog>("confirmDialog"), nullptr) << "not asked to leave";
+        if (question < 2) {
+            EXPECT_FALSE(quizScreen()->run()->isSubmitted()) << "the next question shows";
+        }
+    }
+    RunResultDialog* dialog = resultDialog();
+    ASSERT_NE(dialog, nullptr);
+    pressIn(dialog, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(router.location(), "/quiz-result");
+}
+
+// Without the answer shown, Submit itself moves on: the focus goes to the next question's answers.
+TEST_F(QuizKeyboardTest, EnterOnSubmitOfARunThatShowsNoAnswersGoesOnToTheNextAnswers) {
+    openRun(quiz, {101, 102, 103}, testing::trainingParameters(StopCondition::ALL_ANSWERED, false));
+    ASSERT_NE(quizScreen(), nullptr);
+    press(card(1), Qt::Key_Return);
+    press(button("submitButton"), Qt::Key_Return);
+    settle();
+    ASSERT_EQ(quizScreen()->run()->currentIndex(), 1u);
+    EXPECT_NE(qobject_cast<AnswerCard*>(QApplication::focusWidget()), nullptr)
+        << focusedName() << " holds the focus, not the new answers";
+    pressOnPage(Qt::Key_Return);
+    EXPECT_EQ(openDialog<ConfirmDialog>("confirmDialog"), nullptr) << "not asked to leave";
+    EXPECT_EQ(chosen().size(), 1u) << "Enter chose an answer of the next question";
 }
 
 TEST_F(QuizKeyboardTest, TabReadsTheHeaderThenTheAnswersThenTheBottomBar) {

@@ -2,6 +2,7 @@
 // answer with its favourite mark, a question deleted since the run, and the explanation page
 // with its expanded references, its picture and its links.
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -93,6 +94,37 @@ TEST_F(ResultsFixture, AStoredRunShowsItsFiguresScoreAndRowsAndChangesNoStatisti
     settle();
     EXPECT_EQ(router.location(), "/start-quiz");
     EXPECT_EQ(contentOf(statisticsFile()), before);
+}
+
+// Space opens and folds the breakdown in place: the focus and the view stay on the toggle, so a
+// second Space folds it again instead of pressing the back arrow.
+TEST_F(ResultsFixture, SpaceOnTheBreakdownToggleKeepsTheFocusOnItAndItInView) {
+    quiz = testing::codeQuiz({12});
+    provideStatistics(quiz);
+    const QuizResult run =
+        testing::recordRun(quiz, std::vector<bool>(12, true), *statistics, *clock);
+    host.resize(800, 600);
+    router.go("/start-quiz", quiz);
+    openResults(run);
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    find<QPushButton>("scoreBreakdownToggle")->setFocus(Qt::TabFocusReason);
+    for (const bool opened : {true, false}) {
+        SCOPED_TRACE(opened ? "opened" : "folded");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        settle();
+        ASSERT_EQ(router.location(), "/quiz-result");
+        EXPECT_EQ(qobject_cast<ResultsScreen*>(currentPage())->scoreDetailsExpanded(), opened);
+        auto* toggle = find<QPushButton>("scoreBreakdownToggle");
+        ASSERT_EQ(QApplication::focusWidget(), toggle)
+            << QApplication::focusWidget()->objectName().toStdString() << " holds the focus";
+        EXPECT_EQ(toggle->visibleRegion().boundingRect(), toggle->rect()) << "wholly in view";
+        if (opened) {
+            saveScreenshots("results-breakdown-toggle-focused");
+            EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("scoreBreakdownToggle"))
+                << "the theme's rebuild keeps the focus";
+        }
+    }
 }
 
 struct SummaryCase {

@@ -1,6 +1,6 @@
 // The start screen over quizzes built in code: what the training tab promises for the available
-// questions and the stored count, the exam tab's facts, how a start hands the run over, and what
-// stops a start.
+// questions and the stored count, the exam tab's facts, how a start hands the run over, what
+// stops a start, and the tab it shows again after an aborted run.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -334,6 +334,42 @@ TEST_F(StartQuizFixture, BackGoesToTheDashboardAndAdvancedSettingsGetTheQuizKey)
     EXPECT_EQ(router.location(), "/quiz-dashboard");
     EXPECT_EQ(router.depth(), 1u) << "the dashboard replaces the start screen";
 }
+
+struct StartedTab {
+    const char* name;
+    int tab;
+    const char* startButton;
+
+    friend void PrintTo(const StartedTab& c, std::ostream* out) { *out << c.name; }
+};
+
+class StartQuizAfterAbort : public StartQuizFixture,
+                            public ::testing::WithParamInterface<StartedTab> {};
+
+// The fresh start screen that takes an aborted run's place is on the tab the run was started from.
+TEST_P(StartQuizAfterAbort, ShowsTheTabTheRunWasStartedFrom) {
+    const Quiz quiz = testing::codeQuiz({6});
+    openStart(quiz);
+    find<QTabBar>("startQuizTabs")->setCurrentIndex(GetParam().tab);
+    settle();
+    click(find<QPushButton>(GetParam().startButton));
+    settle();
+    ASSERT_NE(quizScreen(), nullptr);
+    click(find<CustomAppBar>("customAppBar")->backButton());
+    auto* dialog = openDialog<ConfirmDialog>("confirmDialog");
+    ASSERT_NE(dialog, nullptr);
+    click(dialog->confirmButton());
+    settle();
+    ASSERT_EQ(router.location(), "/start-quiz");
+    EXPECT_EQ(find<QTabBar>("startQuizTabs")->currentIndex(), GetParam().tab);
+    EXPECT_TRUE(find<QPushButton>(GetParam().startButton)->isVisible());
+    saveScreenshots(QString("start-quiz-after-aborted-%1").arg(GetParam().name).toLower());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, StartQuizAfterAbort,
+                         ::testing::Values(StartedTab{"Training", 0, "startTrainingPress"},
+                                           StartedTab{"Exam", 1, "startExamPress"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace trainer

@@ -1,20 +1,24 @@
 // The marks that tell a control's state, measured on the screens that show them in both themes:
-// the selected tab of the start screen, the tracks and tick marks of the sliders, and buttons
-// that are switched off.
+// the selected tab of the start screen, the tracks and tick marks of the sliders, buttons
+// that are switched off, and the focus on a flat button.
 
+#include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QTest>
 #include <any>
 #include <array>
 #include <functional>
 #include <map>
 #include <ostream>
 
+#include "app/run/run_routes.h"
 #include "app/shell/app_theme.h"
 #include "app/widgets/contrast.h"
 #include "app/widgets/icon_button.h"
 #include "domain/content/quiz_keys.h"
 #include "tests/app/run/run_fixture.h"
+#include "tests/app/support/recorded_runs.h"
 #include "tests/app/support/widget_probes.h"
 
 namespace trainer {
@@ -118,6 +122,29 @@ TEST_F(ControlMarksTest, SubmitBeforeAnAnswerLooksSwitchedOffInBothThemes) {
         EXPECT_GE(contrastRatio(off, working), kGraphicContrast)
             << off.name().toStdString() << " beside " << working.name().toStdString();
         EXPECT_GE(contrastRatio(off, ground), kGraphicContrast) << off.name().toStdString();
+    }
+}
+
+TEST_F(ControlMarksTest, TheFocusedBreakdownToggleIsMarkedInBothThemes) {
+    const Quiz quiz = testing::shippedQuiz();
+    provideStatistics(quiz);
+    const QuizResult run = testing::recordRun(quiz, {true, false, true}, *statistics, *clock);
+    open("/quiz-result", ResultsRouteArgument{quiz, run, statistics, "history"});
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    for (const ThemeData* theme : bothThemes()) {
+        SCOPED_TRACE(themeName(*theme));
+        showTheme(*theme);
+        auto* toggle = find<QPushButton>("scoreBreakdownToggle");
+        ASSERT_NE(toggle, nullptr);
+        toggle->setFocus(Qt::TabFocusReason);
+        settle();
+        ASSERT_TRUE(toggle->hasFocus());
+        // The toggle spans its card and centres its text: its left end holds only the mark.
+        const QRect leftEnd(0, 0, 4, toggle->height());
+        const QColor ground = theme->colors.surface;
+        const QColor mark = testing::mostContrastingPixel(*toggle, ground, leftEnd);
+        EXPECT_GE(contrastRatio(mark, ground), kGraphicContrast) << mark.name().toStdString();
     }
 }
 

@@ -1,7 +1,12 @@
 // Tab follows the reading order on every page of the route table, top to bottom and left to right,
-// with the shipped quiz and a fresh documents folder.
+// a scrolling area takes a Tab stop only where it shows it, and Escape does what the page's back
+// arrow does, with the shipped quiz and a fresh documents folder.
 
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
+#include <QTest>
 #include <algorithm>
 #include <any>
 #include <chrono>
@@ -15,6 +20,8 @@
 #include "app/shell/app_router.h"
 #include "app/shell/route_arguments.h"
 #include "app/shell/route_pattern.h"
+#include "app/widgets/confirm_dialog.h"
+#include "app/widgets/contrast.h"
 #include "domain/config/app_config.h"
 #include "domain/content/quiz_keys.h"
 #include "domain/content/quiz_list_manager.h"
@@ -43,6 +50,10 @@ struct Page {
     };
     // Brings up the part of the page to read, when it is not the first one shown.
     std::function<void(QWidget& page)> reveal = [](QWidget&) {};
+    // Where the page's back arrow leads, the page below unless told; none for a page without one.
+    const char* back = "/quiz-dashboard";
+    // The arrow asks first, and leads back once the question is confirmed.
+    bool backAsks = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Page& page) {
@@ -68,19 +79,90 @@ public:
     }
     // The welcome page stays until the test is done with it.
     void holdTheWelcome() { context.timings.welcomeDelay = std::chrono::hours(1); }
+
+    // The page of the case pushed over the shipped quiz's dashboard.
+    void openThePage() {
+        host.resize(1000, 760);
+        router.go("/quiz-dashboard", testing::shippedQuiz());
+        settle();
+        router.push(GetParam().location, GetParam().argument(*this));
+        settle();
+        ASSERT_EQ(router.location(), GetParam().location);
+        ASSERT_NE(currentPage()->objectName(), "messagePage") << "the router could not build it";
+    }
 };
 
 TEST_P(ReadingOrderTest, TabFollowsTheReadingOrder) {
-    host.resize(1000, 760);
-    router.go("/quiz-dashboard", testing::shippedQuiz());
-    settle();
-    router.push(GetParam().location, GetParam().argument(*this));
-    settle();
-    ASSERT_EQ(router.location(), GetParam().location);
-    ASSERT_NE(currentPage()->objectName(), "messagePage") << "the router could not build it";
+    ASSERT_NO_FATAL_FAILURE(openThePage());
     GetParam().reveal(*currentPage());
     settle();
     EXPECT_EQ(testing::tabOrderBreaks(*currentPage()).join("; ").toStdString(), "");
+}
+
+// Escape does what the back arrow does, whatever holds the focus: it asks where the arrow asks,
+// and then the page it leads to is shown.
+TEST_P(ReadingOrderTest, EscapeDoesWhatTheBackArrowDoes) {
+    ASSERT_NO_FATAL_FAILURE(openThePage());
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    QTest::keyClick(host.windowHandle(), Qt::Key_Escape);
+    settle();
+    const Page& page = GetParam();
+    if (page.backAsks) {
+        auto* dialog = openDialog<ConfirmDialog>("confirmDialog");
+        ASSERT_NE(dialog, nullptr) << "Escape asks as the arrow does";
+        EXPECT_EQ(router.location(), page.location) << "nothing happens before the answer";
+        dialog->confirmButton()->click();
+        settle();
+    }
+    EXPECT_EQ(router.location(), page.back ? page.back : page.location);
+    EXPECT_TRUE(currentPage()->isVisible());
+}
+
+// The controls inside the area that Tab would visit, by name.
+QStringList controlsTakingTab(const QScrollArea& area) {
+    QStringList names;
+    if (area.widget() == nullptr) {
+        return names;
+    }
+    for (const QWidget* control : area.widget()->findChildren<QWidget*>()) {
+        if (control->isVisible() && control->isEnabled() &&
+            (control->focusPolicy() & Qt::TabFocus)) {
+            names << (control->objectName().isEmpty() ? control->metaObject()->className()
+                                                      : control->objectName());
+        }
+    }
+    return names;
+}
+
+// A scrolling area takes a Tab stop of its own only where nothing inside it takes one (so that
+// the keys that scroll reach it), and then it shows that it holds the focus.
+TEST_P(ReadingOrderTest, AScrollingAreaTakesATabStopOnlyWithNoControlsInsideAndShowsIt) {
+    ASSERT_NO_FATAL_FAILURE(openThePage());
+    GetParam().reveal(*currentPage());
+    settle();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    for (QScrollArea* area : currentPage()->findChildren<QScrollArea*>()) {
+        if (!area->isVisible() || !(area->focusPolicy() & Qt::TabFocus)) {
+            continue;
+        }
+        SCOPED_TRACE(area->objectName().toStdString());
+        const QStringList controls = controlsTakingTab(*area);
+        if (!controls.isEmpty()) {
+            ADD_FAILURE() << "a Tab stop of its own before " << controls.join(", ").toStdString();
+            continue;
+        }
+        // Its left edge, which the content's margin keeps clear.
+        const QRect edge(0, 0, 3, area->height());
+        const QColor ground = area->grab().toImage().pixelColor(1, area->height() / 2);
+        area->setFocus(Qt::TabFocusReason);
+        settle();
+        const QColor mark = testing::mostContrastingPixel(*area, ground, edge);
+        EXPECT_GE(contrastRatio(mark, ground), kGraphicContrast)
+            << "holding the focus, it shows " << mark.name().toStdString() << " on "
+            << ground.name().toStdString();
+    }
 }
 
 RouteArguments runOf(ReadingOrderTest& test) {
@@ -97,13 +179,19 @@ RouteArguments runOf(ReadingOrderTest& test) {
 }
 
 const std::vector<Page> kPages{
-    Page{"Welcome", "/",
-         [](ReadingOrderTest& test) {
-             test.holdTheWelcome();
-             return std::any();
-         }},
-    Page{"Start", "/start", [](ReadingOrderTest&) { return std::any(); }},
-    Page{"Dashboard", "/quiz-dashboard"},
+    Page{.name = "Welcome",
+         .location = "/",
+         .argument =
+             [](ReadingOrderTest& test) {
+                 test.holdTheWelcome();
+                 return std::any();
+             },
+         .back = nullptr},
+    Page{.name = "Start",
+         .location = "/start",
+         .argument = [](ReadingOrderTest&) { return std::any(); },
+         .back = nullptr},
+    Page{.name = "Dashboard", .location = "/quiz-dashboard", .back = nullptr},
     Page{"Achievements", "/achievements"},
     Page{"Feedback", "/feedback", [](ReadingOrderTest&) { return std::any(); }},
     Page{"Help", "/help", [](ReadingOrderTest&) { return std::any(std::string("dashboard")); }},
@@ -125,6 +213,9 @@ const std::vector<Page> kPages{
     Page{"BonusQuestions", "/order-quiz"},
     Page{"StartBonusQuestions", "/start-order-quiz"},
     Page{"MindMap", "/mindmap-viewer"},
+    Page{"MindMapOutline", "/mindmap-viewer",
+         [](ReadingOrderTest&) { return std::any(testing::shippedQuiz()); },
+         [](QWidget& page) { page.findChild<QAbstractButton*>("outlineSwitch")->click(); }},
     Page{"List", "/dynamic-list",
          [](ReadingOrderTest&) {
              return std::any(RouteArguments{{"screenTitle", std::string("Ports")},
@@ -168,7 +259,11 @@ const std::vector<Page> kPages{
     Page{"StartScreenExamTab", "/start-quiz",
          [](ReadingOrderTest&) { return std::any(testing::shippedQuiz()); },
          [](QWidget& page) { page.findChild<QTabBar*>("startQuizTabs")->setCurrentIndex(1); }},
-    Page{"Run", "/quiz/8", [](ReadingOrderTest& test) { return std::any(runOf(test)); }},
+    Page{.name = "Run",
+         .location = "/quiz/8",
+         .argument = [](ReadingOrderTest& test) { return std::any(runOf(test)); },
+         .back = "/start-quiz",
+         .backAsks = true},
     Page{"Explanation", "/explanation",
          [](ReadingOrderTest&) {
              const Quiz quiz = testing::shippedQuiz();

@@ -6,6 +6,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
@@ -22,6 +24,7 @@
 #include "app/widgets/floating_action_button.h"
 #include "app/widgets/flow_layout.h"
 #include "app/widgets/icon_button.h"
+#include "app/widgets/layouts.h"
 #include "app/widgets/primary_button.h"
 #include "app/widgets/progress_spinner.h"
 #include "app/widgets/push_button.h"
@@ -151,6 +154,86 @@ INSTANTIATE_TEST_SUITE_P(
                        return cancel;
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A page of a button above an area: a column of buttons, or of text only.
+class ScrollingAreaTest : public ::testing::Test {
+protected:
+    ScrollingAreaTest() {
+        auto* column = new QVBoxLayout(&page);
+        column->addWidget(above);
+        m_content = new QWidget;
+        m_rows = new QVBoxLayout(m_content);
+        column->addWidget(scrollingArea(m_content));
+        page.resize(300, 200);
+    }
+    void addRows(bool controls) {
+        for (int i = 0; i < 12; ++i) {
+            m_rows->addWidget(controls ? static_cast<QWidget*>(new PushButton("Row"))
+                                       : new QLabel("Line"));
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    QWidget* firstControl() const { return area()->widget()->findChild<PushButton*>(); }
+    static bool whollyInView(const QWidget& widget) {
+        return widget.visibleRegion().boundingRect() == widget.rect();
+    }
+    QScrollArea* area() const { return page.findChild<QScrollArea*>(); }
+    void show() {
+        page.show();
+        page.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        QCoreApplication::processEvents();
+    }
+
+    QWidget page;
+    QPushButton* above = new PushButton("Above");
+
+private:
+    QWidget* m_content;
+    QVBoxLayout* m_rows;
+};
+
+TEST_F(ScrollingAreaTest, TakesNoTabStopBeforeItsControlsAndBringsTheFocusedOneIntoView) {
+    addRows(false);
+    ASSERT_NO_FATAL_FAILURE(show());
+    EXPECT_TRUE(area()->focusPolicy() & Qt::TabFocus) << "text alone: the area takes the keys";
+    addRows(true);
+    EXPECT_FALSE(area()->focusPolicy() & Qt::TabFocus) << "controls came: they carry the keyboard";
+
+    area()->verticalScrollBar()->setValue(area()->verticalScrollBar()->maximum());
+    ASSERT_FALSE(whollyInView(*firstControl()));
+    above->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(above, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), firstControl()) << "Tab goes straight to the first row";
+    EXPECT_TRUE(whollyInView(*firstControl())) << "and brings it into view";
+}
+
+// A click gives the focus to a row that stands half out of view: the row stays under the pointer,
+// so the click lands.
+TEST_F(ScrollingAreaTest, AClickOnARowHalfOutOfViewLands) {
+    addRows(true);
+    ASSERT_NO_FATAL_FAILURE(show());
+    QWidget* view = area()->viewport();
+    PushButton* row = nullptr;
+    QRect place;
+    for (PushButton* candidate : area()->widget()->findChildren<PushButton*>()) {
+        place = QRect(candidate->mapTo(view, QPoint(0, 0)), candidate->size());
+        if (place.top() < view->height() && place.bottom() >= view->height()) {
+            row = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(row, nullptr) << "a row crosses the lower edge of the view";
+    int clicks = 0;
+    QObject::connect(row, &QPushButton::clicked, [&clicks] { ++clicks; });
+    // Pressed and released where the window shows the row, as the pointer does.
+    const QPoint shown =
+        view->mapTo(&page, QPoint(place.center().x(), (place.top() + view->height()) / 2));
+    QTest::mousePress(page.windowHandle(), Qt::LeftButton, {}, shown);
+    QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, {}, shown);
+    EXPECT_EQ(clicks, 1);
+}
 
 TEST(FlowLayout, StartsANewRowWhenTheNextItemNoLongerFits) {
     QWidget row;
