@@ -82,13 +82,28 @@ void importInto(const QuizManager& manager, const LoadedQuiz& loaded, int questi
     manager.saveQuiz(loaded, &result);
 }
 
+// Changes the copy and saves it.
+using CopySave = std::function<void(const QuizManager&, LoadedQuiz&)>;
+
+CopySave explainAndSave(int questionId, std::string text) {
+    return [questionId, text = std::move(text)](const QuizManager& manager, LoadedQuiz& copy) {
+        explain(copy, questionId, text);
+        manager.saveQuiz(copy);
+    };
+}
+
+CopySave importAndSave(int questionId, std::string topic) {
+    return [questionId, topic = std::move(topic)](const QuizManager& manager, LoadedQuiz& copy) {
+        importInto(manager, copy, questionId, topic);
+    };
+}
+
 struct TwoCopiesCase {
     const char* name;
     std::vector<Question> storedBefore;
     std::vector<Explanation> explanationsBefore;
-    // Changes the copy and saves it.
-    std::function<void(const QuizManager&, LoadedQuiz&)> firstSave;
-    std::function<void(const QuizManager&, LoadedQuiz&)> secondSave;
+    CopySave firstSave;
+    CopySave secondSave;
     std::vector<std::string> shownAfter;
 };
 
@@ -106,36 +121,22 @@ const TwoCopiesCase kTwoCopiesCases[]{
     {"EachChangesTheOwnExplanationOfAnotherQuestion",
      kTwoExplained,
      kTheirExplanations,
-     [](const QuizManager& manager, LoadedQuiz& copy) {
-         explain(copy, 10000, "Routing works on layer 3.");
-         manager.saveQuiz(copy);
-     },
-     [](const QuizManager& manager, LoadedQuiz& copy) {
-         explain(copy, 10001, "Switching works on layer 2.");
-         manager.saveQuiz(copy);
-     },
+     explainAndSave(10000, "Routing works on layer 3."),
+     explainAndSave(10001, "Switching works on layer 2."),
      {"Routing? | Addressing | Routing works on layer 3.",
       "Switching? | Addressing | Switching works on layer 2."}},
     {"EachExplainsAnotherQuestionForTheFirstTime",
      {ownQuestion(10000, "Routing?", 0), ownQuestion(10001, "Switching?", 0)},
      {},
-     [](const QuizManager& manager, LoadedQuiz& copy) {
-         explain(copy, 10000, "Routing works on layer 3.");
-         manager.saveQuiz(copy);
-     },
-     [](const QuizManager& manager, LoadedQuiz& copy) {
-         explain(copy, 10001, "Switching works on layer 2.");
-         manager.saveQuiz(copy);
-     },
+     explainAndSave(10000, "Routing works on layer 3."),
+     explainAndSave(10001, "Switching works on layer 2."),
      {"Routing? | Addressing | Routing works on layer 3.",
       "Switching? | Addressing | Switching works on layer 2."}},
     {"EachImportsAQuestionInACategoryOfItsOwn",
      {},
      {},
-     [](const QuizManager& manager, LoadedQuiz& copy) {
-         importInto(manager, copy, 10010, "VLANs");
-     },
-     [](const QuizManager& manager, LoadedQuiz& copy) { importInto(manager, copy, 10020, "NAT"); },
+     importAndSave(10010, "VLANs"),
+     importAndSave(10020, "NAT"),
      {"What is VLANs? | VLANs | VLANs explained", "What is NAT? | NAT | NAT explained"}},
 };
 
