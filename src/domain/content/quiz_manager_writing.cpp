@@ -25,8 +25,12 @@ void QuizManager::saveQuiz(const LoadedQuiz& loaded, const ImportResult* import)
     const Quiz& quiz = loaded.quiz;
     const std::string stem = fileStem(quiz.name, quiz.language);
     try {
-        const auto [categoriesFile, explanationsFile, questionsFile, metadataFile] =
-            contentFiles(m_baseDir, stem);
+        // Named, not bound: the write steps below capture them.
+        const auto files = contentFiles(m_baseDir, stem);
+        const std::filesystem::path& categoriesFile = files[0];
+        const std::filesystem::path& explanationsFile = files[1];
+        const std::filesystem::path& questionsFile = files[2];
+        const std::filesystem::path& metadataFile = files[3];
         const StoredUserQuiz now = readableUserContent(stem, loaded.userContentLoaded);
         const QuizContentLists before = storedUserContent(now.quiz, nullptr);
         const QuizContentLists stored =
