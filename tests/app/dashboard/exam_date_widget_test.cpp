@@ -64,7 +64,7 @@ TEST_F(ExamDateTest, PickedDateIsStoredAndCountedDown) {
     advance(std::chrono::seconds(59));
     EXPECT_EQ(countdown(), "Time until the exam: 1 s");
     advance(std::chrono::seconds(2));
-    EXPECT_EQ(countdown(), "Time until the exam: The exam date has passed");
+    EXPECT_EQ(countdown(), "Time until the exam: The exam date has been reached");
 }
 
 TEST_F(ExamDateTest, GermanCountdownSaysTagForOneDayAndTageForMore) {
@@ -80,10 +80,10 @@ TEST_F(ExamDateTest, GermanCountdownSaysTagForOneDayAndTageForMore) {
 TEST_F(ExamDateTest, TodayAndPastDaysReadAsOverdue) {
     const QDate today = toQDate(clock->now());
     pick(today);
-    EXPECT_EQ(countdown(), "Time until the exam: The exam date has passed");
+    EXPECT_EQ(countdown(), "Time until the exam: The exam date has been reached");
     pick(today.addDays(-5));
     EXPECT_EQ(storedDate(), startOfDay(today.addDays(-5)));
-    EXPECT_EQ(countdown(), "Time until the exam: The exam date has passed");
+    EXPECT_EQ(countdown(), "Time until the exam: The exam date has been reached");
 }
 
 TEST_F(ExamDateTest, CancellingThePickerClearsTheDate) {
