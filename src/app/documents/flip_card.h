@@ -36,6 +36,8 @@ public:
     bool showsBack() const;
     QString shownText() const;
     const QVariantAnimation& animation() const { return *m_animation; }
+    // The turn itself, for a test that steps it through its own time.
+    QVariantAnimation& animation() { return *m_animation; }
 
 signals:
     void tapped();

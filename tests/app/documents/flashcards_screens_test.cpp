@@ -36,6 +36,21 @@ using ::testing::UnorderedElementsAreArray;
 
 const std::string kQuizData = "assets/data/quizzes/quiz_data/";
 
+// Holds the card's turn still where its own clock stands at the time, so that a frame is read
+// at the same point of the turn however fast the machine is.
+void holdTurnAt(FlipCard& card, int milliseconds) {
+    QVariantAnimation& turn = card.animation();
+    turn.pause();
+    turn.setCurrentTime(milliseconds);
+}
+
+// Brings the card's turn to its end at once, as its own time does when it runs out.
+void finishTheTurn(FlipCard& card) {
+    QVariantAnimation& turn = card.animation();
+    ASSERT_NE(turn.state(), QAbstractAnimation::Stopped) << "the card is not turning";
+    turn.setCurrentTime(turn.direction() == QAbstractAnimation::Forward ? turn.duration() : 0);
+}
+
 std::string glossary(const std::vector<Flashcard>& cards) {
     std::string text = "headline,description,category,use_in_flashcards\n";
     for (const Flashcard& card : cards) {
@@ -111,7 +126,6 @@ protected:
         QTest::keyClicks(field, text);
         settle();
     }
-    void waitForTheTurn() { QTest::qWait(FlipCard::kFlipMilliseconds + 150); }
 };
 
 TEST(GlossaryCategories, SortByUtf16CodeUnitsWithTheirCounts) {
@@ -249,11 +263,11 @@ TEST_F(FlashcardsTest, CardTurnsOverInThreeHundredMillisecondsAndBack) {
     saveScreenshots("flashcard-front");
 
     click(card);
-    QTest::qWait(120);
+    holdTurnAt(*card, 120);
     EXPECT_GT(card->angle(), 0.0);
     EXPECT_LT(card->angle(), std::numbers::pi);
     EXPECT_FALSE(card->isFlipped());
-    waitForTheTurn();
+    finishTheTurn(*card);
     EXPECT_TRUE(card->isFlipped());
     EXPECT_DOUBLE_EQ(card->angle(), std::numbers::pi);
     EXPECT_EQ(card->shownText(), QString::fromStdString(shown.definition));
@@ -263,7 +277,7 @@ TEST_F(FlashcardsTest, CardTurnsOverInThreeHundredMillisecondsAndBack) {
     // Space turns it back, as a tap does.
     card->setFocus();
     QTest::keyClick(card, Qt::Key_Space);
-    waitForTheTurn();
+    finishTheTurn(*card);
     EXPECT_FALSE(card->isFlipped());
     EXPECT_EQ(card->shownText(), QString::fromStdString(shown.term));
 }
@@ -273,7 +287,7 @@ TEST_F(FlashcardsTest, NextWhileTheBackShowsMovesAtOnceAndTurnsToTheFront) {
     assets.writePlain(kQuizData + "Ten-en-glossary.csv", glossary(tenCards()));
     FlashcardsScreen* deck = openDeck(kQuizData + "Ten-en-glossary.csv");
     deck->handleCardTap();
-    waitForTheTurn();
+    finishTheTurn(*deck->card());
     ASSERT_TRUE(deck->card()->isFlipped());
 
     click(find<IconButton>("nextCardButton"));
@@ -282,7 +296,7 @@ TEST_F(FlashcardsTest, NextWhileTheBackShowsMovesAtOnceAndTurnsToTheFront) {
     EXPECT_TRUE(find<IconButton>("previousCardButton")->isEnabled());
     EXPECT_EQ(deck->card()->animation().state(), QAbstractAnimation::Running);
     EXPECT_EQ(deck->card()->animation().direction(), QAbstractAnimation::Backward);
-    waitForTheTurn();
+    finishTheTurn(*deck->card());
     EXPECT_FALSE(deck->card()->isFlipped());
     EXPECT_EQ(deck->card()->shownText(), QString::fromStdString(deck->deck()[1].term));
 }
@@ -386,11 +400,11 @@ TEST(FlipCard, StaysWholeAllThroughTheTurn) {
 
     card.flip();
     int framesOfTheFront = 0, framesOfTheBack = 0;
-    while (card.animation().state() == QAbstractAnimation::Running) {
+    for (int time = 0; time < FlipCard::kFlipMilliseconds; time += 10) {
+        holdTurnAt(card, time);
         const double angle = card.angle();
         EXPECT_FALSE(touchesItsEdges(card.grab().toImage(), window)) << "at angle " << angle;
         ++(angle < std::numbers::pi / 2 ? framesOfTheFront : framesOfTheBack);
-        QTest::qWait(10);
     }
     EXPECT_GT(framesOfTheFront, 0);
     EXPECT_GT(framesOfTheBack, 0);
