@@ -11,12 +11,12 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/state_wait.h"
+
 extern char** environ;
 
 namespace trainer::testing {
 namespace {
-
-constexpr auto kStartBound = std::chrono::seconds(20);
 
 std::vector<std::string> serverArguments(const std::filesystem::path& folder,
                                          const SmtpServerOptions& options) {
@@ -77,7 +77,7 @@ std::vector<nlohmann::json> jsonLines(const std::filesystem::path& file) {
 
 SmtpTestServer::SmtpTestServer(SmtpServerOptions options) {
     m_pid = spawn(serverArguments(m_folder.path(), options), m_folder.path() / "server.log");
-    const auto deadline = std::chrono::steady_clock::now() + kStartBound;
+    const auto deadline = std::chrono::steady_clock::now() + kStateWait;
     while (!std::filesystem::exists(m_folder.path() / "port")) {
         int status = 0;
         if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
@@ -129,6 +129,13 @@ std::vector<nlohmann::json> SmtpTestServer::eventsOf(const std::string& kind) co
         }
     }
     return result;
+}
+
+std::chrono::steady_clock::time_point SmtpTestServer::timeOf(const nlohmann::json& event) {
+    // Both read CLOCK_MONOTONIC, which counts from the same moment in every process.
+    const std::chrono::duration<double> since(event.at("at").get<double>());
+    return std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(since));
 }
 
 std::vector<nlohmann::json> SmtpTestServer::mails() const {

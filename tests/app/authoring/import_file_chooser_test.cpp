@@ -24,6 +24,7 @@
 #include "domain/content/quiz_keys.h"
 #include "domain/support/file_reader.h"
 #include "tests/app/support/screen_fixture.h"
+#include "tests/support/state_wait.h"
 #include "tests/support/temporary_folder.h"
 
 namespace trainer {
@@ -74,7 +75,8 @@ protected:
     void choose(QFileDialog* chooser, const std::filesystem::path& file) {
         QPushButton* accept = chooserButton(chooser, QDialogButtonBox::Open);
         const auto acceptOnceEnabled = [this, accept] {
-            ASSERT_TRUE(QTest::qWaitFor([accept] { return accept->isEnabled(); }, 30000));
+            ASSERT_TRUE(QTest::qWaitFor([accept] { return accept->isEnabled(); },
+                                        testing::kStateWaitMilliseconds));
             click(accept);
             settle();
         };
@@ -88,7 +90,7 @@ protected:
                 index = listed(files, file);
                 return index.isValid() && !files->visualRect(index).isEmpty();
             },
-            30000));
+            testing::kStateWaitMilliseconds));
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualRect(index).center());
         acceptOnceEnabled();
     }
@@ -188,7 +190,8 @@ TEST_P(ChooserFileDetails, FollowTheInterfaceLanguage) {
     ASSERT_NE(chooser, nullptr);
     const auto* files = chooser->findChild<QTreeView*>("treeView");
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return listed(files, file).isValid(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed(files, file).isValid(); },
+                                testing::kStateWaitMilliseconds));
     EXPECT_EQ(listed(files, file, 1).data().toString().toStdString(), GetParam().size);
     EXPECT_EQ(listed(files, file, 3).data().toString().toStdString(), GetParam().date);
     cancel(chooser);

@@ -11,6 +11,7 @@
 #include "domain/config/app_config.h"
 #include "domain/support/log.h"
 #include "tests/support/smtp_test_server.h"
+#include "tests/support/state_wait.h"
 
 namespace trainer {
 namespace {
@@ -57,7 +58,8 @@ TEST_F(FeedbackSender, SendsOnAWorkerAndReportsOnTheUiThread) {
     submit(&screen, outcome);
     EXPECT_FALSE(outcome.sent) << "the result came back before the event loop ran";
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.sent.has_value(); }, 15000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return outcome.sent.has_value(); }, testing::kStateWaitMilliseconds));
     EXPECT_TRUE(*outcome.sent);
     EXPECT_EQ(outcome.thread, QCoreApplication::instance()->thread());
     EXPECT_NE(m_sendThread.load(), nullptr);
@@ -69,7 +71,8 @@ TEST_F(FeedbackSender, ReportsAFailedSendAsFalse) {
     QObject screen;
     Outcome outcome;
     submit(&screen, outcome);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.sent.has_value(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return outcome.sent.has_value(); }, testing::kStateWaitMilliseconds));
     EXPECT_FALSE(*outcome.sent);
     EXPECT_EQ(outcome.thread, QCoreApplication::instance()->thread());
 }

@@ -15,6 +15,7 @@
 #include "state/preferences_provider.h"
 #include "state/state_container.h"
 #include "tests/support/memory_preferences.h"
+#include "tests/support/state_wait.h"
 
 namespace trainer {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(AppTest, ShowsTheStoredThemeAndFollowsToggles) {
     EXPECT_NE(app.window().findChild<QLabel*>("themeTransitionOverlay"), nullptr);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return app.window().findChild<QLabel*>("themeTransitionOverlay") == nullptr; },
-        2000));
+        testing::kStateWaitMilliseconds));
     saveScreenshot(app.window(), "main-window-dark");
 }
 

@@ -17,6 +17,7 @@
 #include "domain/mail/feedback_service.h"
 #include "tests/app/support/screen_fixture.h"
 #include "tests/support/smtp_test_server.h"
+#include "tests/support/state_wait.h"
 
 namespace trainer {
 namespace {
@@ -40,7 +41,7 @@ protected:
                 settle();
                 return condition();
             },
-            20000);
+            testing::kStateWaitMilliseconds);
     }
 
     // The relay's body: the labelled lines, "Description:" and the text, each line ended by CR LF.

@@ -3,15 +3,18 @@
 // alone, and Escape typed into the window between them. The test holds no widget: it reads the
 // accessibility tree afresh for every step.
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <functional>
 
 #include "domain/achievements/achievement_manager.h"
 #include "tests/app/run/run_fixture.h"
+#include "tests/support/state_wait.h"
 
 namespace trainer {
 namespace {
@@ -59,15 +62,18 @@ QAccessibleInterface* findShown(QAccessible::Role role, const NameTest& name) {
 
 class AccessibleRunTest : public testing::RunFixture {
 protected:
-    // A press of a button is animated for a moment before it clicks.
+    // A press of a button is animated for a moment before it clicks: the step waits until the
+    // button is up again, which it is once its click has run.
     void act(QAccessible::Role role, const NameTest& name, const QString& action) {
         QAccessibleInterface* control = findShown(role, name);
         ASSERT_NE(control, nullptr) << "no control of role " << role;
         ASSERT_NE(control->actionInterface(), nullptr);
         ASSERT_TRUE(control->actionInterface()->actionNames().contains(action))
             << control->text(QAccessible::Name).toStdString();
+        const QPointer<QAbstractButton> button = qobject_cast<QAbstractButton*>(control->object());
         control->actionInterface()->doAction(action);
-        QTest::qWait(200);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !button || !button->isDown(); },
+                                    testing::kStateWaitMilliseconds));
         settle();
     }
     void press(QAccessible::Role role, const NameTest& name) {

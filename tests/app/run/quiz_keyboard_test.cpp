@@ -16,6 +16,7 @@
 #include "app/widgets/icon_button.h"
 #include "tests/app/run/run_fixture.h"
 #include "tests/app/support/widget_probes.h"
+#include "tests/support/state_wait.h"
 
 namespace trainer {
 namespace {
@@ -39,7 +40,7 @@ protected:
     // the page, which the offscreen platform leaves to the test.
     static void press(QWidget* widget, Qt::Key key) {
         widget->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(widget->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(widget->window(), testing::kStateWaitMilliseconds));
         widget->setFocus();
         QTest::keyClick(widget, key);
     }

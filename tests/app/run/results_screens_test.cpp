@@ -23,6 +23,7 @@
 #include "tests/app/run/run_fixture.h"
 #include "tests/app/support/recorded_runs.h"
 #include "tests/support/failing_saves.h"
+#include "tests/support/state_wait.h"
 
 namespace trainer {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(ResultsFixture, SpaceOnTheBreakdownToggleKeepsTheFocusOnItAndItInView) {
     router.go("/start-quiz", quiz);
     openResults(run);
     host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host, testing::kStateWaitMilliseconds));
     find<QPushButton>("scoreBreakdownToggle")->setFocus(Qt::TabFocusReason);
     for (const bool opened : {true, false}) {
         SCOPED_TRACE(opened ? "opened" : "folded");

@@ -28,6 +28,7 @@
 #include "state/quiz_statistic_provider.h"
 #include "tests/app/run/run_fixture.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/state_wait.h"
 
 namespace trainer {
 namespace {
@@ -167,16 +168,19 @@ TEST_F(StartQuizFixture, SliderMovesShowAtOnceAndSaveTheLastValueOnce) {
     }
     EXPECT_EQ(screen->questionsInSession(), 7);
     EXPECT_EQ(trainingStart()->text(), "Start training (7 of 20 questions)");
-    EXPECT_EQ(QuizParametersManager(documents.resultsPath(), clock)
-                  .loadParameters(quiz.id)
-                  .questionsInSession,
-              10);
-    QTest::qWait(80);
+    const auto storedCount = [&] {
+        return QuizParametersManager(documents.resultsPath(), clock)
+            .loadParameters(quiz.id)
+            .questionsInSession;
+    };
+    EXPECT_EQ(storedCount(), 10);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            settle();
+            return storedCount() == 7;
+        },
+        testing::kStateWaitMilliseconds));
     settle();
-    EXPECT_EQ(QuizParametersManager(documents.resultsPath(), clock)
-                  .loadParameters(quiz.id)
-                  .questionsInSession,
-              7);
     const auto saves = std::ranges::count_if(log.lines(), [](const std::string& line) {
         return line.find("Parameters saved successfully.") != std::string::npos;
     });

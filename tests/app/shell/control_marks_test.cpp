@@ -20,6 +20,7 @@
 #include "tests/app/run/run_fixture.h"
 #include "tests/app/support/recorded_runs.h"
 #include "tests/app/support/widget_probes.h"
+#include "tests/support/state_wait.h"
 
 namespace trainer {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(ControlMarksTest, TheFocusedBreakdownToggleIsMarkedInBothThemes) {
     const QuizResult run = testing::recordRun(quiz, {true, false, true}, *statistics, *clock);
     open("/quiz-result", ResultsRouteArgument{quiz, run, statistics, "history"});
     host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host, testing::kStateWaitMilliseconds));
     for (const ThemeData* theme : bothThemes()) {
         SCOPED_TRACE(themeName(*theme));
         showTheme(*theme);

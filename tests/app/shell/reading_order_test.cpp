@@ -34,6 +34,7 @@
 #include "tests/app/support/recorded_runs.h"
 #include "tests/app/support/screen_fixture.h"
 #include "tests/app/support/widget_probes.h"
+#include "tests/support/state_wait.h"
 
 namespace trainer {
 namespace {
@@ -104,7 +105,7 @@ TEST_P(ReadingOrderTest, TabFollowsTheReadingOrder) {
 TEST_P(ReadingOrderTest, EscapeDoesWhatTheBackArrowDoes) {
     ASSERT_NO_FATAL_FAILURE(openThePage());
     host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host, testing::kStateWaitMilliseconds));
     QTest::keyClick(host.windowHandle(), Qt::Key_Escape);
     settle();
     const Page& page = GetParam();
@@ -142,7 +143,7 @@ TEST_P(ReadingOrderTest, AScrollingAreaTakesATabStopOnlyWithNoControlsInsideAndS
     GetParam().reveal(*currentPage());
     settle();
     host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host, testing::kStateWaitMilliseconds));
     for (QScrollArea* area : currentPage()->findChildren<QScrollArea*>()) {
         if (!area->isVisible() || !(area->focusPolicy() & Qt::TabFocus)) {
             continue;

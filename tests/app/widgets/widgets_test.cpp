@@ -29,6 +29,7 @@
 #include "app/widgets/progress_spinner.h"
 #include "app/widgets/push_button.h"
 #include "tests/app/support/covered_parts.h"
+#include "tests/support/state_wait.h"
 
 namespace trainer {
 namespace {
@@ -182,7 +183,7 @@ protected:
     void show() {
         page.show();
         page.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page, testing::kStateWaitMilliseconds));
         QCoreApplication::processEvents();
     }
 
@@ -264,16 +265,20 @@ TEST(BottomMessage, MessagesAreShownOneAtATimeInOrder) {
     QWidget window;
     window.resize(400, 600);
     window.show();
-    BottomMessageQueue::show(&window, "first");
+    // The first goes after a moment; the second stays long enough to be read however busy the
+    // machine is, and then goes by its own time too.
+    BottomMessageQueue::show(&window, "first", std::chrono::milliseconds(1));
     BottomMessageQueue::show(&window, "second");
     BottomMessageQueue* queue = BottomMessageQueue::of(&window);
     ASSERT_NE(queue, nullptr);
     EXPECT_EQ(queue->currentText(), "first");
     EXPECT_EQ(queue->waiting(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return queue->currentText() == "second"; },
-                                BottomMessageQueue::kShowMilliseconds + 1000));
+                                testing::kStateWaitMilliseconds));
+    EXPECT_EQ(queue->currentShowTime(),
+              std::chrono::milliseconds(BottomMessageQueue::kShowMilliseconds));
     EXPECT_TRUE(QTest::qWaitFor([&] { return queue->currentText().isEmpty(); },
-                                BottomMessageQueue::kShowMilliseconds + 1000));
+                                testing::kStateWaitMilliseconds));
 }
 
 TEST(BottomMessage, HidingTheCurrentMessageShowsTheNextAtOnce) {
@@ -307,7 +312,8 @@ TEST(BottomMessage, ShowTimeSetForTestingHoldsEveryMessageUntilHidden) {
     BottomMessageQueue::setShowTimeForTesting(std::nullopt);
     BottomMessageQueue::hideCurrent(&window);
     BottomMessageQueue::show(&window, "own time", std::chrono::milliseconds(1));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return queue->currentText().isEmpty(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return queue->currentText().isEmpty(); },
+                                testing::kStateWaitMilliseconds));
     EXPECT_EQ(queue->currentShowTime(), std::chrono::milliseconds(0)) << "nothing shown";
 }
 
@@ -327,7 +333,7 @@ protected:
         column->addWidget(heading, 1);
         column->addWidget(goOn, 0, Qt::AlignHCenter);
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, testing::kStateWaitMilliseconds));
         BottomMessageQueue::show(&window, "Saved.", std::chrono::hours(1));
         QApplication::processEvents();
         message = BottomMessageQueue::of(&window);
@@ -355,7 +361,7 @@ TEST_F(MessageOverAPage, StandsAboveAControlAndClearOfADialogOverTheWindow) {
     const int roomAbove = message->height() + 20;
     dialog.resize(300, window.height() - 2 * roomAbove);
     dialog.open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, testing::kStateWaitMilliseconds));
     QApplication::processEvents();
     EXPECT_FALSE(testing::onScreen(message).intersects(dialog.frameGeometry()))
         << "hidden behind the dialog";
