@@ -4,6 +4,7 @@
 // free port with its own certificates, stopped by its process id when the object goes.
 
 #include <sys/types.h>
+#include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -41,9 +42,12 @@ public:
     SmtpRelaySettings relaySettings(const std::string& password = kPassword) const;
 
     // What the server saw, one object per event: {"event": "connect"}, {"event": "command",
-    // "verb", "tls", "mechanism"}, {"event": "auth", "mechanism", "success", "tls"}.
+    // "verb", "tls", "mechanism"}, {"event": "auth", "mechanism", "success", "tls"}, each with
+    // the time it was seen ("at").
     std::vector<nlohmann::json> events() const;
     std::vector<nlohmann::json> eventsOf(const std::string& kind) const;
+    // When the server saw the event, on the clock of std::chrono::steady_clock.
+    static std::chrono::steady_clock::time_point timeOf(const nlohmann::json& event);
     // Every accepted mail as the email module parsed it (see the script for the fields).
     std::vector<nlohmann::json> mails() const;
     // The raw bytes of the n-th accepted mail, counted from 1.

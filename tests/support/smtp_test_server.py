@@ -9,7 +9,8 @@ the folder given with --folder:
   certificates made with the openssl command (ca.pem is the authority the client should trust),
   "port"          the port, written once the server listens,
   "events.jsonl"  one JSON object per line: connections, the verbs of the client's commands with
-                  whether TLS was up, and the AUTH mechanisms used (never the credentials),
+                  whether TLS was up, and the AUTH mechanisms used (never the credentials), each
+                  with the time it was seen ("at", in seconds of the system's monotonic clock),
   "mails/"        every accepted message as N.eml (raw) and N.json (parsed by the email module).
 Stop it with SIGTERM.
 """
@@ -25,6 +26,7 @@ import signal
 import socket
 import ssl
 import subprocess
+import time
 from pathlib import Path
 
 from aiosmtpd.smtp import SMTP, AuthResult
@@ -73,6 +75,8 @@ class Recorder:
         self.count = 0
 
     def event(self, **fields):
+        # The clock that the tests' std::chrono::steady_clock reads too.
+        fields["at"] = time.clock_gettime(time.CLOCK_MONOTONIC)
         self.events.write(json.dumps(fields) + "\n")
         self.events.flush()
 

@@ -157,13 +157,16 @@ TEST_F(FeedbackServiceTest, SilentRelayFailsWithinTheResponseBound) {
     relay.responseTimeout = std::chrono::seconds(2);
     FeedbackService::setSmtpServer(relay);
 
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(submitSample());
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const auto end = std::chrono::steady_clock::now();
 
-    EXPECT_LT(elapsed, std::chrono::seconds(5));
-    EXPECT_EQ(server.eventsOf("connect").size(), 1u);
-    EXPECT_TRUE(m_log.contains("Error sending feedback: "));
+    const std::vector<nlohmann::json> connects = server.eventsOf("connect");
+    ASSERT_EQ(connects.size(), 1u);
+    // Counted from the connection, the silence's start: the machine's time before it is no part
+    // of the bound.
+    EXPECT_LT(end - SmtpTestServer::timeOf(connects.front()), std::chrono::seconds(5));
+    EXPECT_TRUE(
+        m_log.contains("Error sending feedback: the relay did not answer within 2 seconds"));
 }
 
 TEST_F(FeedbackServiceTest, RejectedRecipientIsReportedWithTheRelaysOwnReply) {
@@ -192,11 +195,19 @@ TEST_P(SilentPartWayTest, FailsAfterOneResponseBound) {
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(submitSample());
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const auto end = std::chrono::steady_clock::now();
 
+    const std::vector<nlohmann::json> commands = server.eventsOf("command");
+    const auto unanswered =
+        std::find_if(commands.begin(), commands.end(),
+                     [verb = GetParam()](const nlohmann::json& c) { return c["verb"] == verb; });
+    ASSERT_NE(unanswered, commands.end()) << "the relay never heard " << GetParam();
     // The relay's silence is noticed within a second of polling, the farewell given up as soon.
-    EXPECT_GE(elapsed, std::chrono::milliseconds(3900));
-    EXPECT_LT(elapsed, 2 * relay.responseTimeout) << "waited for the reply to QUIT as well";
+    // The wait is counted from the command the relay left unanswered, so that the time the
+    // machine takes for the connection and the login before it is no part of it.
+    EXPECT_GE(end - start, std::chrono::milliseconds(3900));
+    EXPECT_LT(end - SmtpTestServer::timeOf(*unanswered), 2 * relay.responseTimeout)
+        << "waited for the reply to QUIT as well";
     EXPECT_TRUE(server.mails().empty());
     EXPECT_TRUE(m_log.contains("Error sending feedback: "));
 }
