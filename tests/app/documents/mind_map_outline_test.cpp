@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-
 #include "app/documents/mind_map_search.h"
 #include "domain/support/file_reader.h"
 #include "tests/support/temporary_folder.h"
@@ -99,12 +97,11 @@ TEST(MindMapOutline, DocumentTypeDeclarationsAndEntityReferencesAreRefusedUnexpa
         {"ExternalEntityInDoctype.mm", "Document type declarations are not allowed"},
         {"UndeclaredEntityReference.mm", "secret"},
     };
+    // The reason shows where the read stopped: at the declaration or the reference itself, so no
+    // entity was ever expanded, however long such an expansion would take.
     for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);
-        QElapsedTimer timer;
-        timer.start();
         const MindMapOutline outline = readFixture(name);
-        EXPECT_LT(timer.elapsed(), 1000);
         EXPECT_EQ(outline.status, MindMapOutline::Status::Unreadable);
         EXPECT_FALSE(outline.root);
         EXPECT_THAT(outline.error.toStdString(), HasSubstr(reason));

@@ -47,8 +47,12 @@ using testing::TemporaryFolder;
 
 // At least 50 kills per path. The pause between a child's set-up and its kill is drawn from up
 // to a longest pause that doubles whenever a child was killed before its first save returned,
-// so that slow disks still see kills in the middle of saves.
+// so that slow disks still see kills in the middle of saves. Kills go on past the 50 until the
+// children have reported saves enough: a busy machine gets more kills, not a test that failed
+// for its speed.
 constexpr int kKills = 50;
+constexpr std::size_t kReportedSaves = kKills / 2;
+constexpr int kKillLimit = 10 * kKills;
 constexpr std::chrono::microseconds kFirstLongestPause{20000};
 constexpr std::chrono::microseconds kLongestPauseLimit{2000000};
 
@@ -426,7 +430,8 @@ TEST_P(KilledSavesTest, LeaveEveryFileWholeAndEveryReportedSaveStored) {
     std::mt19937 random(20260307);
     std::chrono::microseconds longestPause = kFirstLongestPause;
     Reports reports;
-    for (int kill = 0; kill < kKills; ++kill) {
+    for (int kill = 0;
+         kill < kKills || (reports.rounds.size() < kReportedSaves && kill < kKillLimit); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill + 1));
         // Rounds of their own: a round that a killed child began is never begun again, as the
         // user would not repeat a save in the same words.
@@ -451,7 +456,7 @@ TEST_P(KilledSavesTest, LeaveEveryFileWholeAndEveryReportedSaveStored) {
         ASSERT_NO_FATAL_FAILURE(expectNoFileTorn(surroundings));
         ASSERT_FALSE(HasFailure());
     }
-    EXPECT_GE(reports.rounds.size(), static_cast<std::size_t>(kKills) / 2)
+    EXPECT_GE(reports.rounds.size(), kReportedSaves)
         << "the children saved too seldom to be killed during saves";
 }
 
