@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 
 #include "domain/config/app_config.h"
 #include "domain/mail/mime_encoding.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/smtp_test_server.h"
+#include "tests/support/state_wait.h"
 
 namespace trainer {
 namespace {
@@ -185,29 +187,45 @@ TEST_F(FeedbackServiceTest, RejectedRecipientIsReportedWithTheRelaysOwnReply) {
 // A relay that stops answering part-way fails after one response bound: the farewell that
 // follows is not waited for a second time.
 class SilentPartWayTest : public FeedbackServiceTest,
-                          public ::testing::WithParamInterface<std::string> {};
+                          public ::testing::WithParamInterface<std::string> {
+protected:
+    // When the relay heard the command that it leaves unanswered, if it did since the time.
+    std::optional<std::chrono::steady_clock::time_point> unansweredSince(
+        const SmtpTestServer& server, std::chrono::steady_clock::time_point since) const {
+        for (const nlohmann::json& command : server.eventsOf("command")) {
+            if (command["verb"] == GetParam() && SmtpTestServer::timeOf(command) >= since) {
+                return SmtpTestServer::timeOf(command);
+            }
+        }
+        return std::nullopt;
+    }
+};
 
 TEST_P(SilentPartWayTest, FailsAfterOneResponseBound) {
     const SmtpTestServer server({.silentAfter = GetParam()});
     SmtpRelaySettings relay = server.relaySettings();
-    relay.responseTimeout = std::chrono::seconds(4);
-    FeedbackService::setSmtpServer(relay);
+    // A machine too busy to let the relay answer the connection and the login within the bound
+    // tells nothing of the silence: the bound doubles and the send is tried again.
+    for (relay.responseTimeout = std::chrono::seconds(4);; relay.responseTimeout *= 2) {
+        FeedbackService::setSmtpServer(relay);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(submitSample());
+        const auto end = std::chrono::steady_clock::now();
 
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(submitSample());
-    const auto end = std::chrono::steady_clock::now();
-
-    const std::vector<nlohmann::json> commands = server.eventsOf("command");
-    const auto unanswered =
-        std::find_if(commands.begin(), commands.end(),
-                     [verb = GetParam()](const nlohmann::json& c) { return c["verb"] == verb; });
-    ASSERT_NE(unanswered, commands.end()) << "the relay never heard " << GetParam();
-    // The relay's silence is noticed within a second of polling, the farewell given up as soon.
-    // The wait is counted from the command the relay left unanswered, so that the time the
-    // machine takes for the connection and the login before it is no part of it.
-    EXPECT_GE(end - start, std::chrono::milliseconds(3900));
-    EXPECT_LT(end - SmtpTestServer::timeOf(*unanswered), 2 * relay.responseTimeout)
-        << "waited for the reply to QUIT as well";
+        const auto unanswered = unansweredSince(server, start);
+        if (!unanswered) {
+            ASSERT_LT(2 * relay.responseTimeout, testing::kStateWait)
+                << "the relay never heard " << GetParam();
+            continue;
+        }
+        // The relay's silence is noticed within a second of polling, the farewell given up as
+        // soon. The wait is counted from the command the relay left unanswered, so that the time
+        // the machine takes for the connection and the login before it is no part of it.
+        EXPECT_GE(end - start, relay.responseTimeout - std::chrono::milliseconds(100));
+        EXPECT_LT(end - *unanswered, 2 * relay.responseTimeout)
+            << "waited for the reply to QUIT as well";
+        break;
+    }
     EXPECT_TRUE(server.mails().empty());
     EXPECT_TRUE(m_log.contains("Error sending feedback: "));
 }
