@@ -9,6 +9,7 @@
 #include "app/main/app_routes.h"
 #include "app/main/app_window.h"
 #include "app/main/trainer_application.h"
+#include "app/shell/accessible_roles.h"
 #include "app/shell/event_loop_executor.h"
 #include "app/shell/link_opener.h"
 #include "app/shell/localisation.h"
@@ -42,6 +43,7 @@ QStringList textList(const nlohmann::ordered_json& values) {
 int main(int argc, char* argv[]) {
     using namespace trainer;
     TrainerApplication application(argc, argv);
+    installAccessibleRoles();
     // Read before the trainer sets its own palette.
     SystemTheme systemTheme;
     const QString edition = QString::fromStdString(AppConfig::builtInEditionName());

@@ -3,6 +3,7 @@
 #include <QStackedWidget>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #include "app/shell/router_pages.h"
 #include "domain/support/log.h"
@@ -71,6 +72,7 @@ void Router::go(const std::string& location, std::any argument) {
 void Router::push(const std::string& location, std::any argument, PopHandler onPopped) {
     auto shared = kept(std::move(argument));
     QWidget* page = buildPage(location, *shared, shared);
+    coverTop();
     pushEntry({location, page, std::move(onPopped), std::move(shared)});
 }
 
@@ -161,7 +163,54 @@ void Router::showTop() {
         return;
     }
     m_host->setCurrentWidget(m_stack.back().page);
+    placeFocus();
     emit locationChanged(QString::fromStdString(m_stack.back().location));
+}
+
+// The window's focus widget is known while the window is inactive too.
+void Router::coverTop() {
+    if (m_stack.empty()) {
+        return;
+    }
+    Entry& top = m_stack.back();
+    QWidget* focused = top.page->window()->focusWidget();
+    top.coveredFocus = focused != nullptr && top.page->isAncestorOf(focused) ? focused : nullptr;
+}
+
+namespace {
+
+bool canTakeFocus(const QWidget* control, const QWidget* page) {
+    return control != nullptr && page->isAncestorOf(control) && control->isVisibleTo(page) &&
+           control->isEnabled() && (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+QWidget* firstControlOf(QWidget* page) {
+    for (QWidget* at = page->nextInFocusChain(); at != page; at = at->nextInFocusChain()) {
+        if (canTakeFocus(at, page) && at->focusProxy() == nullptr) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A page that placed the focus itself keeps it there.
+void Router::placeFocus() {
+    Entry& top = m_stack.back();
+    QWidget* page = top.page;
+    QWidget* opener = std::exchange(top.coveredFocus, nullptr);
+    if (canTakeFocus(opener, page)) {
+        opener->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (const QWidget* focused = page->window()->focusWidget();
+        focused != nullptr && page->isAncestorOf(focused) && focused->isVisibleTo(page)) {
+        return;
+    }
+    if (QWidget* first = firstControlOf(page)) {
+        first->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 }  // namespace trainer

@@ -2,9 +2,12 @@
 
 // The navigation stack: a table of path patterns, each with the builder of its page, and the
 // moves go, push, replace and pop. A page gets at most one argument value with the navigation.
-// A builder that fails shows the router's error page instead of ending the program.
+// A builder that fails shows the router's error page instead of ending the program. The focus is
+// always on a control of the page on top: a closed page gives it back to the control that opened
+// it, and a new page that takes none gets it on its first control.
 
 #include <QObject>
+#include <QPointer>
 #include <any>
 #include <functional>
 #include <memory>
@@ -77,6 +80,8 @@ private:
         QWidget* page;
         PopHandler onPopped;
         std::shared_ptr<const std::any> argument;
+        // The control that held the focus when another page covered this one.
+        QPointer<QWidget> coveredFocus = nullptr;
     };
     struct Route {
         std::string pattern;
@@ -88,6 +93,8 @@ private:
     void pushEntry(Entry entry);
     void removeTop();
     void showTop();
+    void coverTop();
+    void placeFocus();
 
     QStackedWidget* m_host;
     std::vector<Route> m_routes;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "app/shell/accessible_roles.h"
 #include "app/widgets/clear_place.h"
 
 namespace trainer {
@@ -11,6 +12,8 @@ namespace trainer {
 BottomMessageQueue::BottomMessageQueue(QWidget* window)
     : QLabel(window), m_timer(new QTimer(this)), m_placeAgain(new QTimer(this)) {
     setObjectName("bottomMessage");
+    // A screen reader speaks each message as it shows.
+    readAsNotification(this);
     setWordWrap(true);
     setAlignment(Qt::AlignCenter);
     hide();
@@ -67,6 +70,8 @@ void BottomMessageQueue::showNext() {
     }
     const Message next = m_waiting.dequeue();
     m_currentShowTime = next.duration;
+    // Shown anew, so that the reader hears a message that follows another at once.
+    QLabel::hide();
     setText(next.text);
     place();
     QLabel::show();

@@ -2,7 +2,8 @@
 
 // Short messages at the bottom of the window, one at a time, queued in order, each shown for
 // its own time. A message stands clear of the controls and texts of the page it is shown over, and
-// of a dialog open over it, and moves when they change under it.
+// of a dialog open over it, and moves when they change under it. A screen reader speaks each one
+// as it shows.
 
 #include <QLabel>
 #include <QQueue>

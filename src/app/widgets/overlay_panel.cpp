@@ -21,10 +21,21 @@ void OverlayPanel::close() {
 }
 
 void OverlayPanel::showPanel() {
+    QWidget* focused = window()->focusWidget();
+    m_opener = focused != nullptr && !isAncestorOf(focused) ? focused : nullptr;
     place();
     show();
     raise();
     setFocus();
+}
+
+void OverlayPanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    const QWidget* focused = window()->focusWidget();
+    const bool focusWasHere = focused == nullptr || focused == this || isAncestorOf(focused);
+    if (focusWasHere && m_opener && m_opener->isVisible() && m_opener->isEnabled()) {
+        m_opener->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void OverlayPanel::place() {

@@ -1,8 +1,10 @@
 #pragma once
 
 // A panel that slides over a page from one side while the page behind it is dimmed. Escape or a
-// click beside the panel closes it; it follows the page's size while it is open.
+// click beside the panel closes it; it follows the page's size while it is open. Closed, it gives
+// the focus back to the control that held it when the panel opened.
 
+#include <QPointer>
 #include <QWidget>
 
 namespace trainer {
@@ -25,6 +27,7 @@ protected:
     void showPanel();
 
     bool event(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -36,6 +39,7 @@ private:
     Side m_side;
     int m_width;
     QWidget* m_panel;
+    QPointer<QWidget> m_opener;
 };
 
 }  // namespace trainer

@@ -10,55 +10,19 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
-#include <functional>
 
 #include "domain/achievements/achievement_manager.h"
 #include "tests/app/run/run_fixture.h"
+#include "tests/app/support/screen_reader.h"
 #include "tests/support/state_wait.h"
 
 namespace trainer {
 namespace {
 
-using NameTest = std::function<bool(const QString&)>;
-
-NameTest named(const QString& name) {
-    return [name](const QString& shown) { return shown == name; };
-}
-NameTest startingWith(const QString& start) {
-    return [start](const QString& shown) { return shown.startsWith(start); };
-}
-NameTest endingWith(const QString& end) {
-    return [end](const QString& shown) { return shown.endsWith(end); };
-}
-
-QAccessibleInterface* findIn(QAccessibleInterface* node, QAccessible::Role role,
-                             const NameTest& name) {
-    if (node == nullptr || node->state().invisible) {
-        return nullptr;
-    }
-    if (node->role() == role && name(node->text(QAccessible::Name))) {
-        return node;
-    }
-    for (int i = 0; i < node->childCount(); ++i) {
-        if (QAccessibleInterface* found = findIn(node->child(i), role, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-// Searches every window that is shown, as the reader's tree lists them.
-QAccessibleInterface* findShown(QAccessible::Role role, const NameTest& name) {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible()) {
-            if (QAccessibleInterface* found =
-                    findIn(QAccessible::queryAccessibleInterface(window), role, name)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
+using testing::endingWith;
+using testing::findShown;
+using testing::named;
+using testing::startingWith;
 
 class AccessibleRunTest : public testing::RunFixture {
 protected:

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -209,6 +211,75 @@ TEST_F(RouterTest, FailureOfAShownPageReplacesItWithTheFailurePage) {
     EXPECT_EQ(router.depth(), 2u);
     EXPECT_EQ(router.location(), "/a");
     EXPECT_EQ(textOf(router.currentPage()), "The page /a could not be shown.");
+}
+
+// Pages of buttons named "<page> <n>", the page's focus placed on one of them when asked.
+class RouterFocusTest : public ::testing::Test {
+protected:
+    RouterFocusTest() : router(&host) {
+        for (const char* name : {"/", "/list", "/detail"}) {
+            router.addRoute(name, [this, name](const RouteRequest&) { return buttonPage(name); });
+        }
+        router.addRoute("/own-focus", [this](const RouteRequest&) {
+            QWidget* page = buttonPage("/own-focus");
+            button(page, 2)->setFocus();
+            return page;
+        });
+        host.show();
+    }
+
+    QWidget* buttonPage(const QString& name) {
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        for (int n = 1; n <= 3; ++n) {
+            auto* control = new QPushButton(name + " " + QString::number(n));
+            control->setObjectName(QString::number(n));
+            column->addWidget(control);
+        }
+        return page;
+    }
+    static QPushButton* button(QWidget* page, int n) {
+        return page->findChild<QPushButton*>(QString::number(n));
+    }
+    QString focused() const {
+        const QWidget* focus = host.window()->focusWidget();
+        const auto* control = qobject_cast<const QPushButton*>(focus);
+        return control != nullptr ? control->text() : QString("(none)");
+    }
+
+    QStackedWidget host;
+    Router router;
+};
+
+TEST_F(RouterFocusTest, ANewPageTakesTheFocusOnItsFirstControlUnlessItPlacedItItself) {
+    router.go("/");
+    EXPECT_EQ(focused(), "/ 1");
+    router.push("/list");
+    EXPECT_EQ(focused(), "/list 1");
+    router.replace("/own-focus");
+    EXPECT_EQ(focused(), "/own-focus 2");
+}
+
+TEST_F(RouterFocusTest, AClosedPageGivesTheFocusBackToTheControlThatOpenedIt) {
+    router.go("/");
+    button(router.currentPage(), 3)->setFocus();
+    router.push("/list");
+    button(router.currentPage(), 2)->setFocus();
+    router.push("/detail");
+    router.pop();
+    EXPECT_EQ(focused(), "/list 2");
+    router.pop();
+    EXPECT_EQ(focused(), "/ 3");
+}
+
+TEST_F(RouterFocusTest, AnOpenerThatIsGoneLeavesTheFocusOnTheFirstControl) {
+    router.go("/");
+    QWidget* home = router.currentPage();
+    button(home, 3)->setFocus();
+    router.push("/detail");
+    delete button(home, 3);
+    router.pop();
+    EXPECT_EQ(focused(), "/ 1");
 }
 
 }  // namespace
