@@ -81,7 +81,7 @@ private:
         PopHandler onPopped;
         std::shared_ptr<const std::any> argument;
         // The control that held the focus when another page covered this one.
-        QPointer<QWidget> coveredFocus = nullptr;
+        QPointer<QWidget> coveredFocus;
     };
     struct Route {
         std::string pattern;
