@@ -22,6 +22,7 @@ namespace {
 using testing::endingWith;
 using testing::findShown;
 using testing::named;
+using testing::NameTest;
 using testing::startingWith;
 
 class AccessibleRunTest : public testing::RunFixture {
