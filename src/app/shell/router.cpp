@@ -145,6 +145,8 @@ void Router::showFailure(const std::string& message) {
 }
 
 void Router::pushEntry(Entry entry) {
+    // Taken before the page joins the window, which clears a focus chosen outside it.
+    entry.focusWhenShown = entry.page->focusWidget();
     m_host->addWidget(entry.page);
     m_stack.push_back(std::move(entry));
     showTop();
@@ -174,7 +176,7 @@ void Router::coverTop() {
     }
     Entry& top = m_stack.back();
     QWidget* focused = top.page->window()->focusWidget();
-    top.coveredFocus = focused != nullptr && top.page->isAncestorOf(focused) ? focused : nullptr;
+    top.focusWhenShown = focused != nullptr && top.page->isAncestorOf(focused) ? focused : nullptr;
 }
 
 namespace {
@@ -195,13 +197,13 @@ QWidget* firstControlOf(QWidget* page) {
 
 }  // namespace
 
-// A page that placed the focus itself keeps it there.
+// The focus goes where the page wants it; a page that did not say, to its first control.
 void Router::placeFocus() {
     Entry& top = m_stack.back();
     QWidget* page = top.page;
-    QWidget* opener = std::exchange(top.coveredFocus, nullptr);
-    if (canTakeFocus(opener, page)) {
-        opener->setFocus(Qt::OtherFocusReason);
+    QWidget* chosen = std::exchange(top.focusWhenShown, nullptr);
+    if (canTakeFocus(chosen, page)) {
+        chosen->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (const QWidget* focused = page->window()->focusWidget();

@@ -80,8 +80,9 @@ private:
         QWidget* page;
         PopHandler onPopped;
         std::shared_ptr<const std::any> argument;
-        // The control that held the focus when another page covered this one.
-        QPointer<QWidget> coveredFocus;
+        // The control that takes the focus when the page is shown next: the one the page chose
+        // while it was built, or the one that held the focus when another page covered it.
+        QPointer<QWidget> focusWhenShown{};
     };
     struct Route {
         std::string pattern;
