@@ -1,6 +1,8 @@
-// The CSV tokenizer in every dialect: whatever it reads, the writer stores so that the content
-// reader reads the same cells back, texts that look like numbers included.
+// The CSV tokenizer in every dialect, at every separator it is given: whatever it reads, the
+// writer stores so that the content reader reads the same cells back, texts that look like
+// numbers included.
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -41,6 +43,9 @@ void checkDialect(std::string_view input, const CsvDialect& dialect) {
             }
         }
     }
+    const std::optional<CsvRow> first = firstCsvRow(input, dialect);
+    require(first.has_value() != table.empty() && (!first || *first == table.front()),
+            "the first row read alone is the first row of the whole read");
     const std::string written = writeCsv(table);
     require(asLines(parseCsv(written, kContentCsv)) == asLines(table),
             "the content reader reads back what the writer wrote", written);
@@ -49,11 +54,13 @@ void checkDialect(std::string_view input, const CsvDialect& dialect) {
 }  // namespace
 
 void checkCsvRoundTrip(std::string_view input) {
-    for (const CsvRowEnd rowEnd : {CsvRowEnd::CrLf, CsvRowEnd::Lf, CsvRowEnd::CrLfOrLf}) {
+    for (const CsvRowEnd rowEnd : {CsvRowEnd::CrLf, CsvRowEnd::Lf, CsvRowEnd::CrLfLfOrCr}) {
         for (const bool convertNumbers : {true, false}) {
             for (const CsvInputDecoding decoding :
-                 {CsvInputDecoding::Utf8, CsvInputDecoding::Utf8OrLatin1}) {
-                checkDialect(input, CsvDialect{rowEnd, convertNumbers, decoding});
+                 {CsvInputDecoding::Utf8, CsvInputDecoding::Utf8OrWindows1252}) {
+                for (const char separator : {',', ';', '\t'}) {
+                    checkDialect(input, CsvDialect{rowEnd, convertNumbers, decoding, separator});
+                }
             }
         }
     }

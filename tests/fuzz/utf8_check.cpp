@@ -119,6 +119,26 @@ void checkTrim(std::string_view bytes) {
             "trimWhiteSpace of bytes trims as their repaired text does");
 }
 
+// Windows-1252 gives one character per byte: that of ISO 8859-1 but for 0x80 to 0x9F, where
+// only the five bytes that it leaves undefined keep their C1 control character.
+void requireWindows1252(std::string_view bytes) {
+    const auto characters = decodeStrict(utf8::windows1252ToUtf8(bytes));
+    require(characters && characters->size() == bytes.size(),
+            "windows1252ToUtf8 gives one character per byte");
+    for (std::size_t index = 0; index < bytes.size(); ++index) {
+        const auto byte = static_cast<unsigned char>(bytes[index]);
+        const char32_t character = (*characters)[index].value;
+        if (byte < 0x80 || byte > 0x9F) {
+            require(character == byte, "windows1252ToUtf8 keeps ISO 8859-1 outside 0x80 to 0x9F");
+        } else {
+            const bool undefined =
+                byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+            require((character == byte) == undefined && (undefined || character > 0xFF),
+                    "windows1252ToUtf8 gives 0x80 to 0x9F their characters");
+        }
+    }
+}
+
 }  // namespace
 
 void checkUtf8(std::string_view bytes) {
@@ -139,6 +159,8 @@ void checkUtf8(std::string_view bytes) {
         characters && std::ranges::all_of(*characters, [](auto c) { return c.value <= 0xFF; });
     require(back.has_value() == allLatin1, "utf8ToLatin1 fails exactly above U+00FF");
     require(!back || utf8::latin1ToUtf8(*back) == bytes, "utf8ToLatin1 keeps each character");
+
+    requireWindows1252(bytes);
 
     std::size_t units = 0;
     const auto repairedCharacters = decodeStrict(repaired);

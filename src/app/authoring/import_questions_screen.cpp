@@ -44,6 +44,9 @@ std::optional<Phrase> refusalOf(const PickedFile& file) {
     if (const auto encoding = utf16EncodingOf(file.bytes)) {
         return Phrase{"importQuestions.errors.utf16", {QString::fromStdString(*encoding)}};
     }
+    if (importSeparatorOf(file.bytes) == kTabSeparator) {
+        return Phrase{"importQuestions.errors.tabSeparated"};
+    }
     return std::nullopt;
 }
 

@@ -1,6 +1,10 @@
 #include "domain/authoring/import_file_check.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "domain/authoring/import_cells.h"
+#include "domain/support/csv.h"
 
 namespace trainer {
 namespace {
@@ -16,6 +20,14 @@ bool zeroAtEveryOther(std::string_view sample, std::size_t first) {
         }
     }
     return true;
+}
+
+// The required columns that the first row, read with the separator, lacks.
+std::size_t missingColumnCount(std::string_view bytes, char separator) {
+    CsvDialect dialect = kQuestionImportCsv;
+    dialect.separator = separator;
+    const std::optional<CsvRow> header = firstCsvRow(bytes, dialect);
+    return missingColumns(ContentCsvHeader(header ? trimmedRow(*header) : CsvRow())).size();
 }
 
 }  // namespace
@@ -39,6 +51,35 @@ std::optional<std::string> utf16EncodingOf(std::string_view bytes) {
         return "UTF-16BE";
     }
     return std::nullopt;
+}
+
+std::vector<std::string> missingColumns(const ContentCsvHeader& header) {
+    std::vector<std::string> missing;
+    for (const char* name : {"CATEGORY", "QUESTIONTYPE", "QUESTION", "CORRECTANSWERS"}) {
+        if (!header.find(name)) {
+            missing.emplace_back(name);
+        }
+    }
+    if (!header.find("ANSWER1") || !header.find("ANSWER2")) {
+        missing.insert(missing.end(), {"ANSWER1", "ANSWER2"});
+    }
+    return missing;
+}
+
+char importSeparatorOf(std::string_view bytes) {
+    char closest = ',';
+    std::size_t fewestMissing = std::numeric_limits<std::size_t>::max();
+    for (const char separator : {',', ';', kTabSeparator}) {
+        const std::size_t missing = missingColumnCount(bytes, separator);
+        if (missing < fewestMissing) {
+            closest = separator;
+            fewestMissing = missing;
+        }
+        if (missing == 0) {
+            break;
+        }
+    }
+    return closest;
 }
 
 }  // namespace trainer

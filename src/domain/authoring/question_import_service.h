@@ -15,8 +15,8 @@ class QuestionImportService {
 public:
     // The file read in the simple format, whatever the format given (it is the only one). The
     // quiz is read for its ids and category names, never changed. Never throws: a file that
-    // cannot be read at all gives a failure result ("Empty CSV file", "Missing required
-    // columns" or "Failed to process file") with one line of detail.
+    // cannot be read at all gives a failure result ("Empty CSV file", "Tab-separated file",
+    // "Missing required columns" or "Failed to process file") with one line of detail.
     static ImportResult importQuestions(const PickedFile& file, QuizImportFormat format,
                                         const Quiz& quiz);
 };

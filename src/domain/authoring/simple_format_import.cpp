@@ -8,6 +8,7 @@
 
 #include "domain/authoring/id_counter.h"
 #include "domain/authoring/import_cells.h"
+#include "domain/authoring/import_file_check.h"
 #include "domain/authoring/import_row_reader.h"
 #include "domain/content/content_csv.h"
 #include "domain/support/csv.h"
@@ -23,19 +24,6 @@ std::string joined(const std::vector<std::string>& parts) {
     return text;
 }
 
-std::vector<std::string> missingColumns(const ContentCsvHeader& header) {
-    std::vector<std::string> missing;
-    for (const char* name : {"CATEGORY", "QUESTIONTYPE", "QUESTION", "CORRECTANSWERS"}) {
-        if (!header.find(name)) {
-            missing.emplace_back(name);
-        }
-    }
-    if (!header.find("ANSWER1") || !header.find("ANSWER2")) {
-        missing.insert(missing.end(), {"ANSWER1", "ANSWER2"});
-    }
-    return missing;
-}
-
 // What a first reading of the file tells before a row is imported: its header, whether a row
 // holds data, and the ids that rows name in their ID cells, which no row without one may be
 // given. The rows are read one by one and never held as a whole table.
@@ -45,9 +33,9 @@ struct FileSurvey {
     std::set<int> namedIds;
 };
 
-FileSurvey surveyOf(std::string_view bytes) {
+FileSurvey surveyOf(std::string_view bytes, const CsvDialect& dialect) {
     FileSurvey survey;
-    forEachCsvRow(bytes, kQuestionImportCsv, [&survey](CsvRow& row) {
+    forEachCsvRow(bytes, dialect, [&survey](CsvRow& row) {
         if (!survey.header) {
             survey.header.emplace(trimmedRow(row));
             return;
@@ -96,12 +84,12 @@ public:
                      IdCounter(highestCategoryId(quiz)), IdCounter(highestExplanationId(quiz))},
           m_reader(*survey.header, quiz, m_counters) {}
 
-    ImportResult run(std::string_view bytes) {
+    ImportResult run(std::string_view bytes, const CsvDialect& dialect) {
         std::size_t processed = 0;
         // Row numbers count every row after the header, so that a number finds its row in the
         // file; blank rows are passed over without a word.
         std::size_t next = 0;
-        forEachCsvRow(bytes, kQuestionImportCsv, [&](CsvRow& row) {
+        forEachCsvRow(bytes, dialect, [&](CsvRow& row) {
             const std::size_t number = next++;
             if (number > 0 && !isBlankRow(row)) {
                 ++processed;
@@ -173,7 +161,14 @@ private:
 }  // namespace
 
 ImportResult importSimpleFormat(std::string_view bytes, const Quiz& quiz) {
-    const FileSurvey survey = surveyOf(bytes);
+    CsvDialect dialect = kQuestionImportCsv;
+    dialect.separator = importSeparatorOf(bytes);
+    if (dialect.separator == kTabSeparator) {
+        return failedImport("Tab-separated file",
+                            "The cells of the file are separated by tabs; the import reads cells "
+                            "separated by commas or semicolons");
+    }
+    const FileSurvey survey = surveyOf(bytes, dialect);
     // A file of a header and blank rows holds no data either.
     if (!survey.hasData) {
         return failedImport("Empty CSV file", "The file contains no data");
@@ -182,7 +177,7 @@ ImportResult importSimpleFormat(std::string_view bytes, const Quiz& quiz) {
         return failedImport("Missing required columns",
                             "The following columns are missing: " + joined(missing));
     }
-    return RowsImport(survey, quiz).run(bytes);
+    return RowsImport(survey, quiz).run(bytes, dialect);
 }
 
 ImportResult failedImport(std::string title, std::string detail) {

@@ -10,13 +10,13 @@ namespace trainer {
 namespace {
 
 // The characters that may end an unquoted field or the row, or open a quote.
-constexpr std::array<bool, 256> kMayEndField = [] {
+std::array<bool, 256> mayEndFieldUnder(const CsvDialect& dialect) {
     std::array<bool, 256> table{};
-    for (const char c : {',', '"', '\r', '\n'}) {
+    for (const char c : {dialect.separator, '"', '\r', '\n'}) {
         table[static_cast<unsigned char>(c)] = true;
     }
     return table;
-}();
+}
 
 }  // namespace
 
@@ -26,12 +26,13 @@ constexpr std::array<bool, 256> kMayEndField = [] {
 class CsvRowStream::Reader {
 public:
     Reader(const CsvDialect& dialect, const CsvRowHandler& onRow)
-        : m_dialect(dialect), m_onRow(onRow) {}
+        : m_dialect(dialect), m_onRow(onRow), m_mayEndField(mayEndFieldUnder(dialect)) {}
 
-    void read(std::string_view text) {
+    // Reads the text; with firstRowOnly, only up to the end of the first row.
+    void read(std::string_view text, bool firstRowOnly = false) {
         m_text = text;
         m_position = 0;
-        while (m_position < m_text.size()) {
+        while (m_position < m_text.size() && !(firstRowOnly && m_rowsEnded > 0)) {
             step();
         }
     }
@@ -58,7 +59,7 @@ private:
             return;
         }
         m_rowStarted = true;
-        if (c == ',') {
+        if (c == m_dialect.separator) {
             endField();
         } else if (c == '"' && m_field.empty() && !m_quoted) {
             m_inQuotes = true;
@@ -89,7 +90,7 @@ private:
     // or the row, appended in one step.
     void appendOrdinaryRun() {
         std::size_t end = m_position + 1;
-        while (end < m_text.size() && !kMayEndField[static_cast<unsigned char>(m_text[end])]) {
+        while (end < m_text.size() && !m_mayEndField[static_cast<unsigned char>(m_text[end])]) {
             ++end;
         }
         appendRunTo(end);
@@ -101,15 +102,18 @@ private:
     }
 
     std::size_t rowEndLength() const {
-        if (m_dialect.rowEnd != CsvRowEnd::CrLf && m_text[m_position] == '\n') {
+        const char c = m_text[m_position];
+        if (m_dialect.rowEnd != CsvRowEnd::CrLf && c == '\n') {
             return 1;
         }
-        if (m_dialect.rowEnd == CsvRowEnd::Lf) {
+        if (m_dialect.rowEnd == CsvRowEnd::Lf || c != '\r') {
             return 0;
         }
-        const bool crLf = m_text[m_position] == '\r' && m_position + 1 < m_text.size() &&
-                          m_text[m_position + 1] == '\n';
-        return crLf ? 2 : 0;
+        const bool crLf = m_position + 1 < m_text.size() && m_text[m_position + 1] == '\n';
+        if (crLf) {
+            return 2;
+        }
+        return m_dialect.rowEnd == CsvRowEnd::CrLfLfOrCr ? 1 : 0;
     }
 
     void endField() {
@@ -146,12 +150,15 @@ private:
         m_onRow(m_row);
         m_cells = 0;
         m_rowStarted = false;
+        ++m_rowsEnded;
     }
 
     std::string_view m_text;
     const CsvDialect& m_dialect;
     const CsvRowHandler& m_onRow;
+    const std::array<bool, 256> m_mayEndField;
     std::size_t m_position = 0;
+    std::size_t m_rowsEnded = 0;
     CsvRow m_row;
     std::size_t m_cells = 0;  // of m_row, those of the current row
     std::string m_field;
@@ -188,19 +195,35 @@ void appendField(std::string& out, const CsvCell& cell) {
     out += '"';
 }
 
+// Input that is not UTF-8 as UTF-8 text.
+std::string decodedMalformed(std::string_view input, CsvInputDecoding decoding) {
+    return decoding == CsvInputDecoding::Utf8 ? utf8::sanitize(input)
+                                              : utf8::windows1252ToUtf8(input);
+}
+
 // The input as UTF-8 text: the input itself where it is that text already, else its decoded
 // form, kept in `decoded`.
 std::string_view decodeInput(std::string_view input, CsvInputDecoding decoding,
                              std::string& decoded) {
     if (utf8::isValid(input)) {
         constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-        if (decoding == CsvInputDecoding::Utf8OrLatin1 && input.starts_with(kByteOrderMark)) {
+        if (decoding == CsvInputDecoding::Utf8OrWindows1252 && input.starts_with(kByteOrderMark)) {
             input.remove_prefix(kByteOrderMark.size());
         }
         return input;
     }
-    decoded =
-        decoding == CsvInputDecoding::Utf8 ? utf8::sanitize(input) : utf8::latin1ToUtf8(input);
+    decoded = decodedMalformed(input, decoding);
+    return decoded;
+}
+
+// A start of the input as UTF-8 text, decoded as the whole input is: a start of input that is
+// not UTF-8 decodes as it does within the whole, but for a sequence that its end cuts off.
+std::string_view decodeStart(std::string_view start, bool utf8Input, CsvInputDecoding decoding,
+                             std::string& decoded) {
+    if (utf8Input) {
+        return decodeInput(start, decoding, decoded);
+    }
+    decoded = decodedMalformed(start, decoding);
     return decoded;
 }
 
@@ -226,6 +249,27 @@ bool forEachCsvRow(std::string_view input, const CsvDialect& dialect, const CsvR
     CsvRowStream::Reader reader(dialect, onRow);
     reader.read(decodeInput(input, dialect.decoding, decoded));
     return reader.finish();
+}
+
+std::optional<CsvRow> firstCsvRow(std::string_view input, const CsvDialect& dialect) {
+    std::optional<CsvRow> first;
+    const CsvRowHandler keep = [&first](CsvRow& row) { first.emplace(std::move(row)); };
+    // Input that is not UTF-8 is decoded only as far as its first row takes, a start of growing
+    // length at a time.
+    const bool utf8Input = utf8::isValid(input);
+    for (std::size_t length = 4096;; length *= 2) {
+        const std::string_view start = utf8Input ? input : input.substr(0, length);
+        const bool wholeInput = start.size() == input.size();
+        std::string decoded;
+        CsvRowStream::Reader reader(dialect, keep);
+        reader.read(decodeStart(start, utf8Input, dialect.decoding, decoded), true);
+        if (!first && wholeInput) {
+            reader.finish();
+        }
+        if (first || wholeInput) {
+            return first;
+        }
+    }
 }
 
 CsvRowStream::CsvRowStream(const CsvDialect& dialect, CsvRowHandler onRow)

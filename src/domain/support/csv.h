@@ -1,8 +1,9 @@
 #pragma once
 
-// The one CSV reader and writer of the program. Fields are separated by "," and may be enclosed
-// in double quotes, inside which "" stands for one double quote. A dialect chooses the row end,
-// whether unquoted numeric cells become numbers, and how the input bytes are decoded.
+// The one CSV reader and writer of the program. Fields are separated by "," (in reading, by the
+// dialect's separator) and may be enclosed in double quotes, inside which "" stands for one
+// double quote. A dialect chooses the separator, the row end, whether unquoted numeric cells
+// become numbers, and how the input bytes are decoded.
 //
 // Reading is tolerant: a double quote inside an unquoted field is kept as a character, text after
 // a closing quote is appended to the field, and an unclosed quote runs to the end of the input.
@@ -12,11 +13,12 @@
 // Row ends are exact. Under the CR LF dialect only CR LF ends a row: a lone LF or CR is an
 // ordinary character of its cell, so a file written with LF alone reads as one single row whose
 // cells hold the line feeds. Under the LF dialect a CR before the LF stays in the last cell.
-// Under the CR LF or LF dialect either ends a row; a lone CR is an ordinary character.
+// Under the dialect of any row end, CR LF, LF and a CR alone each end a row.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,13 +26,13 @@
 
 namespace trainer {
 
-enum class CsvRowEnd { CrLf, Lf, CrLfOrLf };
+enum class CsvRowEnd { CrLf, Lf, CrLfLfOrCr };
 
 enum class CsvInputDecoding {
     Utf8,  // malformed sequences become U+FFFD
     // Valid UTF-8 as it is, without a leading byte-order mark; any other input one character
-    // per byte (ISO 8859-1), as files saved by older spreadsheet programs are.
-    Utf8OrLatin1,
+    // per byte in Windows-1252, as spreadsheet programs save "Western European" text.
+    Utf8OrWindows1252,
 };
 
 struct CsvDialect {
@@ -38,15 +40,18 @@ struct CsvDialect {
     // An unquoted cell whose whole text is a number (see parseNumberText) reads as that number.
     bool convertNumbers = true;
     CsvInputDecoding decoding = CsvInputDecoding::Utf8;
+    // Any character but a double quote, CR or LF.
+    char separator = ',';
 };
 
 // The quiz content files, shipped and the user's own.
 inline constexpr CsvDialect kContentCsv{CsvRowEnd::CrLf, true, CsvInputDecoding::Utf8};
 inline constexpr CsvDialect kGlossaryCsv{CsvRowEnd::Lf, true, CsvInputDecoding::Utf8};
 inline constexpr CsvDialect kTabularListCsv{CsvRowEnd::Lf, false, CsvInputDecoding::Utf8};
-// Files that the user picks to import questions from: every cell is text, as written.
-inline constexpr CsvDialect kQuestionImportCsv{CsvRowEnd::CrLfOrLf, false,
-                                               CsvInputDecoding::Utf8OrLatin1};
+// Files that the user picks to import questions from: every cell is text, as written. The
+// separator is the file's own, told by its header row.
+inline constexpr CsvDialect kQuestionImportCsv{CsvRowEnd::CrLfLfOrCr, false,
+                                               CsvInputDecoding::Utf8OrWindows1252};
 
 // A cell: text (always UTF-8), or a number when the dialect converts numbers.
 using CsvCell = std::variant<std::string, std::int64_t, double>;
@@ -63,6 +68,9 @@ struct ParsedCsv {
 
 // As parseCsv, also telling how the input ended.
 ParsedCsv parseCsvChecked(std::string_view input, const CsvDialect& dialect);
+
+// The first row of parseCsv (none for an empty input), read without the rows after it.
+std::optional<CsvRow> firstCsvRow(std::string_view input, const CsvDialect& dialect);
 
 // Receives each row as soon as it ends; it may take the row's cells away.
 using CsvRowHandler = std::function<void(CsvRow&)>;
@@ -88,6 +96,7 @@ public:
 private:
     class Reader;
     friend bool forEachCsvRow(std::string_view, const CsvDialect&, const CsvRowHandler&);
+    friend std::optional<CsvRow> firstCsvRow(std::string_view, const CsvDialect&);
 
     void readRepaired(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "domain/support/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -110,6 +111,45 @@ std::size_t wellFormedRunEnd(std::string_view bytes, std::size_t position) {
     return position;
 }
 
+// A character of the Basic Multilingual Plane as UTF-8.
+void appendCharacter(std::string& text, char16_t character) {
+    if (character < 0x80) {
+        text += static_cast<char>(character);
+    } else if (character < 0x800) {
+        text += static_cast<char>(0xC0 | (character >> 6));
+        text += static_cast<char>(0x80 | (character & 0x3F));
+    } else {
+        text += static_cast<char>(0xE0 | (character >> 12));
+        text += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (character & 0x3F));
+    }
+}
+
+// The characters of Windows-1252's bytes 0x80 to 0x9F; an undefined byte keeps its own code.
+constexpr std::array<char16_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// The bytes as UTF-8 text of one character each, the character that characterOf gives the code
+// of a byte above 0x7F; runs of ASCII, most of such text, are copied as they are.
+template <typename CharacterOf>
+std::string eachByteAsCharacter(std::string_view bytes, CharacterOf characterOf) {
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 8);
+    for (std::size_t position = 0; position < bytes.size(); ++position) {
+        const std::size_t asciiEnd = asciiRunEnd(bytes, position);
+        text.append(bytes.substr(position, asciiEnd - position));
+        if (asciiEnd == bytes.size()) {
+            break;
+        }
+        appendCharacter(text, characterOf(static_cast<unsigned char>(bytes[asciiEnd])));
+        position = asciiEnd;
+    }
+    return text;
+}
+
 bool isWhiteSpace(const Step& step) {
     if (!step.character) {
         return false;
@@ -160,18 +200,13 @@ std::string sanitizeOwned(std::string bytes) {
 }
 
 std::string latin1ToUtf8(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    for (char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        if (code < 0x80) {
-            text += byte;
-        } else {
-            text += static_cast<char>(0xC0 | (code >> 6));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return text;
+    return eachByteAsCharacter(bytes, [](unsigned char code) { return char16_t{code}; });
+}
+
+std::string windows1252ToUtf8(std::string_view bytes) {
+    return eachByteAsCharacter(bytes, [](unsigned char code) {
+        return code >= 0x80 && code <= 0x9F ? kWindows1252High[code - 0x80] : char16_t{code};
+    });
 }
 
 std::optional<std::string> utf8ToLatin1(std::string_view text) {

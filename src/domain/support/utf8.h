@@ -1,8 +1,8 @@
 #pragma once
 
-// UTF-8 text helpers: validation, repair of malformed sequences, Latin-1 conversion (one
-// character per byte), lengths in UTF-16 code units, cutting a text on character boundaries and
-// trimming white space.
+// UTF-8 text helpers: validation, repair of malformed sequences, Latin-1 and Windows-1252
+// conversion (one character per byte), lengths in UTF-16 code units, cutting a text on character
+// boundaries and trimming white space.
 
 #include <cstddef>
 #include <optional>
@@ -28,6 +28,11 @@ std::size_t wholeSequencesEnd(std::string_view bytes);
 
 // Each byte becomes the character with that code (ISO 8859-1), as UTF-8.
 std::string latin1ToUtf8(std::string_view bytes);
+
+// Each byte becomes its character of Windows-1252, as UTF-8: the ISO 8859-1 character but for
+// 0x80 to 0x9F, which hold the euro sign, typographic quotes, dashes and the like; the five bytes
+// there that Windows-1252 leaves undefined keep their ISO 8859-1 meaning.
+std::string windows1252ToUtf8(std::string_view bytes);
 
 // Each character becomes one byte with its code; none when a character lies above U+00FF
 // (a malformed sequence counts as U+FFFD, so it gives none too).

@@ -226,6 +226,35 @@ TEST_F(ImportQuestionsTest, FileInUtf16IsRefusedNamingItsEncoding) {
     EXPECT_TRUE(find<PrimaryButton>("importButton")->isEnabled());
 }
 
+TEST_F(ImportQuestionsTest, FileSeparatedByTabsIsRefusedSayingWhatTheImportReads) {
+    openImport();
+    std::string tabs = kOneQuestion;
+    std::ranges::replace(tabs, ',', '\t');
+    pick("questions-simple.csv", tabs);
+
+    EXPECT_EQ(errorText(),
+              "The cells of this file are separated by tabs. The import reads files whose cells "
+              "are separated by commas or semicolons: please save the file from your spreadsheet "
+              "as CSV and choose it again.");
+    EXPECT_FALSE(find<QWidget>("pickedFileCard")->isVisible());
+    EXPECT_FALSE(find<PrimaryButton>("importButton")->isEnabled());
+    saveScreenshots("import-refused-tabs");
+    setLanguage("de");
+    EXPECT_EQ(errorText(),
+              "Die Zellen dieser Datei sind durch Tabulatoren getrennt. Der Import liest Dateien, "
+              "deren Zellen durch Kommas oder Semikolons getrennt sind: Bitte speichern Sie die "
+              "Datei aus Ihrer Tabellenkalkulation als CSV und wählen Sie sie erneut.");
+
+    std::string semicolons = kOneQuestion;
+    std::ranges::replace(semicolons, ',', ';');
+    pick("questions-simple.csv", semicolons);
+    EXPECT_TRUE(errorText().isEmpty()) << "a file at semicolons is taken";
+    runImport();
+    EXPECT_EQ(reportLines("importMessage"), QStringList{"Import successful"});
+    EXPECT_EQ(reportLines("importDetail"),
+              (QStringList{"Total rows processed: 1", "Questions imported: 1"}));
+}
+
 // An import file of one question whose text makes it `size` bytes long.
 std::string fileOfSize(std::size_t size) {
     const std::string head = kOneQuestion.substr(0, kOneQuestion.find("Q,1"));

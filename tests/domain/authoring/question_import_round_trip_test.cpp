@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "domain/authoring/question_import_service.h"
@@ -180,6 +182,145 @@ INSTANTIATE_TEST_SUITE_P(QuestionImportRoundTrip, StoppedImportSaveTest, ::testi
                          [](const auto& info) {
                              return "StoppedAfter" + std::to_string(info.param) + "Files";
                          });
+
+// A file as a spreadsheet program exports it, and what a fresh start reads of it once the import
+// is stored: one line per question of the user's, "category | question | answers |
+// explanation", or the failure that stored nothing.
+struct SpreadsheetExport {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> stored;
+};
+
+void PrintTo(const SpreadsheetExport& file, std::ostream* out) {
+    *out << file.name;
+}
+
+const std::string kExportHeader =
+    "CATEGORY,QUESTIONTYPE,QUESTION,CORRECTANSWERS,ANSWER1,ANSWER2,EXPLANATION";
+
+// The header and the rows, each row's cells joined by the separator, each row ended by rowEnd.
+std::string exported(std::string_view separator, std::string_view rowEnd,
+                     const std::vector<std::string>& rows) {
+    std::string text;
+    for (const std::string& row : rows) {
+        std::string line = row;
+        for (std::size_t at = line.find(','); at != std::string::npos;
+             at = line.find(',', at + separator.size())) {
+            line.replace(at, 1, separator);
+        }
+        text += line + std::string(rowEnd);
+    }
+    return text;
+}
+
+const std::vector<std::string> kPlainRows{kExportHeader, "Netz,single choice,Was?,1,Ja,Nein,Weil.",
+                                          "Netz,,Wer?,2,Ich,Du,"};
+const std::vector<std::string> kPlainStored{"Netz | Was? | Ja*, Nein | Weil.",
+                                            "Netz | Wer? | Ich, Du* | "};
+
+const SpreadsheetExport kSpreadsheetExports[] = {
+    {.name = "Windows1252QuotesDashesAndSigns",
+     .bytes = kExportHeader +
+              "\r\nPreise \x96 Kosten,,\x84Kostet es 5 \x80?\x93 \x82ja\x91 oder \x92nein\x92 "
+              "\x97 sicher\x85,1,Ja\x99,\x95 Nein,\x8C"
+              "uvre\x85\r\n",
+     .stored =
+         {"Preise \u2013 Kosten | \u201EKostet es 5 \u20AC?\u201C \u201Aja\u2018 oder "
+          "\u2019nein\u2019 \u2014 sicher\u2026 | Ja\u2122*, \u2022 Nein | \u0152uvre\u2026"}},
+    {.name = "Windows1252UndefinedBytesAsIso8859_1",
+     .bytes = kExportHeader + "\r\nK\xFC"
+                              "che,,A\x81"
+                              "B\x8D"
+                              "C\x8F"
+                              "D\x90"
+                              "E\x9D,1,\xE9,\xFF,\r\n",
+     .stored = {"K\u00FCche | A\u0081B\u008DC\u008FD\u0090E\u009D | \u00E9*, \u00FF | "}},
+    {.name = "SemicolonsInWindows1252WithCrLf",
+     .bytes = exported(";", "\r\n",
+                       {kExportHeader,
+                        "Pr\xFC"
+                        "fung,,Kostet es 5 \x80?,1,Ja,Nein,"}),
+     .stored = {"Pr\u00FCfung | Kostet es 5 \u20AC? | Ja*, Nein | "}},
+    {.name = "SemicolonsInUtf8WithByteOrderMark",
+     .bytes = "\xEF\xBB\xBF" + exported(";", "\r\n", kPlainRows),
+     .stored = kPlainStored},
+    {.name = "SemicolonsWithoutByteOrderMark",
+     .bytes = exported(";", "\r\n", kPlainRows),
+     .stored = kPlainStored},
+    {.name = "CommasWithByteOrderMarkAndCrLf",
+     .bytes = "\xEF\xBB\xBF" + exported(",", "\r\n", kPlainRows),
+     .stored = kPlainStored},
+    {.name = "CommasWithLf", .bytes = exported(",", "\n", kPlainRows), .stored = kPlainStored},
+    {.name = "CommasWithCrAlone", .bytes = exported(",", "\r", kPlainRows), .stored = kPlainStored},
+    {.name = "SemicolonsWithCrAlone",
+     .bytes = exported(";", "\r", kPlainRows),
+     .stored = kPlainStored},
+    {.name = "QuotedCellsAtSemicolonsHoldSeparatorsQuotesAndLineBreaks",
+     .bytes = "CATEGORY;QUESTIONTYPE;QUESTION;CORRECTANSWERS;ANSWER1;ANSWER2;EXPLANATION\r\n"
+              "\"Netz; Kabel\";;\"Was \"\"trennt\"\" hier, und wo?\r\nZweite Zeile\";1;\"1,5\";"
+              "\"a;b\";\"Zeilen\rmit CR\"\r\n",
+     .stored = {"Netz; Kabel | Was \"trennt\" hier, und wo?\r\nZweite Zeile | 1,5*, a;b | "
+                "Zeilen\rmit CR"}},
+    {.name = "QuotedCellsAtCommasHoldSemicolonsAndCommas",
+     .bytes = exported(",", "\r\n", {kExportHeader}) +
+              "\"Netz, Kabel\",,Was; und wo?,1,\"1,5\",a;b,\"x; y, z\"\r\n",
+     .stored = {"Netz, Kabel | Was; und wo? | 1,5*, a;b | x; y, z"}},
+    {.name = "TabsAreRefused",
+     .bytes = exported("\t", "\r\n", kPlainRows),
+     .stored = {"refused: Tab-separated file: The cells of the file are separated by tabs; the "
+                "import reads cells separated by commas or semicolons"}},
+    {.name = "SemicolonHeaderWithoutAColumnNamesTheColumnItLacks",
+     .bytes = exported(";", "\r\n",
+                       {"CATEGORY,QUESTIONTYPE,QUESTION,ANSWER1,ANSWER2", "Netz,,Was?,Ja,Nein"}),
+     .stored = {"refused: Missing required columns: The following columns are missing: "
+                "CORRECTANSWERS"}},
+};
+
+class SpreadsheetExportImport : public QuestionImportRoundTrip,
+                                public ::testing::WithParamInterface<SpreadsheetExport> {
+protected:
+    // What a manager that starts afresh reads of the user's own content.
+    std::vector<std::string> storedQuestions() const {
+        QuizManager::clearCacheForTesting();
+        const QuizManager fresh(AssetFolder(m_folder.path() / "bundle"),
+                                m_folder.path() / "documents", testing::kTestKey, m_clock);
+        const Quiz stored = fresh.loadUserQuizContent(entry()).quiz;
+        std::vector<std::string> lines;
+        for (const Question& question : stored.questions) {
+            const QuestionCategory* category =
+                recordWithId(stored.categories, question.questionCategoryId);
+            const Explanation* explanation =
+                recordWithId(stored.explanations, question.explanationId);
+            std::string answers;
+            for (const Answer& answer : question.answers) {
+                answers +=
+                    (answers.empty() ? "" : ", ") + answer.text + (answer.isCorrect ? "*" : "");
+            }
+            lines.push_back((category ? category->name : "?") + " | " + question.text + " | " +
+                            answers + " | " + (explanation ? explanation->text : ""));
+        }
+        return lines;
+    }
+};
+
+TEST_P(SpreadsheetExportImport, FreshStartReadsTheCellsAsTheSpreadsheetWroteThem) {
+    const LoadedQuiz before = m_manager.build(entry());
+    const ImportResult result = importInto(before.quiz, GetParam().bytes);
+    std::vector<std::string> outcome;
+    if (result.success) {
+        EXPECT_EQ(result.message, "Import successful");
+        m_manager.saveQuiz(before, &result);
+    } else {
+        outcome.push_back("refused: " + result.message + ": " + result.details.at(0));
+    }
+    const std::vector<std::string> stored = storedQuestions();
+    outcome.insert(outcome.end(), stored.begin(), stored.end());
+    EXPECT_EQ(outcome, GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SpreadsheetExportImport, ::testing::ValuesIn(kSpreadsheetExports),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuestionImportRoundTrip, NewIdsGoAboveIdsThatStoredQuestionsNameWithoutARecord) {
     // What an older version's stopped save left: a question naming an explanation and a

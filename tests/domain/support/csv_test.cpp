@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
@@ -23,6 +24,11 @@ void PrintTo(const ParseCase& testCase, std::ostream* out) {
 }
 
 constexpr CsvDialect kContentText{CsvRowEnd::CrLf, false, CsvInputDecoding::Utf8};
+constexpr CsvDialect kAnyRowEndUtf8{CsvRowEnd::CrLfLfOrCr, false, CsvInputDecoding::Utf8};
+constexpr CsvDialect kImportAtSemicolons{CsvRowEnd::CrLfLfOrCr, false,
+                                         CsvInputDecoding::Utf8OrWindows1252, ';'};
+constexpr CsvDialect kImportAtTabs{CsvRowEnd::CrLfLfOrCr, false,
+                                   CsvInputDecoding::Utf8OrWindows1252, '\t'};
 
 std::string text(const char* value) {
     return value;
@@ -70,7 +76,12 @@ const ParseCase kParseCases[] = {
      "caf\xE9,\xFF\r\n",
      kQuestionImportCsv,
      {{text("caf\xC3\xA9"), text("\xC3\xBF")}}},
-    {"OneInvalidByteMakesTheWholeInputLatin1",
+    {"BytesThatWindows1252UsesBecomeItsCharacters",
+     "\x80 \x84\x93\x82\x91\x92,\x96\x97,\x85,\x99\x95\x8C,\x81\x8D\x8F\x90\x9D",
+     kQuestionImportCsv,
+     {{text("\u20AC \u201E\u201C\u201A\u2018\u2019"), text("\u2013\u2014"), text("\u2026"),
+       text("\u2122\u2022\u0152"), text("\u0081\u008D\u008F\u0090\u009D")}}},
+    {"OneInvalidByteMakesTheWholeInputWindows1252",
      "K\xC3\xBC\r\n\xFC",
      kQuestionImportCsv,
      {{text("K\xC3\x83\xC2\xBC")}, {text("\xC3\xBC")}}},
@@ -78,10 +89,28 @@ const ParseCase kParseCases[] = {
      "\xEF\xBB\xBFK\xC3\xBC,\xE2\x82\xAC,\xEF\xBB\xBF",
      kQuestionImportCsv,
      {{text("K\xC3\xBC"), text("\xE2\x82\xAC"), text("\xEF\xBB\xBF")}}},
-    {"CrLfAndLfBothEndRows",
+    {"CrLfLfAndCrAloneEachEndRows",
      "a,b\r\nc\nd\re\r\n",
      kQuestionImportCsv,
-     {{text("a"), text("b")}, {text("c")}, {text("d\re")}}},
+     {{text("a"), text("b")}, {text("c")}, {text("d")}, {text("e")}}},
+    {"CrAloneEndsRowsButNotInsideQuotes",
+     "a,\"x\ry\"\r\rb\r",
+     kQuestionImportCsv,
+     {{text("a"), text("x\ry")}, {}, {text("b")}}},
+    {"CrAloneRowsAtEveryPlaceOfAPart",
+     "a\rb\r\nc\n\rd,\"e\r\"\r\"\"\r",
+     kAnyRowEndUtf8,
+     {{text("a")}, {text("b")}, {text("c")}, {}, {text("d"), text("e\r")}, {text("")}}},
+    {"SemicolonsSeparateWhereTheDialectSaysSo",
+     "\xEF\xBB\xBF"
+     "a;\"b;c\";\"d,e\";\"say \"\"hi\"\"\"\r\nf,g;\"one\r\ntwo\"\r\n",
+     kImportAtSemicolons,
+     {{text("a"), text("b;c"), text("d,e"), text("say \"hi\"")},
+      {text("f,g"), text("one\r\ntwo")}}},
+    {"TabsSeparateWhereTheDialectSaysSo",
+     "a\tb,c;d\t\"e\tf\"",
+     kImportAtTabs,
+     {{text("a"), text("b,c;d"), text("e\tf")}}},
     {"ImportCellsStayTextAsWritten",
      "007,1.10,0x1F,\"2\"",
      kQuestionImportCsv,
@@ -165,7 +194,37 @@ TEST_P(CsvInParts, ReadsTheSameRowsWhereverThePartsEnd) {
 INSTANTIATE_TEST_SUITE_P(Cases, CsvInParts, ::testing::ValuesIn(utf8Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Csv, InputThatMayBeLatin1CannotBeReadInParts) {
+TEST(Csv, FirstRowIsTheFirstRowOfTheWholeRead) {
+    const std::string inputs[] = {
+        "",
+        "a,b",
+        "a,b\r\nc,d",
+        "\"a\r\nb\",c\nd",
+        "\r\nx",
+        "\"never closed,\r\nx",
+        "caf\xE9,\x80\rx",
+        "\xEF\xBB\xBFID;x\ry",
+        // Input that is not UTF-8 with a long first row: one whose start alone is UTF-8, one
+        // quoted across lines, and one whose CR LF straddles where a read of its start would end.
+        "K\xC3\xBC\r\n" + std::string(9000, 'x') + "\xE9",
+        "K\xC3\xBC," + std::string(9000, 'x') + "\r\n\xE9",
+        "a,\"" + std::string(5000, 'x') + "\r\n\"\"\r\n\xE9\",b\r\nc",
+        std::string(4095, 'x') + "\r\n\xE9\r\n",
+    };
+    for (const std::string& input : inputs) {
+        for (const CsvDialect& dialect : {kContentCsv, kQuestionImportCsv, kImportAtSemicolons}) {
+            SCOPED_TRACE(::testing::PrintToString(input));
+            const CsvTable whole = parseCsv(input, dialect);
+            const std::optional<CsvRow> first = firstCsvRow(input, dialect);
+            ASSERT_EQ(first.has_value(), !whole.empty());
+            if (first) {
+                EXPECT_EQ(*first, whole.front());
+            }
+        }
+    }
+}
+
+TEST(Csv, InputThatMayBeWindows1252CannotBeReadInParts) {
     EXPECT_THROW(CsvRowStream(kQuestionImportCsv, [](CsvRow&) {}), std::invalid_argument);
 }
 

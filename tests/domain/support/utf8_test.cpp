@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace trainer {
 namespace {
 
@@ -91,6 +93,76 @@ TEST(Utf8, Latin1RoundTripsEveryByte) {
     EXPECT_TRUE(utf8::isValid(text));
     EXPECT_EQ(utf8::latin1ToUtf8("caf\xE9"), "caf\xC3\xA9");
     EXPECT_EQ(utf8::utf8ToLatin1(text), bytes);
+}
+
+struct Windows1252Byte {
+    const char* name;
+    char byte;
+    const char* character;  // UTF-8
+};
+
+void PrintTo(const Windows1252Byte& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+// Every byte of 0x80 to 0x9F, where Windows-1252 differs from ISO 8859-1, and bytes around them.
+const Windows1252Byte kWindows1252Bytes[] = {
+    {"Euro", '\x80', "\u20AC"},
+    {"UndefinedX81", '\x81', "\u0081"},
+    {"LowSingleQuote", '\x82', "\u201A"},
+    {"FHook", '\x83', "\u0192"},
+    {"LowDoubleQuote", '\x84', "\u201E"},
+    {"Ellipsis", '\x85', "\u2026"},
+    {"Dagger", '\x86', "\u2020"},
+    {"DoubleDagger", '\x87', "\u2021"},
+    {"Circumflex", '\x88', "\u02C6"},
+    {"PerMille", '\x89', "\u2030"},
+    {"SCaron", '\x8A', "\u0160"},
+    {"SingleLeftAngleQuote", '\x8B', "\u2039"},
+    {"OELigature", '\x8C', "\u0152"},
+    {"UndefinedX8D", '\x8D', "\u008D"},
+    {"ZCaron", '\x8E', "\u017D"},
+    {"UndefinedX8F", '\x8F', "\u008F"},
+    {"UndefinedX90", '\x90', "\u0090"},
+    {"LeftSingleQuote", '\x91', "\u2018"},
+    {"RightSingleQuote", '\x92', "\u2019"},
+    {"LeftDoubleQuote", '\x93', "\u201C"},
+    {"RightDoubleQuote", '\x94', "\u201D"},
+    {"Bullet", '\x95', "\u2022"},
+    {"EnDash", '\x96', "\u2013"},
+    {"EmDash", '\x97', "\u2014"},
+    {"SmallTilde", '\x98', "\u02DC"},
+    {"TradeMark", '\x99', "\u2122"},
+    {"SmallSCaron", '\x9A', "\u0161"},
+    {"SingleRightAngleQuote", '\x9B', "\u203A"},
+    {"SmallOELigature", '\x9C', "\u0153"},
+    {"UndefinedX9D", '\x9D', "\u009D"},
+    {"SmallZCaron", '\x9E', "\u017E"},
+    {"YDiaeresis", '\x9F', "\u0178"},
+    {"Delete", '\x7F', "\x7F"},
+    {"NoBreakSpace", '\xA0', "\u00A0"},
+    {"EWithAcute", '\xE9', "\u00E9"},
+    {"SmallYDiaeresis", '\xFF', "\u00FF"},
+};
+
+class Windows1252 : public ::testing::TestWithParam<Windows1252Byte> {};
+
+TEST_P(Windows1252, ByteBecomesItsCharacter) {
+    const std::string bytes{'a', GetParam().byte, 'b'};
+    EXPECT_EQ(utf8::windows1252ToUtf8(bytes), std::string("a") + GetParam().character + "b");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, Windows1252, ::testing::ValuesIn(kWindows1252Bytes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Utf8, Windows1252EqualsLatin1OutsideItsOwnBytes) {
+    for (int value = 0; value < 256; ++value) {
+        if (value >= 0x80 && value <= 0x9F) {
+            continue;
+        }
+        const std::string byte(1, static_cast<char>(value));
+        EXPECT_EQ(utf8::windows1252ToUtf8(byte), utf8::latin1ToUtf8(byte)) << value;
+    }
 }
 
 TEST(Utf8, CharactersAboveLatin1HaveNoByteForm) {
