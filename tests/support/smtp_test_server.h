@@ -42,8 +42,8 @@ public:
     SmtpRelaySettings relaySettings(const std::string& password = kPassword) const;
 
     // What the server saw, one object per event: {"event": "connect"}, {"event": "command",
-    // "verb", "tls", "mechanism"}, {"event": "auth", "mechanism", "success", "tls"}, each with
-    // the time it was seen ("at").
+    // "verb", "tls", "mechanism" (of AUTH), "argument" (of EHLO and HELO)}, {"event": "auth",
+    // "mechanism", "success", "tls"}, each with the time it was seen ("at").
     std::vector<nlohmann::json> events() const;
     std::vector<nlohmann::json> eventsOf(const std::string& kind) const;
     // When the server saw the event, on the clock of std::chrono::steady_clock.

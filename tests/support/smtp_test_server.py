@@ -9,8 +9,9 @@ the folder given with --folder:
   certificates made with the openssl command (ca.pem is the authority the client should trust),
   "port"          the port, written once the server listens,
   "events.jsonl"  one JSON object per line: connections, the verbs of the client's commands with
-                  whether TLS was up, and the AUTH mechanisms used (never the credentials), each
-                  with the time it was seen ("at", in seconds of the system's monotonic clock),
+                  whether TLS was up, the name the client greeted with, and the AUTH mechanisms
+                  used (never the credentials), each with the time it was seen ("at", in seconds
+                  of the system's monotonic clock),
   "mails/"        every accepted message as N.eml (raw) and N.json (parsed by the email module).
 Stop it with SIGTERM.
 """
@@ -128,6 +129,8 @@ class RecordingSmtp(SMTP):
             verb = words[0].decode("ascii", "replace").upper() if words else ""
             if verb in VERBS:
                 fields = {"event": "command", "verb": verb, "tls": self._tls_protocol is not None}
+                if verb in ("EHLO", "HELO") and len(words) > 1:
+                    fields["argument"] = words[1].decode("ascii", "replace")
                 if verb == "AUTH" and len(words) > 1:
                     fields["mechanism"] = words[1].decode("ascii", "replace").upper()
                 self.recorder.event(**fields)

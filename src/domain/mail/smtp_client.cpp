@@ -68,6 +68,15 @@ int stopWhenSilent(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t up
     return session.timedOut ? 1 : 0;
 }
 
+// What the client greets the relay with, written into the URL's path, where libcurl takes it
+// from (URL-encoded "[127.0.0.1]"). Left out, libcurl would greet with the computer's name: a
+// relay may refuse that for having no dot, and it would stand in the Received line of every mail,
+// on many computers with the owner's name in it. An address literal names no computer. libcurl
+// fixes the name before it connects, so the connection's own address is not known yet and the
+// loopback address stands in; a relay must not refuse a mail for a literal that does not match
+// (RFC 5321, 4.1.4).
+constexpr const char* kGreetingPath = "/%5B127.0.0.1%5D";
+
 bool isPlainHostName(const std::string& host) {
     return !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -130,7 +139,8 @@ SmtpClient::Attempt SmtpClient::attempt(const std::string& envelopeSender,
     Upload upload{message};
     char error[CURL_ERROR_SIZE] = {};
     Session session{.bound = m_settings.responseTimeout};
-    const std::string url = "smtp://" + m_settings.host + ":" + std::to_string(m_settings.port);
+    const std::string url =
+        "smtp://" + m_settings.host + ":" + std::to_string(m_settings.port) + kGreetingPath;
     const std::string from = "<" + envelopeSender + ">";
     CurlList recipients(curl_slist_append(nullptr, ("<" + recipient + ">").c_str()),
                         curl_slist_free_all);

@@ -2,9 +2,10 @@
 
 // Hands one message to an SMTP relay over libcurl: a plain connection upgraded with STARTTLS
 // (a relay that cannot secure the session is refused before any login), the certificate and host
-// name checked, AUTH LOGIN when the relay offers it and else AUTH PLAIN. A relay that offers no
-// login is asked to take no mail, and a send counts only after a login. A relay that goes silent
-// fails the send after one response bound (and a second of polling), with no wait for QUIT.
+// name checked, a greeting with an address literal instead of the computer's name, AUTH LOGIN
+// when the relay offers it and else AUTH PLAIN. A relay that offers no login is asked to take no
+// mail, and a send counts only after a login. A relay that goes silent fails the send after one
+// response bound (and a second of polling), with no wait for QUIT.
 
 #include <string>
 

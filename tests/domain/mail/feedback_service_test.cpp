@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <regex>
 
 #include "domain/config/app_config.h"
 #include "domain/mail/mime_encoding.h"
@@ -83,6 +84,27 @@ TEST_F(FeedbackServiceTest, AcceptedMailKeepsNamesAddressesAndUmlauts) {
     EXPECT_NE(mail["date"], "None");
     EXPECT_TRUE(mail["messageId"].get<std::string>().ends_with("@esterby.example>"));
     EXPECT_TRUE(m_log.contains("Message sent: 250"));
+}
+
+TEST_F(FeedbackServiceTest, GreetsTheRelayWithAnAddressLiteralInsteadOfTheComputersName) {
+    const SmtpTestServer server;
+    FeedbackService::setSmtpServer(server.relaySettings());
+
+    ASSERT_TRUE(submitSample());
+
+    std::vector<std::string> greetings;
+    for (const nlohmann::json& command : server.eventsOf("command")) {
+        if (command["verb"] == "EHLO" || command["verb"] == "HELO") {
+            greetings.push_back(command.value("argument", ""));
+        }
+    }
+    ASSERT_EQ(greetings.size(), 2u) << "once in the clear and once after STARTTLS";
+    const std::regex addressLiteral(R"(\[(\d{1,3}(\.\d{1,3}){3}|IPv6:[0-9A-Fa-f:.]+)\])");
+    for (const std::string& greeting : greetings) {
+        EXPECT_TRUE(std::regex_match(greeting, addressLiteral)) << greeting;
+        // The loopback literal, which over this loopback connection is its own address too.
+        EXPECT_EQ(greeting, "[127.0.0.1]");
+    }
 }
 
 // Relays that differ only in how the server behaves.
