@@ -24,7 +24,9 @@ struct SmtpServerOptions {
     bool silent = false;            // accepts connections and says nothing
     bool offerAuth = true;          // false: offers no AUTH and takes mail without a login
     bool rejectRecipients = false;  // refuses every recipient with 550
-    std::string silentAfter{};      // "MAIL" or "DATA": stops answering after that command
+    // "MAIL": stops answering after that command; "DATA": keeps the message but never answers its
+    // final dot.
+    std::string silentAfter{};
 };
 
 class SmtpTestServer {
@@ -43,7 +45,8 @@ public:
 
     // What the server saw, one object per event: {"event": "connect"}, {"event": "command",
     // "verb", "tls", "mechanism" (of AUTH), "argument" (of EHLO and HELO)}, {"event": "auth",
-    // "mechanism", "success", "tls"}, each with the time it was seen ("at").
+    // "mechanism", "success", "tls"}, {"event": "message"} (a whole message received), each with
+    // the time it was seen ("at").
     std::vector<nlohmann::json> events() const;
     std::vector<nlohmann::json> eventsOf(const std::string& kind) const;
     // When the server saw the event, on the clock of std::chrono::steady_clock.

@@ -4,14 +4,14 @@
 By default it behaves like a submission server: STARTTLS is required before anything else, then
 AUTH (LOGIN and PLAIN) before MAIL. Options turn single behaviours off or on: no STARTTLS, no
 AUTH at all, other certificates, refused recipients, and silence from the start, after MAIL FROM
-or after the message. Everything goes into
-the folder given with --folder:
+or after the message (which it keeps, but never confirms). Everything goes into the folder given
+with --folder:
   certificates made with the openssl command (ca.pem is the authority the client should trust),
   "port"          the port, written once the server listens,
   "events.jsonl"  one JSON object per line: connections, the verbs of the client's commands with
-                  whether TLS was up, the name the client greeted with, and the AUTH mechanisms
-                  used (never the credentials), each with the time it was seen ("at", in seconds
-                  of the system's monotonic clock),
+                  whether TLS was up, the name the client greeted with, the AUTH mechanisms used
+                  (never the credentials), and each whole message received ("message"), each with
+                  the time it was seen ("at", in seconds of the system's monotonic clock),
   "mails/"        every accepted message as N.eml (raw) and N.json (parsed by the email module).
 Stop it with SIGTERM.
 """
@@ -168,9 +168,11 @@ class Handler:
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
-        if self.options.silent_after == "DATA":
-            await never()
+        self.recorder.event(event="message")
         self.recorder.mail(envelope)
+        if self.options.silent_after == "DATA":
+            # Like a relay that stalls once it has queued the mail: it arrives, unconfirmed.
+            await never()
         return "250 2.0.0 Message accepted for delivery"
 
 
@@ -242,7 +244,8 @@ def main():
     parser.add_argument("--reject-recipients", action="store_true",
                         help="refuse every recipient with 550")
     parser.add_argument("--silent-after", choices=["MAIL", "DATA"],
-                        help="stop answering after MAIL FROM, or after the message")
+                        help="stop answering after MAIL FROM, or keep the message and never "
+                        "answer its end")
     options = parser.parse_args()
     # aiosmtpd reports failed handshakes and its own deprecations; the tests read the events.
     logging.getLogger("mail.log").setLevel(logging.CRITICAL)

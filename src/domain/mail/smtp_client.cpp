@@ -98,6 +98,30 @@ struct SmtpClient::Attempt {
     bool authenticated = false;
     bool noLoginOffered = false;
     bool timedOut = false;
+    // The whole message went out, and the relay's reply to its end did not come in time.
+    bool finalReplyMissing = false;
+
+    // How the attempt failed, as the learner must be told.
+    MailOutcome failure() const {
+        return finalReplyMissing ? MailOutcome::mayHaveBeenSent : MailOutcome::notSent;
+    }
+
+    // What failed, for the log, with the relay's own refusal when it refused.
+    std::string report(std::chrono::seconds bound) const {
+        const std::string seconds = std::to_string(bound.count()) + " seconds";
+        if (finalReplyMissing) {
+            return "the relay took the message but did not confirm it within " + seconds +
+                   "; it may have been sent";
+        }
+        if (noLoginOffered) {
+            return "the relay offers no login after STARTTLS; nothing was sent";
+        }
+        if (timedOut) {
+            return "the relay did not answer within " + seconds;
+        }
+        const std::string failed = error.empty() ? curl_easy_strerror(code) : error;
+        return refusal.empty() ? failed : failed + " (" + refusal + ")";
+    }
 };
 
 SmtpClient::SmtpClient(SmtpRelaySettings settings) : m_settings(std::move(settings)) {}
@@ -105,7 +129,7 @@ SmtpClient::SmtpClient(SmtpRelaySettings settings) : m_settings(std::move(settin
 SmtpResult SmtpClient::send(const std::string& envelopeSender, const std::string& recipient,
                             const std::string& message) const {
     if (!isPlainHostName(m_settings.host) || m_settings.port < 1 || m_settings.port > 65535) {
-        return {false, "invalid relay host or port"};
+        return {MailOutcome::notSent, "invalid relay host or port"};
     }
     Attempt result = attempt(envelopeSender, recipient, message, "AUTH=LOGIN");
     // Login denied although the relay never answered an AUTH: it offers no LOGIN. A rejected
@@ -115,20 +139,9 @@ SmtpResult SmtpClient::send(const std::string& envelopeSender, const std::string
     }
     // A mail counts as sent only after a login.
     if (result.code == CURLE_OK && result.authenticated) {
-        return {true, result.reply};
+        return {MailOutcome::sent, result.reply};
     }
-    if (result.noLoginOffered) {
-        return {false, "the relay offers no login after STARTTLS; nothing was sent"};
-    }
-    if (result.timedOut) {
-        return {false, "the relay did not answer within " +
-                           std::to_string(m_settings.responseTimeout.count()) + " seconds"};
-    }
-    std::string report = result.error.empty() ? curl_easy_strerror(result.code) : result.error;
-    if (!result.refusal.empty()) {
-        report += " (" + result.refusal + ")";
-    }
-    return {false, report};
+    return {result.failure(), result.report(m_settings.responseTimeout)};
 }
 
 SmtpClient::Attempt SmtpClient::attempt(const std::string& envelopeSender,
@@ -201,6 +214,13 @@ SmtpClient::Attempt SmtpClient::attempt(const std::string& envelopeSender,
     result.authenticated = session.replies.authenticated();
     result.noLoginOffered = session.replies.refusedUnauthenticated();
     result.timedOut = session.timedOut;
+    curl_off_t uploaded = 0;
+    curl_easy_getinfo(c, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+    // libcurl gives up on a silent relay by its own bounds too. Once the message is out, with
+    // its final dot sent after it, only the relay knows whether it took the mail.
+    const bool silent = session.timedOut || result.code == CURLE_OPERATION_TIMEDOUT;
+    result.finalReplyMissing = silent && session.replies.step() == SmtpStep::message &&
+                               uploaded >= static_cast<curl_off_t>(message.size());
     return result;
 }
 

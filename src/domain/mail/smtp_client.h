@@ -5,18 +5,20 @@
 // name checked, a greeting with an address literal instead of the computer's name, AUTH LOGIN
 // when the relay offers it and else AUTH PLAIN. A relay that offers no login is asked to take no
 // mail, and a send counts only after a login. A relay that goes silent fails the send after one
-// response bound (and a second of polling), with no wait for QUIT.
+// response bound (and a second of polling), with no wait for QUIT; silent after the whole message,
+// it leaves the send's outcome unknown.
 
 #include <string>
 
+#include "domain/mail/mail_outcome.h"
 #include "domain/mail/smtp_relay_settings.h"
 
 namespace trainer {
 
 struct SmtpResult {
-    bool accepted = false;
-    // The relay's answer when accepted, else what failed (with the relay's own refusal when it
-    // refused); never holds a credential.
+    MailOutcome outcome = MailOutcome::notSent;
+    // The relay's answer when it accepted the mail, else what failed (with the relay's own refusal
+    // when it refused); never holds a credential.
     std::string report;
 };
 

@@ -40,29 +40,56 @@ bool SmtpReplyWatch::take(std::string_view line) {
     if (code >= 400 && m_refusal.empty()) {
         m_refusal = std::string(line);
     }
-    const bool tlsUp = m_tlsGreetings >= 2;
-    if (tlsUp && !m_capabilitiesChecked && code / 100 == 2) {
+    if (m_tlsUp && m_step == SmtpStep::greeting && code / 100 == 2) {
         m_authOffered = m_authOffered || offersAuth(line);
     }
-    if (!endsReply(line)) {
-        return true;
-    }
-    if (code == 220 && !tlsUp) {
-        ++m_tlsGreetings;
-        return true;
-    }
-    if (code == 235) {
-        m_authenticated = true;
-        return true;
-    }
-    if (tlsUp && code / 100 == 2 && code != kFarewell) {
-        // The first success after the upgrade lists the capabilities; any later one before a
-        // login would be the relay taking the sender of an unauthenticated mail.
-        if (!m_capabilitiesChecked) {
-            m_capabilitiesChecked = true;
+    return !endsReply(line) || code == kFarewell || endReply(code);
+}
+
+// A refusal leaves the step where it is, as libcurl ends the session or says the command again;
+// only the message's final reply ends its step whatever it says.
+bool SmtpReplyWatch::endReply(int code) {
+    const bool success = code / 100 == 2;
+    switch (m_step) {
+        case SmtpStep::opening:
+            m_step = code == 220 ? SmtpStep::greeting : m_step;
+            return true;
+        case SmtpStep::greeting:
+            if (!success) {
+                return true;
+            }
+            if (!m_tlsUp) {
+                m_step = SmtpStep::startTls;
+                return true;
+            }
+            // The capabilities of the secured session.
+            m_step = SmtpStep::login;
             return m_authOffered || stop();
-        }
-        return m_authenticated || stop();
+        case SmtpStep::startTls:
+            m_tlsUp = code == 220;
+            m_step = m_tlsUp ? SmtpStep::greeting : m_step;
+            return true;
+        case SmtpStep::login:
+            if (code == 235) {
+                m_authenticated = true;
+                m_step = SmtpStep::sender;
+                return true;
+            }
+            // Any other success here is the relay taking the sender of an unauthenticated mail.
+            return !success || stop();
+        case SmtpStep::sender:
+            m_step = success ? SmtpStep::recipient : m_step;
+            return true;
+        case SmtpStep::recipient:
+            m_step = success ? SmtpStep::data : m_step;
+            return true;
+        case SmtpStep::data:
+            m_step = code == 354 ? SmtpStep::message : m_step;
+            return true;
+        case SmtpStep::message:
+        case SmtpStep::finished:
+            m_step = SmtpStep::finished;
+            return true;
     }
     return true;
 }
