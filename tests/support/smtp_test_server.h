@@ -21,9 +21,13 @@ struct SmtpServerOptions {
     // the trusted CA, for another host name).
     std::string certificate = "trusted";
     std::string mechanisms = "LOGIN,PLAIN";
-    bool silent = false;            // accepts connections and says nothing
-    bool offerAuth = true;          // false: offers no AUTH and takes mail without a login
-    bool rejectRecipients = false;  // refuses every recipient with 550
+    bool silent = false;    // accepts connections and says nothing
+    bool offerAuth = true;  // false: offers no AUTH and takes mail without a login
+    // "EHLO", "MAIL" or "RCPT": answers every such command with `refusal`, or by default with
+    // Postfix's refusal of a greeting without a dot, of a sender the account may not use, or of an
+    // unknown recipient.
+    std::string refuse{};
+    std::string refusal{};
     // "MAIL": stops answering after that command; "DATA": keeps the message but never answers its
     // final dot.
     std::string silentAfter{};

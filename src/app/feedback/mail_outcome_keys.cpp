@@ -8,6 +8,8 @@ const char* MailOutcomeKeys::of(MailOutcome outcome) const {
             return sent;
         case MailOutcome::mayHaveBeenSent:
             return mayHaveBeenSent;
+        case MailOutcome::settingsNeedAttention:
+            return settingsNeedAttention;
         case MailOutcome::notSent:
             break;
     }

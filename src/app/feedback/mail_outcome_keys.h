@@ -11,6 +11,7 @@ struct MailOutcomeKeys {
     const char* sent;
     const char* notSent;
     const char* mayHaveBeenSent;
+    const char* settingsNeedAttention;
 
     const char* of(MailOutcome outcome) const;
 };

@@ -28,7 +28,9 @@ namespace {
 constexpr int kDescriptionLines = 5;
 constexpr MailOutcomeKeys kOutcomeKeys{.sent = "feedback.success",
                                        .notSent = "feedback.error",
-                                       .mayHaveBeenSent = "feedback.may_have_been_sent"};
+                                       .mayHaveBeenSent = "feedback.may_have_been_sent",
+                                       .settingsNeedAttention = "feedback.mail_settings_error"};
+
 // The key of a field's rule message, kept so a change of language rewords a shown message.
 constexpr const char* kRuleKey = "ruleKey";
 

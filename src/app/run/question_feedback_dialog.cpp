@@ -29,9 +29,11 @@ constexpr double kMostOfTheHeight = 0.8;
 constexpr int kPreferredWidth = 420;
 const char* const kScreenName = "Quiz Question Feedback Dialog";
 const char* const kFeedbackType = "Question Feedback";
-constexpr MailOutcomeKeys kOutcomeKeys{.sent = "quiz.feedback.success",
-                                       .notSent = "quiz.feedback.error",
-                                       .mayHaveBeenSent = "quiz.feedback.may_have_been_sent"};
+constexpr MailOutcomeKeys kOutcomeKeys{
+    .sent = "quiz.feedback.success",
+    .notSent = "quiz.feedback.error",
+    .mayHaveBeenSent = "quiz.feedback.may_have_been_sent",
+    .settingsNeedAttention = "quiz.feedback.mail_settings_error"};
 
 // "quiz.feedback.reasons.unclear" gives the button "unclearReason".
 QString reasonObjectName(const QString& key) {

@@ -100,10 +100,29 @@ struct SmtpClient::Attempt {
     bool timedOut = false;
     // The whole message went out, and the relay's reply to its end did not come in time.
     bool finalReplyMissing = false;
+    // The relay refused the greeting, the login or the sender for good.
+    bool refusedSettings = false;
 
     // How the attempt failed, as the learner must be told.
     MailOutcome failure() const {
-        return finalReplyMissing ? MailOutcome::mayHaveBeenSent : MailOutcome::notSent;
+        if (finalReplyMissing) {
+            return MailOutcome::mayHaveBeenSent;
+        }
+        return needsSettings() ? MailOutcome::settingsNeedAttention : MailOutcome::notSent;
+    }
+
+    // A retry cannot mend the failure: the installation's mail settings, or the relay's, must
+    // change first.
+    bool needsSettings() const {
+        switch (code) {
+            case CURLE_PEER_FAILED_VERIFICATION:  // a certificate not trusted, or for another host
+            case CURLE_SSL_CACERT_BADFILE:        // the CA file named cannot be read
+                return true;
+            case CURLE_USE_SSL_FAILED:  // no STARTTLS offered, or STARTTLS refused
+                return !refusal.starts_with('4');
+            default:
+                return refusedSettings;
+        }
     }
 
     // What failed, for the log, with the relay's own refusal when it refused.
@@ -213,6 +232,7 @@ SmtpClient::Attempt SmtpClient::attempt(const std::string& envelopeSender,
     result.refusal = session.replies.refusal();
     result.authenticated = session.replies.authenticated();
     result.noLoginOffered = session.replies.refusedUnauthenticated();
+    result.refusedSettings = session.replies.refusedSettings();
     result.timedOut = session.timedOut;
     curl_off_t uploaded = 0;
     curl_easy_getinfo(c, CURLINFO_SIZE_UPLOAD_T, &uploaded);

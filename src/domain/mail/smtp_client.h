@@ -6,7 +6,7 @@
 // when the relay offers it and else AUTH PLAIN. A relay that offers no login is asked to take no
 // mail, and a send counts only after a login. A relay that goes silent fails the send after one
 // response bound (and a second of polling), with no wait for QUIT; silent after the whole message,
-// it leaves the send's outcome unknown.
+// it leaves the send's outcome unknown. Failures that a retry cannot mend are told apart.
 
 #include <string>
 

@@ -25,6 +25,13 @@ bool endsReply(std::string_view line) {
     return line.size() == 3 || line[3] == ' ';
 }
 
+// Postfix, as smtpd_delay_reject has it by default, refuses a greeting or a sender only in its
+// reply to RCPT TO, and says there which of them it refused.
+bool namesGreetingOrSender(std::string_view line) {
+    return line.find("Helo command rejected") != std::string_view::npos ||
+           line.find("Sender address rejected") != std::string_view::npos;
+}
+
 // An EHLO line naming the AUTH extension, written as libcurl recognises it.
 bool offersAuth(std::string_view line) {
     return line.size() > 4 && line.substr(4).starts_with("AUTH ");
@@ -39,11 +46,28 @@ bool SmtpReplyWatch::take(std::string_view line) {
     }
     if (code >= 400 && m_refusal.empty()) {
         m_refusal = std::string(line);
+        m_refusedAt = m_step;
     }
     if (m_tlsUp && m_step == SmtpStep::greeting && code / 100 == 2) {
         m_authOffered = m_authOffered || offersAuth(line);
     }
     return !endsReply(line) || code == kFarewell || endReply(code);
+}
+
+bool SmtpReplyWatch::refusedSettings() const {
+    if (replyCode(m_refusal) / 100 != 5) {
+        return false;
+    }
+    switch (m_refusedAt) {
+        case SmtpStep::greeting:
+        case SmtpStep::login:
+        case SmtpStep::sender:
+            return true;
+        case SmtpStep::recipient:
+            return namesGreetingOrSender(m_refusal);
+        default:
+            return false;
+    }
 }
 
 // A refusal leaves the step where it is, as libcurl ends the session or says the command again;

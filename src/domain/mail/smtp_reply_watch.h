@@ -3,8 +3,8 @@
 // Follows the relay's replies, one line at a time as libcurl hands them over, for what libcurl
 // cannot be told: it logs in only when the relay offers AUTH and otherwise goes on to MAIL, so
 // the session is stopped when the secured relay offers no login; it keeps the relay's own
-// refusal, which later replies (the one to QUIT) would hide; and it knows from the order of the
-// replies which step of the dialogue the relay answers next.
+// refusal, which later replies (the one to QUIT) would hide, with the step it answered; and it
+// knows from the order of the replies which step of the dialogue the relay answers next.
 
 #include <string>
 #include <string_view>
@@ -37,6 +37,9 @@ public:
     bool refusedUnauthenticated() const { return m_refusedUnauthenticated; }
     // The first reply line that refused something (4xx or 5xx); empty when none did.
     const std::string& refusal() const { return m_refusal; }
+    // That refusal was for good (5xx) and of the greeting, the login or the sender: the relay will
+    // refuse the same again until the installation's mail settings or its own change.
+    bool refusedSettings() const;
     // The latest reply line before the relay's farewell (221, the reply to QUIT).
     const std::string& lastReply() const { return m_lastReply; }
     // The step whose reply is awaited: `message` once the relay gave the go-ahead for the message
@@ -48,6 +51,7 @@ private:
     bool stop();
 
     SmtpStep m_step = SmtpStep::opening;
+    SmtpStep m_refusedAt = SmtpStep::opening;
     bool m_tlsUp = false;
     bool m_authOffered = false;
     bool m_authenticated = false;

@@ -143,6 +143,28 @@ TEST_F(FeedbackThroughTheRelay, DeliversTheFormAndTheQuestionReport) {
     }
 }
 
+TEST_F(FeedbackThroughTheRelay, RefusedLoginTellsBothFormsThatTheMailSettingsNeedAttention) {
+    FeedbackService::setSmtpServer(server.relaySettings("wrong-password-1"));
+    openFeedbackPage();
+    find<QLineEdit>("emailField")->setText("learner@example.org");
+    find<QPlainTextEdit>("descriptionField")->setPlainText("The timer stops.");
+    EXPECT_EQ(submitFeedbackPage(),
+              "Your feedback could not be sent: the mail settings of this installation need "
+              "attention. Please tell whoever looks after the trainer here; trying again will not "
+              "help until they are corrected.");
+    EXPECT_EQ(find<QPlainTextEdit>("descriptionField")->toPlainText(), "The timer stops.");
+
+    QPointer<QuestionFeedbackDialog> report =
+        QuestionFeedbackDialog::ask(currentPage(), context, 42, 8);
+    click(report->findChild<QRadioButton*>("technicalReason"));
+    report->findChild<QPlainTextEdit*>("commentField")->setPlainText("The timer stops.");
+    EXPECT_EQ(submitReport(report),
+              QStringList{"The report could not be sent: the mail settings of this installation "
+                          "need attention. Please tell whoever looks after the trainer here."});
+    EXPECT_TRUE(report && report->isVisible());
+    EXPECT_TRUE(server.mails().empty());
+}
+
 // The relay keeps the message but never answers its final dot: the mail arrives, unconfirmed.
 TEST_F(FeedbackThroughAStalledRelay, BothFormsSayTheFeedbackMayHaveBeenSentAndKeepTheInput) {
     openFeedbackPage();

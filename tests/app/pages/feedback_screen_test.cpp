@@ -202,8 +202,8 @@ TEST_F(FeedbackScreenTest, FailureKeepsThePageWithItsInputForAnotherTry) {
     EXPECT_EQ(mailer->mails.back().type, "confusing");
 }
 
-// A mail that went out unconfirmed is told apart from one that failed; either way the page keeps
-// its input.
+// A mail that went out unconfirmed, or failed on the installation's mail settings, is told apart
+// from one that failed; either way the page keeps its input.
 struct UnsentCase {
     const char* name;
     MailOutcome outcome;
@@ -250,7 +250,16 @@ INSTANTIATE_TEST_SUITE_P(
         UnsentCase{"mayHaveBeenSentInGerman", MailOutcome::mayHaveBeenSent, "de",
                    "Ihr Feedback wurde möglicherweise gesendet: Der Mailserver hat es angenommen, "
                    "aber nicht rechtzeitig bestätigt. Bitte fragen Sie beim Support nach, ob es "
-                   "angekommen ist, bevor Sie es erneut senden."}),
+                   "angekommen ist, bevor Sie es erneut senden."},
+        UnsentCase{"settingsNeedAttention", MailOutcome::settingsNeedAttention, "en",
+                   "Your feedback could not be sent: the mail settings of this installation need "
+                   "attention. Please tell whoever looks after the trainer here; trying again will "
+                   "not help until they are corrected."},
+        UnsentCase{"settingsNeedAttentionInGerman", MailOutcome::settingsNeedAttention, "de",
+                   "Ihr Feedback konnte nicht gesendet werden: Die Mail-Einstellungen dieser "
+                   "Installation müssen überprüft werden. Bitte wenden Sie sich an die Person, die "
+                   "das Programm bei Ihnen betreut; ein neuer Versuch hilft erst, wenn sie "
+                   "korrigiert sind."}),
     [](const ::testing::TestParamInfo<UnsentCase>& info) { return info.param.name; });
 
 TEST_F(FeedbackScreenTest, AnswerAfterThePageWasLeftIsDropped) {

@@ -162,8 +162,8 @@ TEST_F(QuestionFeedbackTest, FailureKeepsTheDialogAndItsInput) {
     EXPECT_EQ(mailer->mails.size(), 2u);
 }
 
-// A report that went out unconfirmed is told apart from one that failed; either way the dialog
-// stays open with its input.
+// A report that went out unconfirmed, or failed on the installation's mail settings, is told
+// apart from one that failed; either way the dialog stays open with its input.
 struct UnsentCase {
     const char* name;
     MailOutcome outcome;
@@ -201,7 +201,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "check with the support team before you send it again."},
         UnsentCase{"mayHaveBeenSentInGerman", MailOutcome::mayHaveBeenSent, "de",
                    "Die Meldung wurde möglicherweise gesendet, aber der Mailserver hat sie nicht "
-                   "bestätigt. Bitte fragen Sie beim Support nach, bevor Sie sie erneut senden."}),
+                   "bestätigt. Bitte fragen Sie beim Support nach, bevor Sie sie erneut senden."},
+        UnsentCase{"settingsNeedAttention", MailOutcome::settingsNeedAttention, "en",
+                   "The report could not be sent: the mail settings of this installation need "
+                   "attention. Please tell whoever looks after the trainer here."},
+        UnsentCase{"settingsNeedAttentionInGerman", MailOutcome::settingsNeedAttention, "de",
+                   "Die Meldung konnte nicht gesendet werden: Die Mail-Einstellungen dieser "
+                   "Installation müssen überprüft werden. Bitte wenden Sie sich an die Person, die "
+                   "das Programm bei Ihnen betreut."}),
     [](const ::testing::TestParamInfo<UnsentCase>& info) { return info.param.name; });
 
 TEST_F(QuestionFeedbackTest, SuccessClosesOnlyTheDialog) {

@@ -120,6 +120,8 @@ struct RelayCase {
     MailOutcome outcome = MailOutcome::notSent;
     // The mechanisms the client tried, in order, with their outcome.
     std::vector<std::pair<std::string, bool>> logins{};
+    // The installation names a CA file that is not there.
+    bool caFileMissing = false;
 };
 
 void PrintTo(const RelayCase& relay, std::ostream* out) {
@@ -132,7 +134,11 @@ class FeedbackRelayTest : public FeedbackServiceTest,
 TEST_P(FeedbackRelayTest, SendsOnlyOverAVerifiedSecuredSession) {
     const RelayCase& relay = GetParam();
     const SmtpTestServer server(relay.server);
-    FeedbackService::setSmtpServer(server.relaySettings(relay.password));
+    SmtpRelaySettings settings = server.relaySettings(relay.password);
+    if (relay.caFileMissing) {
+        settings.caFile.replace_filename("missing-ca.pem");
+    }
+    FeedbackService::setSmtpServer(settings);
 
     EXPECT_EQ(submitSample(), relay.outcome);
     const bool accepted = relay.outcome == MailOutcome::sent;
@@ -158,29 +164,39 @@ TEST_P(FeedbackRelayTest, SendsOnlyOverAVerifiedSecuredSession) {
     EXPECT_TRUE(m_log.contains(accepted ? "Message sent: " : "Error sending feedback: "));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Relays, FeedbackRelayTest,
-    ::testing::Values(
-        RelayCase{
-            .name = "LoginWhenOffered", .outcome = MailOutcome::sent, .logins = {{"LOGIN", true}}},
-        RelayCase{.name = "PlainWhenOnlyPlainIsOffered",
-                  .server = {.mechanisms = "PLAIN"},
-                  .outcome = MailOutcome::sent,
-                  .logins = {{"PLAIN", true}}},
-        RelayCase{.name = "LoginWhenOnlyLoginIsOffered",
-                  .server = {.mechanisms = "LOGIN"},
-                  .outcome = MailOutcome::sent,
-                  .logins = {{"LOGIN", true}}},
-        RelayCase{.name = "WrongPasswordIsNotRetried",
-                  .password = "wrong-password-1",
-                  .logins = {{"LOGIN", false}}},
-        RelayCase{.name = "RelayWithoutStartTlsGetsNoPassword", .server = {.offerStartTls = false}},
-        RelayCase{.name = "RelayOfferingNoLoginGetsNoMail", .server = {.offerAuth = false}},
-        RelayCase{.name = "CertificateFromAForeignCaIsRefused",
-                  .server = {.certificate = "foreign-ca"}},
-        RelayCase{.name = "CertificateForAnotherHostIsRefused",
-                  .server = {.certificate = "other-host"}}),
-    [](const ::testing::TestParamInfo<RelayCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Relays, FeedbackRelayTest,
+                         ::testing::Values(RelayCase{.name = "LoginWhenOffered",
+                                                     .outcome = MailOutcome::sent,
+                                                     .logins = {{"LOGIN", true}}},
+                                           RelayCase{.name = "PlainWhenOnlyPlainIsOffered",
+                                                     .server = {.mechanisms = "PLAIN"},
+                                                     .outcome = MailOutcome::sent,
+                                                     .logins = {{"PLAIN", true}}},
+                                           RelayCase{.name = "LoginWhenOnlyLoginIsOffered",
+                                                     .server = {.mechanisms = "LOGIN"},
+                                                     .outcome = MailOutcome::sent,
+                                                     .logins = {{"LOGIN", true}}},
+                                           RelayCase{.name = "WrongPasswordIsNotRetried",
+                                                     .password = "wrong-password-1",
+                                                     .outcome = MailOutcome::settingsNeedAttention,
+                                                     .logins = {{"LOGIN", false}}},
+                                           RelayCase{.name = "RelayWithoutStartTlsGetsNoPassword",
+                                                     .server = {.offerStartTls = false},
+                                                     .outcome = MailOutcome::settingsNeedAttention},
+                                           RelayCase{.name = "RelayOfferingNoLoginGetsNoMail",
+                                                     .server = {.offerAuth = false}},
+                                           RelayCase{.name = "CertificateFromAForeignCaIsRefused",
+                                                     .server = {.certificate = "foreign-ca"},
+                                                     .outcome = MailOutcome::settingsNeedAttention},
+                                           RelayCase{.name = "CertificateForAnotherHostIsRefused",
+                                                     .server = {.certificate = "other-host"},
+                                                     .outcome = MailOutcome::settingsNeedAttention},
+                                           RelayCase{.name = "MissingCaFileTrustsNoCertificate",
+                                                     .outcome = MailOutcome::settingsNeedAttention,
+                                                     .caFileMissing = true}),
+                         [](const ::testing::TestParamInfo<RelayCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(FeedbackServiceTest, SilentRelayFailsWithinTheResponseBound) {
     const SmtpTestServer server({.silent = true});
@@ -201,7 +217,7 @@ TEST_F(FeedbackServiceTest, SilentRelayFailsWithinTheResponseBound) {
 }
 
 TEST_F(FeedbackServiceTest, RejectedRecipientIsReportedWithTheRelaysOwnReply) {
-    const SmtpTestServer server({.rejectRecipients = true});
+    const SmtpTestServer server({.refuse = "RCPT"});
     FeedbackService::setSmtpServer(server.relaySettings());
 
     EXPECT_EQ(submitSample(), MailOutcome::notSent);
@@ -212,6 +228,73 @@ TEST_F(FeedbackServiceTest, RejectedRecipientIsReportedWithTheRelaysOwnReply) {
     EXPECT_FALSE(m_log.contains("221"));
     EXPECT_TRUE(server.mails().empty());
 }
+
+// A relay that refuses a step of the dialogue: for good where the account, the relay or the
+// addresses of the installation must change first; for now or for the recipient, as any failure.
+struct RefusalCase {
+    std::string name;
+    SmtpServerOptions server;
+    MailOutcome outcome;
+    std::string refusal;  // as the log line gives it
+};
+
+void PrintTo(const RefusalCase& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
+class FeedbackRefusalTest : public FeedbackServiceTest,
+                            public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(FeedbackRefusalTest, TellsWhetherOnlyNewMailSettingsCanMendIt) {
+    const RefusalCase& refusal = GetParam();
+    const SmtpTestServer server(refusal.server);
+    FeedbackService::setSmtpServer(server.relaySettings());
+
+    EXPECT_EQ(submitSample(), refusal.outcome);
+
+    EXPECT_TRUE(m_log.contains("Error sending feedback: "));
+    EXPECT_TRUE(m_log.contains("(" + refusal.refusal + ")"))
+        << ::testing::PrintToString(m_log.lines());
+    EXPECT_TRUE(server.mails().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, FeedbackRefusalTest,
+    ::testing::Values(
+        RefusalCase{
+            "GreetingRefused",
+            {.refuse = "EHLO"},
+            MailOutcome::settingsNeedAttention,
+            "504 5.5.2 <[127.0.0.1]>: Helo command rejected: need fully-qualified hostname"},
+        RefusalCase{"SenderRefused",
+                    {.refuse = "MAIL"},
+                    MailOutcome::settingsNeedAttention,
+                    "553 5.7.1 <support@esterby.example>: Sender address rejected: not owned by "
+                    "user feedback@relay.example"},
+        // Postfix refuses the greeting and the sender at RCPT TO unless told not to wait.
+        RefusalCase{"SenderRefusedAtTheRecipient",
+                    {.refuse = "RCPT",
+                     .refusal = "553 5.7.1 <support@esterby.example>: Sender address rejected: not "
+                                "owned by user feedback@relay.example"},
+                    MailOutcome::settingsNeedAttention,
+                    "553 5.7.1 <support@esterby.example>: Sender address rejected: not owned by "
+                    "user feedback@relay.example"},
+        RefusalCase{
+            "GreetingRefusedAtTheRecipient",
+            {.refuse = "RCPT",
+             .refusal = "504 5.5.2 <[127.0.0.1]>: Helo command rejected: need "
+                        "fully-qualified hostname"},
+            MailOutcome::settingsNeedAttention,
+            "504 5.5.2 <[127.0.0.1]>: Helo command rejected: need fully-qualified hostname"},
+        RefusalCase{"SenderRefusedForNow",
+                    {.refuse = "MAIL", .refusal = "451 4.3.0 Temporary lookup failure"},
+                    MailOutcome::notSent,
+                    "451 4.3.0 Temporary lookup failure"},
+        RefusalCase{"RecipientRefused",
+                    {.refuse = "RCPT"},
+                    MailOutcome::notSent,
+                    "550 5.1.1 <support@esterby.example>: Recipient address rejected"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 // A relay that stops answering part-way ends the send after one response bound: the farewell that
 // follows is not waited for a second time. Silent before the message, it took no mail; silent

@@ -146,5 +146,68 @@ INSTANTIATE_TEST_SUITE_P(
                  SmtpStep::finished}),
     [](const auto& info) { return info.param.name; });
 
+struct RefusalCase {
+    std::string name;
+    std::vector<std::string> replies;
+    bool refusedSettings;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SmtpRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(SmtpRefusalTest, TellsARefusalForGoodOfTheGreetingLoginOrSender) {
+    SmtpReplyWatch watch;
+    for (const std::string& reply : GetParam().replies) {
+        watch.take(reply);
+    }
+    EXPECT_EQ(watch.refusedSettings(), GetParam().refusedSettings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, SmtpRefusalTest,
+    ::testing::Values(
+        RefusalCase{"NoRefusal", loggedIn({"250 OK", "250 OK", "354 Go", "250 Accepted"}), false},
+        RefusalCase{"RelayRefusesTheConnection", {"554 5.7.1 No service for you"}, false},
+        RefusalCase{"GreetingInTheClear",
+                    {"220 relay ready",
+                     "504 5.5.2 <x>: Helo command rejected: need "
+                     "fully-qualified hostname"},
+                    true},
+        RefusalCase{"GreetingAfterTheUpgrade", afterTls({"550 5.7.1 Greeting refused"}), true},
+        RefusalCase{"GreetingForNow", {"220 relay ready", "421 4.3.2 Shutting down"}, false},
+        RefusalCase{"Login",
+                    afterTls({"250-relay", "250-AUTH LOGIN", "250 HELP",
+                              "334 VXNlcg==", "334 UGFzcw==", "535 5.7.8 Authentication failed"}),
+                    true},
+        RefusalCase{"LoginForNow",
+                    afterTls({"250-relay", "250-AUTH LOGIN", "250 HELP", "334 VXNlcg==",
+                              "334 UGFzcw==", "454 4.7.0 Temporary authentication failure"}),
+                    false},
+        RefusalCase{"Sender", loggedIn({"553 5.7.1 <s@x.example>: not owned by user"}), true},
+        RefusalCase{"SenderForNow", loggedIn({"451 4.3.0 Temporary lookup failure"}), false},
+        RefusalCase{"Recipient",
+                    loggedIn({"250 OK", "550 5.1.1 <a@b.example>: Recipient address rejected"}),
+                    false},
+        RefusalCase{"SenderNamedAtTheRecipient",
+                    loggedIn({"250 OK",
+                              "553 5.7.1 <s@x.example>: Sender address rejected: not "
+                              "owned by user"}),
+                    true},
+        RefusalCase{"GreetingNamedAtTheRecipient",
+                    loggedIn({"250 OK",
+                              "504 5.5.2 <x>: Helo command rejected: need "
+                              "fully-qualified hostname"}),
+                    true},
+        RefusalCase{"SenderNamedAtTheRecipientForNow",
+                    loggedIn({"250 OK",
+                              "450 4.7.1 <s@x.example>: Sender address rejected: try "
+                              "later"}),
+                    false},
+        RefusalCase{"Message", loggedIn({"250 OK", "250 OK", "354 Go", "554 5.7.1 Spam"}), false}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace trainer
