@@ -36,8 +36,11 @@ std::vector<std::string> serverArguments(const std::filesystem::path& folder,
     if (!options.offerAuth) {
         arguments.push_back("--no-auth");
     }
-    if (options.rejectRecipients) {
-        arguments.push_back("--reject-recipients");
+    if (!options.refuse.empty()) {
+        arguments.push_back("--refuse=" + options.refuse);
+    }
+    if (!options.refusal.empty()) {
+        arguments.push_back("--refusal=" + options.refusal);
     }
     if (!options.silentAfter.empty()) {
         arguments.push_back("--silent-after=" + options.silentAfter);

@@ -21,10 +21,16 @@ struct SmtpServerOptions {
     // the trusted CA, for another host name).
     std::string certificate = "trusted";
     std::string mechanisms = "LOGIN,PLAIN";
-    bool silent = false;            // accepts connections and says nothing
-    bool offerAuth = true;          // false: offers no AUTH and takes mail without a login
-    bool rejectRecipients = false;  // refuses every recipient with 550
-    std::string silentAfter{};      // "MAIL" or "DATA": stops answering after that command
+    bool silent = false;    // accepts connections and says nothing
+    bool offerAuth = true;  // false: offers no AUTH and takes mail without a login
+    // "EHLO", "MAIL" or "RCPT": answers every such command with `refusal`, or by default with
+    // Postfix's refusal of a greeting without a dot, of a sender the account may not use, or of an
+    // unknown recipient.
+    std::string refuse{};
+    std::string refusal{};
+    // "MAIL": stops answering after that command; "DATA": keeps the message but never answers its
+    // final dot.
+    std::string silentAfter{};
 };
 
 class SmtpTestServer {
@@ -42,7 +48,8 @@ public:
     SmtpRelaySettings relaySettings(const std::string& password = kPassword) const;
 
     // What the server saw, one object per event: {"event": "connect"}, {"event": "command",
-    // "verb", "tls", "mechanism"}, {"event": "auth", "mechanism", "success", "tls"}, each with
+    // "verb", "tls", "mechanism" (of AUTH), "argument" (of EHLO and HELO)}, {"event": "auth",
+    // "mechanism", "success", "tls"}, {"event": "message"} (a whole message received), each with
     // the time it was seen ("at").
     std::vector<nlohmann::json> events() const;
     std::vector<nlohmann::json> eventsOf(const std::string& kind) const;

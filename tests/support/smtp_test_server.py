@@ -1,16 +1,18 @@
-#!/usr/bin/python3
+#!/ usr / bin / python3
 """A local SMTP relay for the mail tests, on 127.0.0.1 and a free port.
 
 By default it behaves like a submission server: STARTTLS is required before anything else, then
 AUTH (LOGIN and PLAIN) before MAIL. Options turn single behaviours off or on: no STARTTLS, no
-AUTH at all, other certificates, refused recipients, and silence from the start, after MAIL FROM
-or after the message. Everything goes into
-the folder given with --folder:
+AUTH at all, other certificates, a refused greeting, sender or recipient, and silence from the
+start, after MAIL FROM
+or after the message (which it keeps, but never confirms). Everything goes into the folder given
+with --folder:
   certificates made with the openssl command (ca.pem is the authority the client should trust),
   "port"          the port, written once the server listens,
   "events.jsonl"  one JSON object per line: connections, the verbs of the client's commands with
-                  whether TLS was up, and the AUTH mechanisms used (never the credentials), each
-                  with the time it was seen ("at", in seconds of the system's monotonic clock),
+                  whether TLS was up, the name the client greeted with, the AUTH mechanisms used
+                  (never the credentials), and each whole message received ("message"), each with
+                  the time it was seen ("at", in seconds of the system's monotonic clock),
   "mails/"        every accepted message as N.eml (raw) and N.json (parsed by the email module).
 Stop it with SIGTERM.
 """
@@ -75,7 +77,7 @@ class Recorder:
         self.count = 0
 
     def event(self, **fields):
-        # The clock that the tests' std::chrono::steady_clock reads too.
+#The clock that the tests' std::chrono::steady_clock reads too.
         fields["at"] = time.clock_gettime(time.CLOCK_MONOTONIC)
         self.events.write(json.dumps(fields) + "\n")
         self.events.flush()
@@ -101,7 +103,7 @@ class Recorder:
             "body": message.get_content(),
             "rawLinesEndInCrLf": all(line.endswith(b"\r\n") for line in raw.splitlines(True)),
         }
-        # Written whole, then renamed, so a reader never sees half a summary.
+#Written whole, then renamed, so a reader never sees half a summary.
         target = self.mails / f"{self.count}.json"
         target.with_suffix(".tmp").write_text(json.dumps(summary), encoding="utf-8")
         os.replace(target.with_suffix(".tmp"), target)
@@ -127,7 +129,10 @@ class RecordingSmtp(SMTP):
             words = line.split()
             verb = words[0].decode("ascii", "replace").upper() if words else ""
             if verb in VERBS:
-                fields = {"event": "command", "verb": verb, "tls": self._tls_protocol is not None}
+                fields = {
+    "event" : "command", "verb" : verb, "tls" : self._tls_protocol is not None}
+                if verb in ("EHLO", "HELO") and len(words) > 1:
+                    fields["argument"] = words[1].decode("ascii", "replace")
                 if verb == "AUTH" and len(words) > 1:
                     fields["mechanism"] = words[1].decode("ascii", "replace").upper()
                 self.recorder.event(**fields)
@@ -144,7 +149,17 @@ class Handler:
         self.recorder = recorder
         self.options = options
 
+    def refusal(self, verb, default):
+        """The reply that refuses the command, or none when it is not refused."""
+        if self.options.refuse != verb:
+            return None
+        return self.options.refusal or default
+
     async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        refused = self.refusal(
+            "EHLO", f"504 5.5.2 <{hostname}>: Helo command rejected: need fully-qualified hostname")
+        if refused:
+            return [refused]
         session.host_name = hostname
         if self.options.no_auth:
             return [line for line in responses if not line[4:].startswith("AUTH")]
@@ -153,21 +168,29 @@ class Handler:
     async def handle_MAIL(self, server, session, envelope, address, mail_options):
         if self.options.silent_after == "MAIL":
             await never()
+        refused = self.refusal(
+            "MAIL", f"553 5.7.1 <{address}>: Sender address rejected: not owned by user "
+            f"{self.options.account}")
+        if refused:
+            return refused
         envelope.mail_from = address
         envelope.mail_options.extend(mail_options)
         return "250 OK"
 
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
-        if self.options.reject_recipients:
-            return "550 5.1.1 <" + address + ">: Recipient address rejected"
+        refused = self.refusal("RCPT", f"550 5.1.1 <{address}>: Recipient address rejected")
+        if refused:
+            return refused
         envelope.rcpt_tos.append(address)
         envelope.rcpt_options.extend(rcpt_options)
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
-        if self.options.silent_after == "DATA":
-            await never()
+        self.recorder.event(event="message")
         self.recorder.mail(envelope)
+        if self.options.silent_after == "DATA":
+#Like a relay that stalls once it has queued the mail : it arrives, unconfirmed.
+            await never()
         return "250 2.0.0 Message accepted for delivery"
 
 
@@ -236,12 +259,14 @@ def main():
     parser.add_argument("--silent", action="store_true", help="accept connections, say nothing")
     parser.add_argument("--no-auth", action="store_true",
                         help="offer no AUTH and take mail without a login")
-    parser.add_argument("--reject-recipients", action="store_true",
-                        help="refuse every recipient with 550")
+    parser.add_argument("--refuse", choices=["EHLO", "MAIL", "RCPT"],
+                        help="refuse every such command")
+    parser.add_argument("--refusal", help="the reply that refuses it, instead of Postfix's own")
     parser.add_argument("--silent-after", choices=["MAIL", "DATA"],
-                        help="stop answering after MAIL FROM, or after the message")
+                        help="stop answering after MAIL FROM, or keep the message and never "
+                        "answer its end")
     options = parser.parse_args()
-    # aiosmtpd reports failed handshakes and its own deprecations; the tests read the events.
+#aiosmtpd reports failed handshakes and its own deprecations; the tests read the events.
     logging.getLogger("mail.log").setLevel(logging.CRITICAL)
     make_certificates(options.folder)
     asyncio.run(serve(options))

@@ -8,20 +8,21 @@ namespace trainer {
 
 void submitFeedbackAsync(QObject* context, std::string message, std::optional<std::string> screen,
                          std::string type, FeedbackDetails details,
-                         std::function<void(bool sent)> onResult) {
+                         std::function<void(MailOutcome)> onResult) {
     // Made here and read only on the UI thread; the worker merely carries it.
     QPointer<QObject> guard(context);
     QThreadPool::globalInstance()->start(
         [guard, message = std::move(message), screen = std::move(screen), type = std::move(type),
          details = std::move(details), onResult = std::move(onResult)]() mutable {
-            const bool sent = FeedbackService::submitFeedback(message, screen, type, details);
+            const MailOutcome outcome =
+                FeedbackService::submitFeedback(message, screen, type, details);
             // Posted to the application object, which waits for the global pool's workers before it
             // goes; the context itself may be deleted on the UI thread at any moment.
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [guard = std::move(guard), onResult = std::move(onResult), sent] {
+                [guard = std::move(guard), onResult = std::move(onResult), outcome] {
                     if (guard) {
-                        onResult(sent);
+                        onResult(outcome);
                     }
                 },
                 Qt::QueuedConnection);
@@ -29,7 +30,7 @@ void submitFeedbackAsync(QObject* context, std::string message, std::optional<st
 }
 
 void BackgroundFeedbackMailer::send(QObject* asker, FeedbackMail mail,
-                                    std::function<void(bool sent)> onResult) {
+                                    std::function<void(MailOutcome)> onResult) {
     submitFeedbackAsync(asker, std::move(mail.message), std::move(mail.screen),
                         std::move(mail.type), std::move(mail.details), std::move(onResult));
 }

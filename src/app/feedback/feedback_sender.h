@@ -13,11 +13,11 @@
 
 namespace trainer {
 
-// `onResult` runs on the UI thread with true when the relay accepted the mail, and only while
-// `context` (typically the screen that asked) still exists.
+// `onResult` runs on the UI thread with the send's outcome, and only while `context` (typically
+// the screen that asked) still exists.
 void submitFeedbackAsync(QObject* context, std::string message, std::optional<std::string> screen,
                          std::string type, FeedbackDetails details,
-                         std::function<void(bool sent)> onResult);
+                         std::function<void(MailOutcome)> onResult);
 
 // One feedback mail as a screen asks for it: the arguments of FeedbackService::submitFeedback.
 struct FeedbackMail {
@@ -33,13 +33,14 @@ public:
     // Starts the send and returns at once; `onResult` runs later on the UI thread, and only while
     // `asker` still exists.
     virtual void send(QObject* asker, FeedbackMail mail,
-                      std::function<void(bool sent)> onResult) = 0;
+                      std::function<void(MailOutcome)> onResult) = 0;
 };
 
 // The program's mailer: submitFeedbackAsync through the installation's relay.
 class BackgroundFeedbackMailer final : public FeedbackMailer {
 public:
-    void send(QObject* asker, FeedbackMail mail, std::function<void(bool sent)> onResult) override;
+    void send(QObject* asker, FeedbackMail mail,
+              std::function<void(MailOutcome)> onResult) override;
 };
 
 }  // namespace trainer

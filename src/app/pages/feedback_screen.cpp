@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "app/feedback/feedback_sender.h"
+#include "app/feedback/mail_outcome_keys.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/router.h"
 #include "app/widgets/confirm_dialog.h"
@@ -25,6 +26,11 @@ namespace trainer {
 namespace {
 
 constexpr int kDescriptionLines = 5;
+constexpr MailOutcomeKeys kOutcomeKeys{.sent = "feedback.success",
+                                       .notSent = "feedback.error",
+                                       .mayHaveBeenSent = "feedback.may_have_been_sent",
+                                       .settingsNeedAttention = "feedback.mail_settings_error"};
+
 // The key of a field's rule message, kept so a change of language rewords a shown message.
 constexpr const char* kRuleKey = "ruleKey";
 
@@ -230,7 +236,7 @@ void FeedbackScreen::submitFeedback() {
              .screen = std::nullopt,
              .type = m_type.toStdString(),
              .details = {.appName = config.appName(), .appVersion = config.appVersion()}},
-            [this](bool sent) { showResult(sent); });
+            [this](MailOutcome outcome) { showResult(outcome); });
     } catch (const std::exception& error) {
         log::debug(std::string("Error in _submitFeedback: ") + error.what());
         setSubmitting(false);
@@ -242,18 +248,18 @@ void FeedbackScreen::setSubmitting(bool submitting) {
     m_submit->setLoading(submitting);
 }
 
-void FeedbackScreen::showResult(bool sent) {
+void FeedbackScreen::showResult(MailOutcome outcome) {
     setSubmitting(false);
     if (!isStillShown()) {
         return;
     }
     try {
-        ConfirmDialog* dialog =
-            ConfirmDialog::ask(this, {.title = {},
-                                      .text = text(sent ? "feedback.success" : "feedback.error"),
-                                      .cancel = text("close")});
+        ConfirmDialog* dialog = ConfirmDialog::ask(
+            this, {.title = {}, .text = text(kOutcomeKeys.of(outcome)), .cancel = text("close")});
         dialog->setObjectName("feedbackResultDialog");
-        // Closing the dialog of a sent mail leaves the page; after a failure the input stays.
+        // Closing the dialog of a sent mail leaves the page; otherwise the input stays, also for
+        // a mail that may have been sent, which the learner may yet need to send again.
+        const bool sent = outcome == MailOutcome::sent;
         connect(dialog, &QDialog::finished, this, [this, sent] {
             if (sent && isStillShown()) {
                 context().router.pop();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "app/shell/screen.h"
+#include "domain/mail/mail_outcome.h"
 
 class QButtonGroup;
 class QLabel;
@@ -35,7 +36,7 @@ private:
     // Shows each failing field's message under it; true when every rule passes.
     bool validate();
     void setSubmitting(bool submitting);
-    void showResult(bool sent);
+    void showResult(MailOutcome outcome);
     void showRule(QLabel* message, const QString& key);
 
     CustomAppBar* m_header;

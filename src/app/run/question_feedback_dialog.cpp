@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "app/feedback/feedback_sender.h"
+#include "app/feedback/mail_outcome_keys.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/localisation.h"
 #include "app/shell/screen_context.h"
@@ -28,6 +29,11 @@ constexpr double kMostOfTheHeight = 0.8;
 constexpr int kPreferredWidth = 420;
 const char* const kScreenName = "Quiz Question Feedback Dialog";
 const char* const kFeedbackType = "Question Feedback";
+constexpr MailOutcomeKeys kOutcomeKeys{
+    .sent = "quiz.feedback.success",
+    .notSent = "quiz.feedback.error",
+    .mayHaveBeenSent = "quiz.feedback.may_have_been_sent",
+    .settingsNeedAttention = "quiz.feedback.mail_settings_error"};
 
 // "quiz.feedback.reasons.unclear" gives the button "unclearReason".
 QString reasonObjectName(const QString& key) {
@@ -189,7 +195,8 @@ void QuestionFeedbackDialog::submitFeedback() {
         FeedbackMail mail{
             .message = messageText().toStdString(), .screen = kScreenName, .type = kFeedbackType};
         setSending(true);
-        m_context.feedback->send(this, std::move(mail), [this](bool sent) { showResult(sent); });
+        m_context.feedback->send(this, std::move(mail),
+                                 [this](MailOutcome outcome) { showResult(outcome); });
     } catch (const std::exception& error) {
         log::debug(std::string("Error submitting feedback UI level: ") + error.what());
         setSending(false);
@@ -203,17 +210,16 @@ void QuestionFeedbackDialog::setSending(bool sending) {
     evaluate();
 }
 
-void QuestionFeedbackDialog::showResult(bool sent) {
+void QuestionFeedbackDialog::showResult(MailOutcome outcome) {
     setSending(false);
     if (!isVisible()) {
         return;
     }
-    if (!sent) {
-        showBottomMessage("quiz.feedback.error");
-        return;
+    showBottomMessage(kOutcomeKeys.of(outcome));
+    // Unless it was sent, the report stays for another try, also when it may have been sent.
+    if (outcome == MailOutcome::sent) {
+        accept();
     }
-    showBottomMessage("quiz.feedback.success");
-    accept();
 }
 
 // At the bottom of the window under the dialog, which stays readable while the dialog is open.

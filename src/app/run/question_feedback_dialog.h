@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <string>
 
+#include "domain/mail/mail_outcome.h"
+
 class QButtonGroup;
 class QLabel;
 class QPlainTextEdit;
@@ -49,7 +51,7 @@ private:
     // Reflects the input: the submit button's state and the comment's required line.
     void evaluate();
     void setSending(bool sending);
-    void showResult(bool sent);
+    void showResult(MailOutcome outcome);
     void showBottomMessage(const QString& key);
 
     ScreenContext& m_context;

@@ -65,17 +65,19 @@ SmtpResult send(const std::string& message, const std::optional<std::string>& sc
 
 }  // namespace
 
-bool FeedbackService::submitFeedback(const std::string& message,
-                                     const std::optional<std::string>& screen,
-                                     const std::string& type, const FeedbackDetails& details) {
+MailOutcome FeedbackService::submitFeedback(const std::string& message,
+                                            const std::optional<std::string>& screen,
+                                            const std::string& type,
+                                            const FeedbackDetails& details) {
     SmtpResult result;
     try {
         result = send(message, screen, type, details);
     } catch (const std::exception& error) {
-        result = {false, error.what()};
+        result = {MailOutcome::notSent, error.what()};
     }
-    log::debug((result.accepted ? "Message sent: " : "Error sending feedback: ") + result.report);
-    return result.accepted;
+    const bool sent = result.outcome == MailOutcome::sent;
+    log::debug((sent ? "Message sent: " : "Error sending feedback: ") + result.report);
+    return result.outcome;
 }
 
 std::optional<SmtpRelaySettings> FeedbackService::smtpServer() {

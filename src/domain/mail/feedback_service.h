@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "domain/mail/mail_outcome.h"
 #include "domain/mail/smtp_relay_settings.h"
 
 namespace trainer {
@@ -18,11 +19,12 @@ struct FeedbackDetails {
 
 class FeedbackService {
 public:
-    // Blocks until the relay answers or fails: call it off the UI thread. True only when the
-    // relay accepted the mail; false on any failure, without a connection when the edition has
-    // no support address or the installation names no relay. Logs one line either way.
-    static bool submitFeedback(const std::string& message, const std::optional<std::string>& screen,
-                               const std::string& type, const FeedbackDetails& details = {});
+    // Blocks until the relay answers or fails: call it off the UI thread. Sent only when the relay
+    // accepted the mail; not sent on a failure, without a connection when the edition has no
+    // support address or the installation names no relay. Logs one line either way.
+    static MailOutcome submitFeedback(const std::string& message,
+                                      const std::optional<std::string>& screen,
+                                      const std::string& type, const FeedbackDetails& details = {});
 
     // The relay of the installation; none until the app hands it over.
     static std::optional<SmtpRelaySettings> smtpServer();

@@ -68,6 +68,15 @@ int stopWhenSilent(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t up
     return session.timedOut ? 1 : 0;
 }
 
+// What the client greets the relay with, written into the URL's path, where libcurl takes it
+// from (URL-encoded "[127.0.0.1]"). Left out, libcurl would greet with the computer's name: a
+// relay may refuse that for having no dot, and it would stand in the Received line of every mail,
+// on many computers with the owner's name in it. An address literal names no computer. libcurl
+// fixes the name before it connects, so the connection's own address is not known yet and the
+// loopback address stands in; a relay must not refuse a mail for a literal that does not match
+// (RFC 5321, 4.1.4).
+constexpr const char* kGreetingPath = "/%5B127.0.0.1%5D";
+
 bool isPlainHostName(const std::string& host) {
     return !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -89,6 +98,49 @@ struct SmtpClient::Attempt {
     bool authenticated = false;
     bool noLoginOffered = false;
     bool timedOut = false;
+    // The whole message went out, and the relay's reply to its end did not come in time.
+    bool finalReplyMissing = false;
+    // The relay refused the greeting, the login or the sender for good.
+    bool refusedSettings = false;
+
+    // How the attempt failed, as the learner must be told.
+    MailOutcome failure() const {
+        if (finalReplyMissing) {
+            return MailOutcome::mayHaveBeenSent;
+        }
+        return needsSettings() ? MailOutcome::settingsNeedAttention : MailOutcome::notSent;
+    }
+
+    // A retry cannot mend the failure: the installation's mail settings, or the relay's, must
+    // change first.
+    bool needsSettings() const {
+        switch (code) {
+            case CURLE_PEER_FAILED_VERIFICATION:  // a certificate not trusted, or for another host
+            case CURLE_SSL_CACERT_BADFILE:        // the CA file named cannot be read
+                return true;
+            case CURLE_USE_SSL_FAILED:  // no STARTTLS offered, or STARTTLS refused
+                return !refusal.starts_with('4');
+            default:
+                return refusedSettings;
+        }
+    }
+
+    // What failed, for the log, with the relay's own refusal when it refused.
+    std::string report(std::chrono::seconds bound) const {
+        const std::string seconds = std::to_string(bound.count()) + " seconds";
+        if (finalReplyMissing) {
+            return "the relay took the message but did not confirm it within " + seconds +
+                   "; it may have been sent";
+        }
+        if (noLoginOffered) {
+            return "the relay offers no login after STARTTLS; nothing was sent";
+        }
+        if (timedOut) {
+            return "the relay did not answer within " + seconds;
+        }
+        const std::string failed = error.empty() ? curl_easy_strerror(code) : error;
+        return refusal.empty() ? failed : failed + " (" + refusal + ")";
+    }
 };
 
 SmtpClient::SmtpClient(SmtpRelaySettings settings) : m_settings(std::move(settings)) {}
@@ -96,7 +148,7 @@ SmtpClient::SmtpClient(SmtpRelaySettings settings) : m_settings(std::move(settin
 SmtpResult SmtpClient::send(const std::string& envelopeSender, const std::string& recipient,
                             const std::string& message) const {
     if (!isPlainHostName(m_settings.host) || m_settings.port < 1 || m_settings.port > 65535) {
-        return {false, "invalid relay host or port"};
+        return {MailOutcome::notSent, "invalid relay host or port"};
     }
     Attempt result = attempt(envelopeSender, recipient, message, "AUTH=LOGIN");
     // Login denied although the relay never answered an AUTH: it offers no LOGIN. A rejected
@@ -106,20 +158,9 @@ SmtpResult SmtpClient::send(const std::string& envelopeSender, const std::string
     }
     // A mail counts as sent only after a login.
     if (result.code == CURLE_OK && result.authenticated) {
-        return {true, result.reply};
+        return {MailOutcome::sent, result.reply};
     }
-    if (result.noLoginOffered) {
-        return {false, "the relay offers no login after STARTTLS; nothing was sent"};
-    }
-    if (result.timedOut) {
-        return {false, "the relay did not answer within " +
-                           std::to_string(m_settings.responseTimeout.count()) + " seconds"};
-    }
-    std::string report = result.error.empty() ? curl_easy_strerror(result.code) : result.error;
-    if (!result.refusal.empty()) {
-        report += " (" + result.refusal + ")";
-    }
-    return {false, report};
+    return {result.failure(), result.report(m_settings.responseTimeout)};
 }
 
 SmtpClient::Attempt SmtpClient::attempt(const std::string& envelopeSender,
@@ -130,7 +171,8 @@ SmtpClient::Attempt SmtpClient::attempt(const std::string& envelopeSender,
     Upload upload{message};
     char error[CURL_ERROR_SIZE] = {};
     Session session{.bound = m_settings.responseTimeout};
-    const std::string url = "smtp://" + m_settings.host + ":" + std::to_string(m_settings.port);
+    const std::string url =
+        "smtp://" + m_settings.host + ":" + std::to_string(m_settings.port) + kGreetingPath;
     const std::string from = "<" + envelopeSender + ">";
     CurlList recipients(curl_slist_append(nullptr, ("<" + recipient + ">").c_str()),
                         curl_slist_free_all);
@@ -190,7 +232,15 @@ SmtpClient::Attempt SmtpClient::attempt(const std::string& envelopeSender,
     result.refusal = session.replies.refusal();
     result.authenticated = session.replies.authenticated();
     result.noLoginOffered = session.replies.refusedUnauthenticated();
+    result.refusedSettings = session.replies.refusedSettings();
     result.timedOut = session.timedOut;
+    curl_off_t uploaded = 0;
+    curl_easy_getinfo(c, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+    // libcurl gives up on a silent relay by its own bounds too. Once the message is out, with
+    // its final dot sent after it, only the relay knows whether it took the mail.
+    const bool silent = session.timedOut || result.code == CURLE_OPERATION_TIMEDOUT;
+    result.finalReplyMissing = silent && session.replies.step() == SmtpStep::message &&
+                               uploaded >= static_cast<curl_off_t>(message.size());
     return result;
 }
 

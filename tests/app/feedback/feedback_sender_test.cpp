@@ -19,7 +19,7 @@ namespace {
 using testing::SmtpTestServer;
 
 struct Outcome {
-    std::optional<bool> sent;
+    std::optional<MailOutcome> sent;
     QThread* thread = nullptr;
 };
 
@@ -39,7 +39,8 @@ protected:
 
     void submit(QObject* context, Outcome& outcome) {
         submitFeedbackAsync(context, "Die Erklärung fehlt.", std::nullopt, "Bug",
-                            {.appName = "Esterby", .appVersion = "1.07"}, [&outcome](bool sent) {
+                            {.appName = "Esterby", .appVersion = "1.07"},
+                            [&outcome](MailOutcome sent) {
                                 outcome.sent = sent;
                                 outcome.thread = QThread::currentThread();
                             });
@@ -60,20 +61,20 @@ TEST_F(FeedbackSender, SendsOnAWorkerAndReportsOnTheUiThread) {
 
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return outcome.sent.has_value(); }, testing::kStateWaitMilliseconds));
-    EXPECT_TRUE(*outcome.sent);
+    EXPECT_EQ(*outcome.sent, MailOutcome::sent);
     EXPECT_EQ(outcome.thread, QCoreApplication::instance()->thread());
     EXPECT_NE(m_sendThread.load(), nullptr);
     EXPECT_NE(m_sendThread.load(), QCoreApplication::instance()->thread());
     EXPECT_EQ(server.mails().size(), 1u);
 }
 
-TEST_F(FeedbackSender, ReportsAFailedSendAsFalse) {
+TEST_F(FeedbackSender, ReportsAFailedSendAsNotSent) {
     QObject screen;
     Outcome outcome;
     submit(&screen, outcome);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return outcome.sent.has_value(); }, testing::kStateWaitMilliseconds));
-    EXPECT_FALSE(*outcome.sent);
+    EXPECT_EQ(*outcome.sent, MailOutcome::notSent);
     EXPECT_EQ(outcome.thread, QCoreApplication::instance()->thread());
 }
 

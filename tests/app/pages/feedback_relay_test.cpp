@@ -1,5 +1,6 @@
 // Both kinds of feedback mail, sent for real from their screens through a local relay on
-// loopback (STARTTLS, then a login): the subjects and bodies as the relay received them.
+// loopback (STARTTLS, then a login): the subjects and bodies as the relay received them, and
+// what both forms say when the relay never confirms the message it took.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,11 +12,13 @@
 
 #include "app/feedback/feedback_sender.h"
 #include "app/run/question_feedback_dialog.h"
+#include "app/widgets/bottom_message.h"
 #include "app/widgets/confirm_dialog.h"
 #include "app/widgets/primary_button.h"
 #include "domain/config/app_config.h"
 #include "domain/mail/feedback_service.h"
 #include "tests/app/support/screen_fixture.h"
+#include "tests/support/growing_response_bound.h"
 #include "tests/support/smtp_test_server.h"
 #include "tests/support/state_wait.h"
 
@@ -26,7 +29,8 @@ using testing::SmtpTestServer;
 
 class FeedbackThroughTheRelay : public testing::ScreenFixture {
 protected:
-    FeedbackThroughTheRelay() {
+    explicit FeedbackThroughTheRelay(testing::SmtpServerOptions options = {})
+        : server(std::move(options)) {
         context.feedback = std::make_shared<BackgroundFeedbackMailer>();
         FeedbackService::setSmtpServer(server.relaySettings());
     }
@@ -57,14 +61,50 @@ protected:
         return body + "\r\n";
     }
 
+    // The feedback page, opened from the help page as a learner reaches it.
+    void openFeedbackPage() {
+        router.go("/help", std::string("dashboard"));
+        settle();
+        click(find<QPushButton>("feedbackButton"));
+        settle();
+    }
+
+    // Submits the page's form and returns the text of the dialog that tells the outcome, once
+    // closed.
+    QString submitFeedbackPage() {
+        click(find<PrimaryButton>("submitFeedbackButton")->button());
+        if (!waitFor([] { return openDialog<ConfirmDialog>("feedbackResultDialog"); })) {
+            return {};
+        }
+        auto* result = openDialog<ConfirmDialog>("feedbackResultDialog");
+        const QString text = result->findChild<QLabel*>("confirmDialogText")->text();
+        click(result->cancelButton());
+        settle();
+        return text;
+    }
+
+    // Submits the report and returns the bottom message that tells the outcome, hidden again.
+    QStringList submitReport(QuestionFeedbackDialog* report) {
+        auto* submit = report->findChild<QPushButton*>("submitButton");
+        click(submit);
+        if (!waitFor([&] { return submit->isEnabled(); })) {
+            return {};
+        }
+        const QStringList shown = bottomMessages();
+        BottomMessageQueue::hideCurrent(report);
+        return shown;
+    }
+
     SmtpTestServer server;
 };
 
+class FeedbackThroughAStalledRelay : public FeedbackThroughTheRelay {
+protected:
+    FeedbackThroughAStalledRelay() : FeedbackThroughTheRelay({.silentAfter = "DATA"}) {}
+};
+
 TEST_F(FeedbackThroughTheRelay, DeliversTheFormAndTheQuestionReport) {
-    router.go("/help", std::string("dashboard"));
-    settle();
-    click(find<QPushButton>("feedbackButton"));
-    settle();
+    openFeedbackPage();
     ASSERT_EQ(router.location(), "/feedback");
     find<QLineEdit>("emailField")->setText("learner@example.org");
     find<QPlainTextEdit>("descriptionField")->setPlainText("The timer stops.\n.\nLast line");
@@ -101,6 +141,71 @@ TEST_F(FeedbackThroughTheRelay, DeliversTheFormAndTheQuestionReport) {
     for (const auto& mail : mails) {
         EXPECT_TRUE(mail["rawLinesEndInCrLf"]);
     }
+}
+
+TEST_F(FeedbackThroughTheRelay, RefusedLoginTellsBothFormsThatTheMailSettingsNeedAttention) {
+    FeedbackService::setSmtpServer(server.relaySettings("wrong-password-1"));
+    openFeedbackPage();
+    find<QLineEdit>("emailField")->setText("learner@example.org");
+    find<QPlainTextEdit>("descriptionField")->setPlainText("The timer stops.");
+    EXPECT_EQ(submitFeedbackPage(),
+              "Your feedback could not be sent: the mail settings of this installation need "
+              "attention. Please tell whoever looks after the trainer here; trying again will not "
+              "help until they are corrected.");
+    EXPECT_EQ(find<QPlainTextEdit>("descriptionField")->toPlainText(), "The timer stops.");
+
+    QPointer<QuestionFeedbackDialog> report =
+        QuestionFeedbackDialog::ask(currentPage(), context, 42, 8);
+    click(report->findChild<QRadioButton*>("technicalReason"));
+    report->findChild<QPlainTextEdit*>("commentField")->setPlainText("The timer stops.");
+    EXPECT_EQ(submitReport(report),
+              QStringList{"The report could not be sent: the mail settings of this installation "
+                          "need attention. Please tell whoever looks after the trainer here."});
+    EXPECT_TRUE(report && report->isVisible());
+    EXPECT_TRUE(server.mails().empty());
+}
+
+// The relay keeps the message but never answers its final dot: the mail arrives, unconfirmed.
+TEST_F(FeedbackThroughAStalledRelay, BothFormsSayTheFeedbackMayHaveBeenSentAndKeepTheInput) {
+    openFeedbackPage();
+    find<QLineEdit>("emailField")->setText("learner@example.org");
+    find<QPlainTextEdit>("descriptionField")->setPlainText("The timer stops.");
+    QString pageText;
+    ASSERT_TRUE(testing::sendUntilTheRelayHears(server, std::chrono::seconds(4),
+                                                testing::eventHeard("message"),
+                                                [&](const SmtpRelaySettings& relay) {
+                                                    FeedbackService::setSmtpServer(relay);
+                                                    pageText = submitFeedbackPage();
+                                                }));
+    EXPECT_EQ(pageText,
+              "Your feedback may have been sent: the mail server took it but did not confirm it "
+              "in time. Please check with the support team whether it arrived before you send it "
+              "again.");
+    EXPECT_EQ(router.location(), "/feedback");
+    EXPECT_EQ(find<QPlainTextEdit>("descriptionField")->toPlainText(), "The timer stops.");
+
+    QPointer<QuestionFeedbackDialog> report =
+        QuestionFeedbackDialog::ask(currentPage(), context, 42, 8);
+    click(report->findChild<QRadioButton*>("technicalReason"));
+    report->findChild<QPlainTextEdit*>("commentField")->setPlainText("The timer stops.");
+    QStringList reportMessages;
+    ASSERT_TRUE(testing::sendUntilTheRelayHears(server, std::chrono::seconds(4),
+                                                testing::eventHeard("message"),
+                                                [&](const SmtpRelaySettings& relay) {
+                                                    FeedbackService::setSmtpServer(relay);
+                                                    reportMessages = submitReport(report);
+                                                }));
+    EXPECT_EQ(reportMessages, QStringList{"The report may have been sent, but the mail server did "
+                                          "not confirm it. Please check with the support team "
+                                          "before you send it again."});
+    ASSERT_TRUE(report && report->isVisible());
+    EXPECT_EQ(report->findChild<QPlainTextEdit*>("commentField")->toPlainText(),
+              "The timer stops.");
+
+    const auto mails = server.mails();
+    ASSERT_GE(mails.size(), 2u) << "the relay kept what it never confirmed";
+    EXPECT_EQ(mails.front()["subject"], "App Feedback: suggestion");
+    EXPECT_EQ(mails.back()["subject"], "App Feedback: Question Feedback");
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ protected:
         return openDialog<ConfirmDialog>("feedbackResultDialog");
     }
     // Answers the waiting send and closes the dialog that tells its outcome.
-    void answerAndClose(bool sent, const QString& expectedText) {
-        ASSERT_TRUE(mailer->answer(sent));
+    void answerAndClose(MailOutcome outcome, const QString& expectedText) {
+        ASSERT_TRUE(mailer->answer(outcome));
         settle();
         ConfirmDialog* dialog = resultDialog();
         ASSERT_NE(dialog, nullptr);
@@ -167,7 +167,7 @@ TEST_F(FeedbackScreenTest, SuccessLeavesThePageOnceItsDialogIsClosed) {
     openForm();
     fill("learner@example.org", "Text");
     pressSubmit();
-    ASSERT_TRUE(mailer->answer(true));
+    ASSERT_TRUE(mailer->answer(MailOutcome::sent));
     settle();
     ASSERT_NE(resultDialog(), nullptr);
     EXPECT_EQ(resultDialog()->findChild<QLabel*>("confirmDialogText")->text(),
@@ -187,7 +187,8 @@ TEST_F(FeedbackScreenTest, FailureKeepsThePageWithItsInputForAnotherTry) {
     find<QLineEdit>("firstNameField")->setText("Ada");
     click(find<QRadioButton>("confusingType"));
     pressSubmit();
-    answerAndClose(false, "Your feedback could not be sent. Please try again later.");
+    answerAndClose(MailOutcome::notSent,
+                   "Your feedback could not be sent. Please try again later.");
 
     EXPECT_EQ(router.location(), "/feedback");
     EXPECT_EQ(find<QLineEdit>("emailField")->text(), "learner@example.org");
@@ -201,13 +202,73 @@ TEST_F(FeedbackScreenTest, FailureKeepsThePageWithItsInputForAnotherTry) {
     EXPECT_EQ(mailer->mails.back().type, "confusing");
 }
 
+// A mail that went out unconfirmed, or failed on the installation's mail settings, is told apart
+// from one that failed; either way the page keeps its input.
+struct UnsentCase {
+    const char* name;
+    MailOutcome outcome;
+    const char* language;
+    const char* text;
+};
+
+void PrintTo(const UnsentCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FeedbackScreenUnsent : public FeedbackScreenTest,
+                             public ::testing::WithParamInterface<UnsentCase> {};
+
+TEST_P(FeedbackScreenUnsent, SaysWhatBecameOfTheMailAndKeepsTheInput) {
+    const UnsentCase& c = GetParam();
+    setLanguage(c.language);
+    openForm();
+    fill("learner@example.org", "Line one\nLine two");
+    pressSubmit();
+    ASSERT_TRUE(mailer->answer(c.outcome));
+    settle();
+    ASSERT_NE(resultDialog(), nullptr);
+    EXPECT_EQ(resultDialog()->findChild<QLabel*>("confirmDialogText")->text(), c.text);
+    click(resultDialog()->cancelButton());
+    settle();
+
+    EXPECT_EQ(router.location(), "/feedback");
+    EXPECT_EQ(find<QLineEdit>("emailField")->text(), "learner@example.org");
+    EXPECT_EQ(find<QPlainTextEdit>("descriptionField")->toPlainText(), "Line one\nLine two");
+    EXPECT_TRUE(submit()->button()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, FeedbackScreenUnsent,
+    ::testing::Values(
+        UnsentCase{"notSentInGerman", MailOutcome::notSent, "de",
+                   "Ihr Feedback konnte nicht gesendet werden. Bitte versuchen Sie es später "
+                   "erneut."},
+        UnsentCase{"mayHaveBeenSent", MailOutcome::mayHaveBeenSent, "en",
+                   "Your feedback may have been sent: the mail server took it but did not confirm "
+                   "it in time. Please check with the support team whether it arrived before you "
+                   "send it again."},
+        UnsentCase{"mayHaveBeenSentInGerman", MailOutcome::mayHaveBeenSent, "de",
+                   "Ihr Feedback wurde möglicherweise gesendet: Der Mailserver hat es angenommen, "
+                   "aber nicht rechtzeitig bestätigt. Bitte fragen Sie beim Support nach, ob es "
+                   "angekommen ist, bevor Sie es erneut senden."},
+        UnsentCase{"settingsNeedAttention", MailOutcome::settingsNeedAttention, "en",
+                   "Your feedback could not be sent: the mail settings of this installation need "
+                   "attention. Please tell whoever looks after the trainer here; trying again will "
+                   "not help until they are corrected."},
+        UnsentCase{"settingsNeedAttentionInGerman", MailOutcome::settingsNeedAttention, "de",
+                   "Ihr Feedback konnte nicht gesendet werden: Die Mail-Einstellungen dieser "
+                   "Installation müssen überprüft werden. Bitte wenden Sie sich an die Person, die "
+                   "das Programm bei Ihnen betreut; ein neuer Versuch hilft erst, wenn sie "
+                   "korrigiert sind."}),
+    [](const ::testing::TestParamInfo<UnsentCase>& info) { return info.param.name; });
+
 TEST_F(FeedbackScreenTest, AnswerAfterThePageWasLeftIsDropped) {
     openForm();
     fill("learner@example.org", "Text");
     pressSubmit();
     router.pop();
     settle();
-    ASSERT_TRUE(mailer->answer(true));
+    ASSERT_TRUE(mailer->answer(MailOutcome::sent));
     settle();
     EXPECT_EQ(resultDialog(), nullptr);
     EXPECT_EQ(router.location(), "/help");

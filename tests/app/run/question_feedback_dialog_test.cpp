@@ -148,7 +148,7 @@ TEST_F(QuestionFeedbackTest, SubmitIsBusyUntilTheAnswerAndSendsOnce) {
 
 TEST_F(QuestionFeedbackTest, FailureKeepsTheDialogAndItsInput) {
     fillAndSubmit();
-    ASSERT_TRUE(mailer->answer(false));
+    ASSERT_TRUE(mailer->answer(MailOutcome::notSent));
     settle();
     ASSERT_TRUE(isOpen());
     EXPECT_EQ(bottomMessages(), QStringList{"The report could not be sent. Please try again."});
@@ -162,9 +162,58 @@ TEST_F(QuestionFeedbackTest, FailureKeepsTheDialogAndItsInput) {
     EXPECT_EQ(mailer->mails.size(), 2u);
 }
 
+// A report that went out unconfirmed, or failed on the installation's mail settings, is told
+// apart from one that failed; either way the dialog stays open with its input.
+struct UnsentCase {
+    const char* name;
+    MailOutcome outcome;
+    const char* language;
+    const char* message;
+};
+
+void PrintTo(const UnsentCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class QuestionFeedbackUnsent : public QuestionFeedbackTest,
+                               public ::testing::WithParamInterface<UnsentCase> {};
+
+TEST_P(QuestionFeedbackUnsent, SaysWhatBecameOfTheReportAndKeepsTheInput) {
+    const UnsentCase& c = GetParam();
+    setLanguage(c.language);
+    fillAndSubmit();
+    ASSERT_TRUE(mailer->answer(c.outcome));
+    settle();
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(bottomMessages(), QStringList{c.message});
+    EXPECT_TRUE(part<QRadioButton>("unclearReason")->isChecked());
+    EXPECT_EQ(part<QPlainTextEdit>("commentField")->toPlainText(), "The second answer is cut off.");
+    EXPECT_TRUE(submit()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, QuestionFeedbackUnsent,
+    ::testing::Values(
+        UnsentCase{"notSentInGerman", MailOutcome::notSent, "de",
+                   "Die Meldung konnte nicht gesendet werden. Bitte versuchen Sie es erneut."},
+        UnsentCase{"mayHaveBeenSent", MailOutcome::mayHaveBeenSent, "en",
+                   "The report may have been sent, but the mail server did not confirm it. Please "
+                   "check with the support team before you send it again."},
+        UnsentCase{"mayHaveBeenSentInGerman", MailOutcome::mayHaveBeenSent, "de",
+                   "Die Meldung wurde möglicherweise gesendet, aber der Mailserver hat sie nicht "
+                   "bestätigt. Bitte fragen Sie beim Support nach, bevor Sie sie erneut senden."},
+        UnsentCase{"settingsNeedAttention", MailOutcome::settingsNeedAttention, "en",
+                   "The report could not be sent: the mail settings of this installation need "
+                   "attention. Please tell whoever looks after the trainer here."},
+        UnsentCase{"settingsNeedAttentionInGerman", MailOutcome::settingsNeedAttention, "de",
+                   "Die Meldung konnte nicht gesendet werden: Die Mail-Einstellungen dieser "
+                   "Installation müssen überprüft werden. Bitte wenden Sie sich an die Person, die "
+                   "das Programm bei Ihnen betreut."}),
+    [](const ::testing::TestParamInfo<UnsentCase>& info) { return info.param.name; });
+
 TEST_F(QuestionFeedbackTest, SuccessClosesOnlyTheDialog) {
     fillAndSubmit();
-    ASSERT_TRUE(mailer->answer(true));
+    ASSERT_TRUE(mailer->answer(MailOutcome::sent));
     settle();
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(dialog, nullptr) << "the dialog goes once closed";
@@ -185,7 +234,7 @@ TEST_F(QuestionFeedbackTest, ClosingSendsNothingAndDropsALaterAnswer) {
     click(part<QToolButton>("closeButton"));
     settle();
     EXPECT_FALSE(isOpen());
-    ASSERT_TRUE(mailer->answer(true));
+    ASSERT_TRUE(mailer->answer(MailOutcome::sent));
     settle();
     EXPECT_TRUE(bottomMessages().isEmpty());
     EXPECT_EQ(currentPage(), page);

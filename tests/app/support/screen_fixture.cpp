@@ -28,19 +28,19 @@ const LocalDateTime kStart = makeLocalDateTime(2026, 3, 10, 9, 30);
 }  // namespace
 
 void RecordingFeedbackMailer::send(QObject* asker, FeedbackMail mail,
-                                   std::function<void(bool)> onResult) {
+                                   std::function<void(MailOutcome)> onResult) {
     mails.push_back(std::move(mail));
     m_waiting.push_back({asker, std::move(onResult)});
 }
 
-bool RecordingFeedbackMailer::answer(bool sent) {
+bool RecordingFeedbackMailer::answer(MailOutcome outcome) {
     if (m_waiting.empty()) {
         return false;
     }
     Waiting next = std::move(m_waiting.front());
     m_waiting.pop_front();
     if (next.asker) {
-        next.onResult(sent);
+        next.onResult(outcome);
     }
     return true;
 }

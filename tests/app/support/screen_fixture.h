@@ -55,10 +55,11 @@ public:
 // Records the feedback mails that screens send and holds their answers until the test gives them.
 class RecordingFeedbackMailer : public FeedbackMailer {
 public:
-    void send(QObject* asker, FeedbackMail mail, std::function<void(bool)> onResult) override;
+    void send(QObject* asker, FeedbackMail mail,
+              std::function<void(MailOutcome)> onResult) override;
     // Answers the oldest send that is still waiting, as the relay would: the callback runs only
     // while its asker exists. False when no send is waiting.
-    bool answer(bool sent);
+    bool answer(MailOutcome outcome);
     std::size_t waiting() const { return m_waiting.size(); }
 
     std::vector<FeedbackMail> mails;
@@ -66,7 +67,7 @@ public:
 private:
     struct Waiting {
         QPointer<QObject> asker;
-        std::function<void(bool)> onResult;
+        std::function<void(MailOutcome)> onResult;
     };
     std::deque<Waiting> m_waiting;
 };

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <regex>
 
 #include "domain/config/app_config.h"
 #include "domain/mail/mime_encoding.h"
+#include "tests/support/growing_response_bound.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/smtp_test_server.h"
 #include "tests/support/state_wait.h"
@@ -34,7 +37,9 @@ protected:
         }
     }
 
-    bool submitSample() { return FeedbackService::submitFeedback("Text", std::nullopt, "Bug"); }
+    MailOutcome submitSample() {
+        return FeedbackService::submitFeedback("Text", std::nullopt, "Bug");
+    }
 
     LogCapture m_log;
 };
@@ -60,8 +65,9 @@ TEST_F(FeedbackServiceTest, AcceptedMailKeepsNamesAddressesAndUmlauts) {
     FeedbackService::setSmtpServer(server.relaySettings());
     const std::string message = "Frage 12: »Prüfungsgröße« ist falsch.\nÄnderung bitte – danke!";
 
-    ASSERT_TRUE(FeedbackService::submitFeedback(message, std::nullopt, "Fehler über Größe",
-                                                {.appName = "Esterby", .appVersion = "1.07"}));
+    ASSERT_EQ(FeedbackService::submitFeedback(message, std::nullopt, "Fehler über Größe",
+                                              {.appName = "Esterby", .appVersion = "1.07"}),
+              MailOutcome::sent);
 
     const auto mails = server.mails();
     ASSERT_EQ(mails.size(), 1u);
@@ -85,14 +91,37 @@ TEST_F(FeedbackServiceTest, AcceptedMailKeepsNamesAddressesAndUmlauts) {
     EXPECT_TRUE(m_log.contains("Message sent: 250"));
 }
 
+TEST_F(FeedbackServiceTest, GreetsTheRelayWithAnAddressLiteralInsteadOfTheComputersName) {
+    const SmtpTestServer server;
+    FeedbackService::setSmtpServer(server.relaySettings());
+
+    ASSERT_EQ(submitSample(), MailOutcome::sent);
+
+    std::vector<std::string> greetings;
+    for (const nlohmann::json& command : server.eventsOf("command")) {
+        if (command["verb"] == "EHLO" || command["verb"] == "HELO") {
+            greetings.push_back(command.value("argument", ""));
+        }
+    }
+    ASSERT_EQ(greetings.size(), 2u) << "once in the clear and once after STARTTLS";
+    const std::regex addressLiteral(R"(\[(\d{1,3}(\.\d{1,3}){3}|IPv6:[0-9A-Fa-f:.]+)\])");
+    for (const std::string& greeting : greetings) {
+        EXPECT_TRUE(std::regex_match(greeting, addressLiteral)) << greeting;
+        // The loopback literal, which over this loopback connection is its own address too.
+        EXPECT_EQ(greeting, "[127.0.0.1]");
+    }
+}
+
 // Relays that differ only in how the server behaves.
 struct RelayCase {
     std::string name;
     SmtpServerOptions server{};
     std::string password = SmtpTestServer::kPassword;
-    bool accepted = false;
+    MailOutcome outcome = MailOutcome::notSent;
     // The mechanisms the client tried, in order, with their outcome.
     std::vector<std::pair<std::string, bool>> logins{};
+    // The installation names a CA file that is not there.
+    bool caFileMissing = false;
 };
 
 void PrintTo(const RelayCase& relay, std::ostream* out) {
@@ -105,9 +134,14 @@ class FeedbackRelayTest : public FeedbackServiceTest,
 TEST_P(FeedbackRelayTest, SendsOnlyOverAVerifiedSecuredSession) {
     const RelayCase& relay = GetParam();
     const SmtpTestServer server(relay.server);
-    FeedbackService::setSmtpServer(server.relaySettings(relay.password));
+    SmtpRelaySettings settings = server.relaySettings(relay.password);
+    if (relay.caFileMissing) {
+        settings.caFile.replace_filename("missing-ca.pem");
+    }
+    FeedbackService::setSmtpServer(settings);
 
-    EXPECT_EQ(submitSample(), relay.accepted);
+    EXPECT_EQ(submitSample(), relay.outcome);
+    const bool accepted = relay.outcome == MailOutcome::sent;
 
     std::vector<std::pair<std::string, bool>> logins;
     for (const nlohmann::json& auth : server.eventsOf("auth")) {
@@ -121,37 +155,48 @@ TEST_P(FeedbackRelayTest, SendsOnlyOverAVerifiedSecuredSession) {
             EXPECT_TRUE(command["tls"]) << command.dump();
         }
     }
-    EXPECT_EQ(server.mails().size(), relay.accepted ? 1u : 0u);
+    EXPECT_EQ(server.mails().size(), accepted ? 1u : 0u);
     // Without a login the relay is never asked to take a mail.
     const auto commands = server.eventsOf("command");
     const bool mailCommand = std::any_of(commands.begin(), commands.end(),
                                          [](const auto& c) { return c["verb"] == "MAIL"; });
-    EXPECT_EQ(mailCommand, relay.accepted);
-    EXPECT_TRUE(m_log.contains(relay.accepted ? "Message sent: " : "Error sending feedback: "));
+    EXPECT_EQ(mailCommand, accepted);
+    EXPECT_TRUE(m_log.contains(accepted ? "Message sent: " : "Error sending feedback: "));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Relays, FeedbackRelayTest,
-    ::testing::Values(
-        RelayCase{.name = "LoginWhenOffered", .accepted = true, .logins = {{"LOGIN", true}}},
-        RelayCase{.name = "PlainWhenOnlyPlainIsOffered",
-                  .server = {.mechanisms = "PLAIN"},
-                  .accepted = true,
-                  .logins = {{"PLAIN", true}}},
-        RelayCase{.name = "LoginWhenOnlyLoginIsOffered",
-                  .server = {.mechanisms = "LOGIN"},
-                  .accepted = true,
-                  .logins = {{"LOGIN", true}}},
-        RelayCase{.name = "WrongPasswordIsNotRetried",
-                  .password = "wrong-password-1",
-                  .logins = {{"LOGIN", false}}},
-        RelayCase{.name = "RelayWithoutStartTlsGetsNoPassword", .server = {.offerStartTls = false}},
-        RelayCase{.name = "RelayOfferingNoLoginGetsNoMail", .server = {.offerAuth = false}},
-        RelayCase{.name = "CertificateFromAForeignCaIsRefused",
-                  .server = {.certificate = "foreign-ca"}},
-        RelayCase{.name = "CertificateForAnotherHostIsRefused",
-                  .server = {.certificate = "other-host"}}),
-    [](const ::testing::TestParamInfo<RelayCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Relays, FeedbackRelayTest,
+                         ::testing::Values(RelayCase{.name = "LoginWhenOffered",
+                                                     .outcome = MailOutcome::sent,
+                                                     .logins = {{"LOGIN", true}}},
+                                           RelayCase{.name = "PlainWhenOnlyPlainIsOffered",
+                                                     .server = {.mechanisms = "PLAIN"},
+                                                     .outcome = MailOutcome::sent,
+                                                     .logins = {{"PLAIN", true}}},
+                                           RelayCase{.name = "LoginWhenOnlyLoginIsOffered",
+                                                     .server = {.mechanisms = "LOGIN"},
+                                                     .outcome = MailOutcome::sent,
+                                                     .logins = {{"LOGIN", true}}},
+                                           RelayCase{.name = "WrongPasswordIsNotRetried",
+                                                     .password = "wrong-password-1",
+                                                     .outcome = MailOutcome::settingsNeedAttention,
+                                                     .logins = {{"LOGIN", false}}},
+                                           RelayCase{.name = "RelayWithoutStartTlsGetsNoPassword",
+                                                     .server = {.offerStartTls = false},
+                                                     .outcome = MailOutcome::settingsNeedAttention},
+                                           RelayCase{.name = "RelayOfferingNoLoginGetsNoMail",
+                                                     .server = {.offerAuth = false}},
+                                           RelayCase{.name = "CertificateFromAForeignCaIsRefused",
+                                                     .server = {.certificate = "foreign-ca"},
+                                                     .outcome = MailOutcome::settingsNeedAttention},
+                                           RelayCase{.name = "CertificateForAnotherHostIsRefused",
+                                                     .server = {.certificate = "other-host"},
+                                                     .outcome = MailOutcome::settingsNeedAttention},
+                                           RelayCase{.name = "MissingCaFileTrustsNoCertificate",
+                                                     .outcome = MailOutcome::settingsNeedAttention,
+                                                     .caFileMissing = true}),
+                         [](const ::testing::TestParamInfo<RelayCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(FeedbackServiceTest, SilentRelayFailsWithinTheResponseBound) {
     const SmtpTestServer server({.silent = true});
@@ -159,7 +204,7 @@ TEST_F(FeedbackServiceTest, SilentRelayFailsWithinTheResponseBound) {
     relay.responseTimeout = std::chrono::seconds(2);
     FeedbackService::setSmtpServer(relay);
 
-    EXPECT_FALSE(submitSample());
+    EXPECT_EQ(submitSample(), MailOutcome::notSent);
     const auto end = std::chrono::steady_clock::now();
 
     const std::vector<nlohmann::json> connects = server.eventsOf("connect");
@@ -172,10 +217,10 @@ TEST_F(FeedbackServiceTest, SilentRelayFailsWithinTheResponseBound) {
 }
 
 TEST_F(FeedbackServiceTest, RejectedRecipientIsReportedWithTheRelaysOwnReply) {
-    const SmtpTestServer server({.rejectRecipients = true});
+    const SmtpTestServer server({.refuse = "RCPT"});
     FeedbackService::setSmtpServer(server.relaySettings());
 
-    EXPECT_FALSE(submitSample());
+    EXPECT_EQ(submitSample(), MailOutcome::notSent);
 
     EXPECT_TRUE(m_log.contains("Error sending feedback: "));
     EXPECT_TRUE(
@@ -184,57 +229,135 @@ TEST_F(FeedbackServiceTest, RejectedRecipientIsReportedWithTheRelaysOwnReply) {
     EXPECT_TRUE(server.mails().empty());
 }
 
-// A relay that stops answering part-way fails after one response bound: the farewell that
-// follows is not waited for a second time.
-class SilentPartWayTest : public FeedbackServiceTest,
-                          public ::testing::WithParamInterface<std::string> {
-protected:
-    // When the relay heard the command that it leaves unanswered, if it did since the time.
-    std::optional<std::chrono::steady_clock::time_point> unansweredSince(
-        const SmtpTestServer& server, std::chrono::steady_clock::time_point since) const {
-        for (const nlohmann::json& command : server.eventsOf("command")) {
-            if (command["verb"] == GetParam() && SmtpTestServer::timeOf(command) >= since) {
-                return SmtpTestServer::timeOf(command);
-            }
-        }
-        return std::nullopt;
-    }
+// A relay that refuses a step of the dialogue: for good where the account, the relay or the
+// addresses of the installation must change first; for now or for the recipient, as any failure.
+struct RefusalCase {
+    std::string name;
+    SmtpServerOptions server;
+    MailOutcome outcome;
+    std::string refusal;  // as the log line gives it
 };
 
-TEST_P(SilentPartWayTest, FailsAfterOneResponseBound) {
-    const SmtpTestServer server({.silentAfter = GetParam()});
-    SmtpRelaySettings relay = server.relaySettings();
-    // A machine too busy to let the relay answer the connection and the login within the bound
-    // tells nothing of the silence: the bound doubles and the send is tried again.
-    for (relay.responseTimeout = std::chrono::seconds(4);; relay.responseTimeout *= 2) {
-        FeedbackService::setSmtpServer(relay);
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(submitSample());
-        const auto end = std::chrono::steady_clock::now();
-
-        const auto unanswered = unansweredSince(server, start);
-        if (!unanswered) {
-            ASSERT_LT(2 * relay.responseTimeout, testing::kStateWait)
-                << "the relay never heard " << GetParam();
-            continue;
-        }
-        // The relay's silence is noticed within a second of polling, the farewell given up as
-        // soon. The wait is counted from the command the relay left unanswered, so that the time
-        // the machine takes for the connection and the login before it is no part of it.
-        EXPECT_GE(end - start, relay.responseTimeout - std::chrono::milliseconds(100));
-        EXPECT_LT(end - *unanswered, 2 * relay.responseTimeout)
-            << "waited for the reply to QUIT as well";
-        break;
-    }
-    EXPECT_TRUE(server.mails().empty());
-    EXPECT_TRUE(m_log.contains("Error sending feedback: "));
+void PrintTo(const RefusalCase& refusal, std::ostream* out) {
+    *out << refusal.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, SilentPartWayTest, ::testing::Values("MAIL", "DATA"),
-                         [](const auto& info) { return "AfterThe" + info.param; });
+class FeedbackRefusalTest : public FeedbackServiceTest,
+                            public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(FeedbackRefusalTest, TellsWhetherOnlyNewMailSettingsCanMendIt) {
+    const RefusalCase& refusal = GetParam();
+    const SmtpTestServer server(refusal.server);
+    FeedbackService::setSmtpServer(server.relaySettings());
+
+    EXPECT_EQ(submitSample(), refusal.outcome);
+
+    EXPECT_TRUE(m_log.contains("Error sending feedback: "));
+    EXPECT_TRUE(m_log.contains("(" + refusal.refusal + ")"))
+        << ::testing::PrintToString(m_log.lines());
+    EXPECT_TRUE(server.mails().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, FeedbackRefusalTest,
+    ::testing::Values(
+        RefusalCase{
+            "GreetingRefused",
+            {.refuse = "EHLO"},
+            MailOutcome::settingsNeedAttention,
+            "504 5.5.2 <[127.0.0.1]>: Helo command rejected: need fully-qualified hostname"},
+        RefusalCase{"SenderRefused",
+                    {.refuse = "MAIL"},
+                    MailOutcome::settingsNeedAttention,
+                    "553 5.7.1 <support@esterby.example>: Sender address rejected: not owned by "
+                    "user feedback@relay.example"},
+        // Postfix refuses the greeting and the sender at RCPT TO unless told not to wait.
+        RefusalCase{"SenderRefusedAtTheRecipient",
+                    {.refuse = "RCPT",
+                     .refusal = "553 5.7.1 <support@esterby.example>: Sender address rejected: not "
+                                "owned by user feedback@relay.example"},
+                    MailOutcome::settingsNeedAttention,
+                    "553 5.7.1 <support@esterby.example>: Sender address rejected: not owned by "
+                    "user feedback@relay.example"},
+        RefusalCase{
+            "GreetingRefusedAtTheRecipient",
+            {.refuse = "RCPT",
+             .refusal = "504 5.5.2 <[127.0.0.1]>: Helo command rejected: need "
+                        "fully-qualified hostname"},
+            MailOutcome::settingsNeedAttention,
+            "504 5.5.2 <[127.0.0.1]>: Helo command rejected: need fully-qualified hostname"},
+        RefusalCase{"SenderRefusedForNow",
+                    {.refuse = "MAIL", .refusal = "451 4.3.0 Temporary lookup failure"},
+                    MailOutcome::notSent,
+                    "451 4.3.0 Temporary lookup failure"},
+        RefusalCase{"RecipientRefused",
+                    {.refuse = "RCPT"},
+                    MailOutcome::notSent,
+                    "550 5.1.1 <support@esterby.example>: Recipient address rejected"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// A relay that stops answering part-way ends the send after one response bound: the farewell that
+// follows is not waited for a second time. Silent before the message, it took no mail; silent
+// after the whole message, it may have taken it.
+struct SilenceCase {
+    std::string name;
+    std::string silentAfter;
+    // The step the relay leaves unanswered, as it records hearing it.
+    std::function<bool(const nlohmann::json&)> unanswered;
+    MailOutcome outcome;
+    std::string logged;
+    bool mailKept;
+};
+
+void PrintTo(const SilenceCase& silence, std::ostream* out) {
+    *out << silence.name;
+}
+
+class SilentPartWayTest : public FeedbackServiceTest,
+                          public ::testing::WithParamInterface<SilenceCase> {};
+
+TEST_P(SilentPartWayTest, EndsAfterOneResponseBound) {
+    const SilenceCase& silence = GetParam();
+    const SmtpTestServer server({.silentAfter = silence.silentAfter});
+    std::optional<MailOutcome> outcome;
+    const auto heard = testing::sendUntilTheRelayHears(
+        server, std::chrono::seconds(4), silence.unanswered, [&](const SmtpRelaySettings& relay) {
+            FeedbackService::setSmtpServer(relay);
+            outcome = submitSample();
+        });
+    ASSERT_TRUE(heard);
+
+    EXPECT_EQ(outcome, silence.outcome);
+    // The relay's silence is noticed within a second of polling, the farewell given up as soon.
+    // The wait is counted from the step the relay left unanswered, so that the time the machine
+    // takes for the connection and the login before it is no part of it.
+    EXPECT_GE(heard->end - heard->start, heard->bound - std::chrono::milliseconds(100));
+    EXPECT_LT(heard->end - heard->heard, 2 * heard->bound)
+        << "waited for the reply to QUIT as well";
+    EXPECT_EQ(!server.mails().empty(), silence.mailKept);
+    EXPECT_TRUE(m_log.contains(silence.logged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SilentPartWayTest,
+    ::testing::Values(
+        SilenceCase{.name = "AfterTheSender",
+                    .silentAfter = "MAIL",
+                    .unanswered = testing::commandHeard("MAIL"),
+                    .outcome = MailOutcome::notSent,
+                    .logged = "Error sending feedback: the relay did not answer within",
+                    .mailKept = false},
+        SilenceCase{.name = "AfterTheWholeMessage",
+                    .silentAfter = "DATA",
+                    .unanswered = testing::eventHeard("message"),
+                    .outcome = MailOutcome::mayHaveBeenSent,
+                    .logged = "Error sending feedback: the relay took the message but did not "
+                              "confirm it within",
+                    .mailKept = true}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(FeedbackServiceTest, NoRelaySettingsFailsWithoutAConnection) {
-    EXPECT_FALSE(submitSample());
+    EXPECT_EQ(submitSample(), MailOutcome::notSent);
     EXPECT_TRUE(m_log.contains("Error sending feedback: the installation names no SMTP relay"));
 }
 
@@ -243,14 +366,14 @@ TEST_F(FeedbackServiceTest, MissingConfigurationOrBadAddressFailsWithoutAConnect
 
     AppConfig::setInstanceForTesting(nullptr);
     FeedbackService::setSmtpServer(server.relaySettings());
-    EXPECT_FALSE(submitSample());
+    EXPECT_EQ(submitSample(), MailOutcome::notSent);
     EXPECT_TRUE(m_log.contains("Error sending feedback: AppConfig is not initialized"));
 
     AppConfig::setInstanceForTesting(std::make_unique<AppConfig>("Esterby", "/tmp"));
     SmtpRelaySettings injected = server.relaySettings();
     injected.senderAddress = "learner@trainer.example>\r\nRCPT TO:<other@else.example";
     FeedbackService::setSmtpServer(injected);
-    EXPECT_FALSE(submitSample());
+    EXPECT_EQ(submitSample(), MailOutcome::notSent);
     EXPECT_TRUE(
         m_log.contains("Error sending feedback: the sender address is not a plain address"));
 
