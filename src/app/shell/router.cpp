@@ -98,10 +98,12 @@ void Router::returnTo(const std::string& location, std::any argument) {
     auto shared = kept(std::move(argument));
     QWidget* page = buildPage(location, *shared, shared);
     PopHandler onPopped = std::move(m_stack[below].onPopped);
+    // The fresh page takes the focus where the learner left the one it replaces.
+    const QString focusName = m_stack[below].focusWhenShown.name;
     while (m_stack.size() > below) {
         removeTop();
     }
-    pushEntry({location, page, std::move(onPopped), std::move(shared)});
+    pushEntry({location, page, std::move(onPopped), std::move(shared), {nullptr, focusName}});
 }
 
 bool Router::pop(std::any result) {
@@ -146,7 +148,9 @@ void Router::showFailure(const std::string& message) {
 
 void Router::pushEntry(Entry entry) {
     // Taken before the page joins the window, which clears a focus chosen outside it.
-    entry.focusWhenShown = entry.page->focusWidget();
+    if (QWidget* chosen = entry.page->focusWidget()) {
+        entry.focusWhenShown.control = chosen;
+    }
     m_host->addWidget(entry.page);
     m_stack.push_back(std::move(entry));
     showTop();
@@ -164,54 +168,15 @@ void Router::showTop() {
     if (m_stack.empty()) {
         return;
     }
-    m_host->setCurrentWidget(m_stack.back().page);
-    placeFocus();
+    Entry& top = m_stack.back();
+    m_host->setCurrentWidget(top.page);
+    placeFocus(top.page, std::exchange(top.focusWhenShown, {}));
     emit locationChanged(QString::fromStdString(m_stack.back().location));
 }
 
-// The window's focus widget is known while the window is inactive too.
 void Router::coverTop() {
-    if (m_stack.empty()) {
-        return;
-    }
-    Entry& top = m_stack.back();
-    QWidget* focused = top.page->window()->focusWidget();
-    top.focusWhenShown = focused != nullptr && top.page->isAncestorOf(focused) ? focused : nullptr;
-}
-
-namespace {
-
-bool canTakeFocus(const QWidget* control, const QWidget* page) {
-    return control != nullptr && page->isAncestorOf(control) && control->isVisibleTo(page) &&
-           control->isEnabled() && (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
-}
-
-QWidget* firstControlOf(QWidget* page) {
-    for (QWidget* at = page->nextInFocusChain(); at != page; at = at->nextInFocusChain()) {
-        if (canTakeFocus(at, page) && at->focusProxy() == nullptr) {
-            return at;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-// The focus goes where the page wants it; a page that did not say, to its first control.
-void Router::placeFocus() {
-    Entry& top = m_stack.back();
-    QWidget* page = top.page;
-    QWidget* chosen = std::exchange(top.focusWhenShown, nullptr);
-    if (canTakeFocus(chosen, page)) {
-        chosen->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (const QWidget* focused = page->window()->focusWidget();
-        focused != nullptr && page->isAncestorOf(focused) && focused->isVisibleTo(page)) {
-        return;
-    }
-    if (QWidget* first = firstControlOf(page)) {
-        first->setFocus(Qt::OtherFocusReason);
+    if (!m_stack.empty()) {
+        m_stack.back().focusWhenShown = PageFocus::heldIn(m_stack.back().page);
     }
 }
 

@@ -7,13 +7,13 @@
 // it, and a new page that takes none gets it on its first control.
 
 #include <QObject>
-#include <QPointer>
 #include <any>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/shell/page_focus.h"
 #include "app/shell/route_pattern.h"
 
 class QStackedWidget;
@@ -80,9 +80,9 @@ private:
         QWidget* page;
         PopHandler onPopped;
         std::shared_ptr<const std::any> argument;
-        // The control that takes the focus when the page is shown next: the one the page chose
-        // while it was built, or the one that held the focus when another page covered it.
-        QPointer<QWidget> focusWhenShown{};
+        // Where the focus goes when the page is shown next: the control the page chose while it
+        // was built, or the one that held the focus when another page covered it.
+        PageFocus focusWhenShown{};
     };
     struct Route {
         std::string pattern;
@@ -95,7 +95,6 @@ private:
     void removeTop();
     void showTop();
     void coverTop();
-    void placeFocus();
 
     QStackedWidget* m_host;
     std::vector<Route> m_routes;

@@ -10,11 +10,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include "app/widgets/announcement.h"
 #include "app/widgets/bottom_message.h"
 #include "tests/app/support/screen_fixture.h"
 #include "tests/app/support/screen_reader.h"
+#include "tests/support/state_wait.h"
 
 namespace trainer {
 namespace {
@@ -71,6 +74,30 @@ TEST_F(AccessibleRolesTest, AnAnnouncementIsSpokenWithoutBeingSeen) {
     EXPECT_EQ(reader.announcements(), QStringList({"Right answer"}));
     for (const QLabel* label : host.findChildren<QLabel*>("announcement")) {
         EXPECT_FALSE(label->isVisible());
+    }
+}
+
+using FocusReturnTest = testing::ScreenFixture;
+
+// Escape closes the page above the dashboard (the start screen leads back to a fresh one); the
+// focus is back on the control that opened it, also once the fresh dashboard has loaded.
+TEST_F(FocusReturnTest, ClosingAPageGivesTheFocusBackToTheControlThatOpenedIt) {
+    for (const char* opener : {"playButton", "helpButton"}) {
+        SCOPED_TRACE(opener);
+        router.go("/quiz-dashboard", testing::shippedQuiz());
+        settle();
+        find<QToolButton>(opener)->setFocus();
+        click(find<QToolButton>(opener));
+        settle();
+        ASSERT_NE(router.location(), "/quiz-dashboard");
+        host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host, testing::kStateWaitMilliseconds));
+        QTest::keyClick(host.windowHandle(), Qt::Key_Escape);
+        settle();
+        ASSERT_EQ(router.location(), "/quiz-dashboard");
+        const QWidget* focused = host.window()->focusWidget();
+        EXPECT_EQ(focused, find<QToolButton>(opener))
+            << (focused ? focused->objectName().toStdString() : "nothing");
     }
 }
 

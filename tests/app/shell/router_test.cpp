@@ -220,6 +220,12 @@ protected:
         for (const char* name : {"/", "/list", "/detail"}) {
             router.addRoute(name, [this, name](const RouteRequest&) { return buttonPage(name); });
         }
+        // Its third button shows only once the page has loaded.
+        router.addRoute("/loading", [this](const RouteRequest&) {
+            QWidget* page = buttonPage("/loading");
+            button(page, 3)->hide();
+            return page;
+        });
         router.addRoute("/own-focus", [this](const RouteRequest&) {
             QWidget* page = buttonPage("/own-focus");
             button(page, 2)->setFocus();
@@ -280,6 +286,33 @@ TEST_F(RouterFocusTest, AnOpenerThatIsGoneLeavesTheFocusOnTheFirstControl) {
     delete button(home, 3);
     router.pop();
     EXPECT_EQ(focused(), "/ 1");
+}
+
+TEST_F(RouterFocusTest, AFreshCopyOfThePageTakesTheFocusOnTheControlOfTheSameName) {
+    router.go("/");
+    button(router.currentPage(), 3)->setFocus();
+    router.push("/detail");
+    router.returnTo("/");
+    EXPECT_EQ(focused(), "/ 3");
+}
+
+TEST_F(RouterFocusTest, AControlThatShowsLaterTakesTheFocusUnlessTheLearnerMovedIt) {
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "moved" : "not moved");
+        router.go("/loading");
+        QWidget* page = router.currentPage();
+        button(page, 3)->show();
+        button(page, 3)->setFocus();
+        router.push("/detail");
+        router.returnTo("/loading");
+        page = router.currentPage();
+        EXPECT_EQ(focused(), "/loading 1") << "while the control is hidden";
+        if (moved) {
+            button(page, 2)->setFocus();
+        }
+        button(page, 3)->show();
+        EXPECT_EQ(focused(), moved ? "/loading 2" : "/loading 3");
+    }
 }
 
 }  // namespace
