@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <random>
+#include <string>
 
 #include "app/authoring/edit_question_screen.h"
 #include "app/authoring/edit_questions_screen.h"
@@ -469,55 +471,104 @@ TEST_F(EditQuestionTest, FailedSaveAndDeleteAreReportedThereAndTheDashboardStays
     EXPECT_TRUE(find<QWidget>("dashboardCards")->isVisible());
 }
 
-// Stored questions that cannot be read are not none: the list says so, naming the file and why.
+// Stored questions that cannot be read are not none: the dashboard and the list say so, naming
+// the file and why, and a save is refused instead of writing over the file.
 struct UnreadableCase {
     const char* name;
-    const char* file;    // of the quiz's own files, the one that does not read
-    bool folderInPlace;  // a folder where the file belongs; else the file holds a damaged row
-    const char* reason;
+    const char* file;  // of the quiz's own files, the one that does not read
+    enum class Damage { folderInPlace, damagedRow, randomBytes } damage;
+    const char* reason;  // how the line ends, after the file's name
 
     friend void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
 };
 
+// Bytes as a damaged disk or another program may leave them, the same in every run.
+std::string randomBytes(std::size_t count) {
+    std::mt19937 generator(43);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes(count, '\0');
+    for (char& each : bytes) {
+        each = static_cast<char>(byte(generator));
+    }
+    return bytes;
+}
+
 class UnreadableOwnQuestions : public EditQuestionTest,
                                public ::testing::WithParamInterface<UnreadableCase> {};
 
-TEST_P(UnreadableOwnQuestions, ListNamesTheFileAndTheReasonInsteadOfClaimingNone) {
+TEST_P(UnreadableOwnQuestions, DashboardAndListNameTheFileAndNothingWritesOverIt) {
+    using Damage = UnreadableCase::Damage;
     const UnreadableCase& c = GetParam();
     const Quiz quiz = withOwn({ownQuestion(10000, m_quiz.categories.front().id)});
     const auto file = quizDataFolder(AppConfig::instance().path()) / c.file;
-    if (c.folderInPlace) {
-        std::filesystem::remove(file);
-        std::filesystem::create_directories(file);
-    } else {
-        writeFileAtomically(file, testing::kCategoryHeader + "\r\n10000,Mine,0,,no sort,,x");
+    switch (c.damage) {
+        case Damage::folderInPlace:
+            std::filesystem::remove(file);
+            std::filesystem::create_directories(file);
+            break;
+        case Damage::damagedRow:
+            writeFileAtomically(file, testing::kCategoryHeader + "\r\n10000,Mine,0,,no sort,,x");
+            break;
+        case Damage::randomBytes:
+            writeFileAtomically(file, randomBytes(4096));
+            break;
     }
+    const std::string line =
+        "Your own questions could not be read and stay as they are. "
+        "Could not read " +
+        file.string() + ": " + c.reason;
 
-    openList(dashboardKey(quiz));
+    router.go("/quiz-dashboard", quiz);
+    settle();
+    const auto* card = find<QuestionsCard>("questionsCard");
+    EXPECT_FALSE(card->findChild<QLabel*>("userQuestionCount")->isVisible()) << "not a count of 0";
+    const auto* cardLine = card->findChild<QLabel*>("unreadableQuestionsLine");
+    ASSERT_NE(cardLine, nullptr);
+    EXPECT_TRUE(cardLine->isVisible());
+    EXPECT_THAT(cardLine->text().toStdString(), ::testing::StartsWith(line));
+    testing::expectShownWhole(cardLine, currentPage());
+    click(find<QWidget>("editQuestionsButton"));
+    settle();
+    ASSERT_EQ(router.location(), "/edit-questions");
 
-    const auto* line = find<QLabel>("unreadableQuestionsText");
-    ASSERT_NE(line, nullptr);
-    EXPECT_TRUE(line->isVisible());
+    const auto* listLine = find<QLabel>("unreadableQuestionsText");
+    ASSERT_NE(listLine, nullptr);
+    EXPECT_TRUE(listLine->isVisible());
     EXPECT_FALSE(find<QLabel>("noQuestionsText")->isVisible());
     EXPECT_TRUE(testing::listedQuestions(currentPage()).isEmpty());
-    EXPECT_EQ(line->text().toStdString(),
-              "Your own questions could not be read and stay as they are. Could not read " +
-                  file.string() + ": " + c.reason);
-    testing::expectShownWhole(line, currentPage());
-    if (c.folderInPlace) {
+    EXPECT_THAT(listLine->text().toStdString(), ::testing::StartsWith(line));
+    testing::expectShownWhole(listLine, currentPage());
+    if (c.damage == Damage::folderInPlace) {
         saveScreenshots("own-questions-unreadable");
+    }
+
+    const std::string before = c.damage == Damage::folderInPlace ? "" : readFileBytes(file);
+    click(find<QWidget>("addQuestionButton"));
+    settle();
+    find<QPlainTextEdit>("questionTextField")->setPlainText("Would write over the file");
+    typeAnswer(1, "Yes");
+    typeAnswer(2, "No");
+    click(correct(1));
+    save();
+    EXPECT_EQ(bottomMessages(), QStringList{"Error saving question."});
+    if (c.damage == Damage::folderInPlace) {
+        EXPECT_TRUE(std::filesystem::is_directory(file));
+    } else {
+        EXPECT_EQ(readFileBytes(file), before) << "nothing wrote over it";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EditQuestionTest, UnreadableOwnQuestions,
-                         ::testing::Values(UnreadableCase{"FolderAtTheQuestionsFile",
-                                                          "NetworkingEssentials-en-questions.csv",
-                                                          true, "not a regular file"},
-                                           UnreadableCase{
-                                               "DamagedCategoriesFile",
-                                               "NetworkingEssentials-en-categories.csv", false,
-                                               "Not a whole number in column SORTINDEX: \"\""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EditQuestionTest, UnreadableOwnQuestions,
+    ::testing::Values(
+        UnreadableCase{"FolderAtTheQuestionsFile", "NetworkingEssentials-en-questions.csv",
+                       UnreadableCase::Damage::folderInPlace, "not a regular file"},
+        UnreadableCase{"DamagedCategoriesFile", "NetworkingEssentials-en-categories.csv",
+                       UnreadableCase::Damage::damagedRow,
+                       "Not a whole number in column SORTINDEX: \"\""},
+        UnreadableCase{"RandomBytesInTheQuestionsFile", "NetworkingEssentials-en-questions.csv",
+                       UnreadableCase::Damage::randomBytes, "none of its rows could be read: "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditQuestionTest, FilterShowsTheQuestionsOfOneCategoryAndUnknownCategoriesAreNamedSo) {
     const int first = m_quiz.categories[0].id;
