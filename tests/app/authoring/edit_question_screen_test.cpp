@@ -297,9 +297,9 @@ TEST_F(EditQuestionTest, ExplanationEditedTwiceIsShownAgainAndStoredOnce) {
 }
 
 // A save that fails after the questions file (at the metadata, or at the write that drops the
-// explanation the edit replaced) has stored the question part-way. The next save starts from
-// the question as stored: the user puts the first wording back, or saves a new question again,
-// and the files end with one question that names an explanation they hold.
+// explanation the edit replaced) has stored the question: the editor says it is saved and the
+// list shows it, as a fresh start does. The next edit starts from the question as stored, and the
+// files end with each question once, naming an explanation they hold.
 struct FailedSaveCase {
     const char* name;
     bool newQuestion;
@@ -368,7 +368,7 @@ TEST_P(FailedSaveTest, NextSaveStartsFromTheQuestionAsStored) {
         typeAnswer(1, "67");
         typeAnswer(2, "25");
         click(correct(1));
-        setExplanation("First words.");
+        setExplanation("Second words.");
     } else {
         click(find<QWidget>("editQuestionButton"));
         settle();
@@ -384,10 +384,24 @@ TEST_P(FailedSaveTest, NextSaveStartsFromTheQuestionAsStored) {
         const testing::FailingWrites stopped(failed.failing(quizFolder()));
         save();
     }
-    EXPECT_EQ(bottomMessages(), QStringList{"Error saving question."});
-    ASSERT_EQ(router.location(), "/edit-question");
-    BottomMessageQueue::hideCurrent(&host);
+    EXPECT_EQ(bottomMessages(), QStringList{}) << "the question is stored";
+    ASSERT_EQ(router.location(), "/edit-questions");
+    const QStringList listed =
+        failed.newQuestion ? QStringList{"Which port does DNS use?", "Which port does DHCP use?"}
+                           : QStringList{"Which port does DNS use?"};
+    EXPECT_EQ(testing::listedQuestions(currentPage()), listed);
+    const std::vector<std::string> stored =
+        failed.newQuestion ? std::vector<std::string>{"Which port does DNS use? | no explanation",
+                                                      "Which port does DHCP use? | Second words."}
+                           : std::vector<std::string>{"Which port does DNS use? | Second words."};
+    EXPECT_EQ(storedOwnQuestions(), stored) << "as the list shows them";
 
+    auto* list = find<CardList>("ownQuestionList");
+    list->view()->setCurrentIndex(list->view()->model()->index(listed.size() - 1, 0));
+    click(find<QWidget>("editQuestionButton"));
+    settle();
+    ASSERT_EQ(router.location(), "/edit-question");
+    EXPECT_EQ(find<QPlainTextEdit>("explanationField")->toPlainText(), "Second words.");
     setExplanation("First words.");
     save();
 
