@@ -3,8 +3,9 @@
 // After each, no exception escapes that the caller does not turn into a message; what a fresh
 // start reads is what the screen's manager or state holds, or what the caller was told was not
 // stored; an achievement that a fresh start reads new was announced where the screen announces
-// it; and no record names another that no file holds. The saves are called where the screens
-// call them, and their outcome is read through the functions the screens make their messages of.
+// it; a save that stores its parts each on its own loses at most one of them; and no record
+// names another that no file holds. The saves are called where the screens call them, and their
+// outcome is read through the functions the screens make their messages of.
 
 #include <gtest/gtest.h>
 
@@ -88,8 +89,9 @@ Report reportOf(SaveOutcome outcome) {
 
 // How what a fresh start reads of a part is judged.
 enum class Judge {
-    // As the first manager or state holds it; when the report names the part, also as before:
-    // memory keeps it for the next save and the user was told.
+    // As the first manager or state holds it; as before when the report names the part (memory
+    // may keep it for the next save, but a fresh start lacks it) or the caller said that the save
+    // failed (the change it undid is in no file).
     held,
     // As before when the report names it, else as after a save that met no failure.
     told,
@@ -123,6 +125,9 @@ struct SaveKind {
     Report (*act)(Sweep&);
     std::vector<Part> parts;
     Snapshot (*held)(Sweep&);
+    // Each part, and each record of a part stored step by step, is stored on its own: one
+    // failing operation leaves at most one of them not stored.
+    bool partsOnTheirOwn = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const SaveKind& kind) {
@@ -534,15 +539,16 @@ const std::vector<Part> kParameters{{"parameters", Judge::held}};
 // learner has after some use (furnishedThen); a few from a fresh data folder, where a first save
 // makes files that no earlier save made.
 const SaveKind kSaveKinds[] = {
-    {"TheRunsEnd", furnishedThen<openStatistics>, endARun, runParts(), heldStatistics},
-    {"TheFirstRunsEnd", openStatistics, endARun, runParts(), heldStatistics},
+    {"TheRunsEnd", furnishedThen<openStatistics>, endARun, runParts(), heldStatistics, true},
+    {"TheFirstRunsEnd", openStatistics, endARun, runParts(), heldStatistics, true},
     {"AFavouriteMark", furnishedThen<openStatistics>, markAFavourite, kStatistics, heldStatistics},
     {"AResetOfTheStatistics", furnishedThen<markAFavouriteFirst>, resetTheStatistics, kStatistics,
      heldStatistics},
     {"TheRecoveryOfTheStatistics", furnishedThen<markAFavouriteFirst>, recoverTheStatistics,
      kStatistics, heldStatistics},
     {"ClearingTheHistory", furnishedThen<nothingMore>, clearTheHistory, kSessions, nothingHeld},
-    {"ClearingTheBoards", furnishedThen<nothingMore>, clearTheBoards, boardParts(), nothingHeld},
+    {"ClearingTheBoards", furnishedThen<nothingMore>, clearTheBoards, boardParts(), nothingHeld,
+     true},
     {"AResetOfTheAchievements", furnishedThen<nothingMore>, resetTheAchievements, kAchievements,
      nothingHeld},
     {"AFirstOwnQuestionsSave", openQuiz, saveANewOwnQuestion, kQuestionParts, heldQuestions},
@@ -619,11 +625,11 @@ Expected expectedOf(const Part& part, const SweepRun& run, const SweepRun& refer
     const bool named = run.report.names(part.name);
     switch (part.judge) {
         case Judge::held:
-            if (named) {
-                return {{"as held", run.held.at(part.name)}, {"as before", before}};
-            }
             if (run.report.failed) {
                 return {{"as before, as the caller said the save failed", before}};
+            }
+            if (named) {
+                return {{"as before, as the caller named it not stored", before}};
             }
             return {{"as held", run.held.at(part.name)}};
         case Judge::told:
@@ -720,8 +726,26 @@ std::vector<std::string> disagreements(const SaveKind& kind, const SweepRun& run
         if (const auto announced = announcementDisagreement(run)) {
             found.push_back(*announced);
         }
+        if (kind.partsOnTheirOwn && !run.report.nothingStored && run.report.notStored.size() > 1) {
+            std::string text = "one failing operation left more than one part not stored:";
+            for (const std::string& part : run.report.notStored) {
+                text += " " + part + ";";
+            }
+            found.push_back(text);
+        }
         for (const Part& part : kind.parts) {
             const std::string& fresh = run.fresh.at(part.name);
+            if (kind.partsOnTheirOwn && part.judge == Judge::stepwise &&
+                !run.report.nothingStored) {
+                std::vector<std::string> lacking;
+                std::ranges::set_difference(linesOf(reference.fresh.at(part.name)), linesOf(fresh),
+                                            std::back_inserter(lacking));
+                if (lacking.size() > 1) {
+                    found.push_back("one failing operation left more than one of the " + part.name +
+                                    " not stored:\n" +
+                                    lineDifference(fresh, reference.fresh.at(part.name)));
+                }
+            }
             if (part.judge == Judge::held && run.report.failed && !run.report.names(part.name) &&
                 run.held.at(part.name) != fresh) {
                 found.push_back("the first stores hold the " + part.name +
