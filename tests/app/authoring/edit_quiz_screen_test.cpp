@@ -475,7 +475,7 @@ TEST_F(EditQuizTest, MoveWhoseSettingsFailSaysThatTheQuizMoved) {
     click(find<QRadioButton>("language_de"));
     click(find<QPushButton>("plusTenMinutes"));
     {
-        const auto failing = testing::FailingWrites::nextWriteOf(examSettings);
+        const testing::FailingWrites failing(testing::FailingWrites::nextWriteOf(examSettings));
         click(find<PrimaryButton>("saveQuizButton")->button());
         settle();
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/run/run_result_dialog.h"
+#include "app/widgets/bottom_message.h"
 #include "domain/achievements/achievement_manager.h"
 #include "domain/support/json_file.h"
 #include "domain/training/leaderboard.h"
@@ -187,14 +188,16 @@ TEST_P(RunEndStepTest, MessageNamesWhatAFreshStartLacksOrMayLose) {
 
     ASSERT_NE(resultDialog(), nullptr) << "the run is stored, so its result shows";
     const bool recordStored = !failedWrite("achievements/quiz_41_achievements.json");
-    QStringList messages = bottomMessages();
-    ASSERT_EQ(messages.size(), recordStored ? 2 : 1) << messages.join(" | ").toStdString();
     if (recordStored) {
-        EXPECT_TRUE(messages.takeFirst().contains(c.language == std::string("de") ? "Neuer Rekord"
-                                                                                  : "New record"))
+        // The announcement shows first; the message waits behind it.
+        ASSERT_EQ(bottomMessages().size(), 1);
+        EXPECT_TRUE(bottomMessages().front().contains(
+            c.language == std::string("de") ? "Neuer Rekord" : "New record"))
             << "the stored record is announced";
+        BottomMessageQueue::hideCurrent(&host);
+        settle();
     }
-    EXPECT_EQ(messages, QStringList{c.message});
+    EXPECT_EQ(bottomMessages(), QStringList{c.message});
 
     SessionManager history(QuizMode::TRAINING, quiz.id, results(), *clock, *monotonicClock);
     EXPECT_EQ(history.loadSessions().size(), 2u);
