@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "domain/achievements/achievement_manager.h"
-#include "domain/support/file_error.h"
 #include "domain/support/log.h"
 #include "state/quiz_manager_provider.h"
 #include "state/quiz_statistic_provider.h"
@@ -22,17 +21,6 @@ bool addOrReplace(ContentList<Record>& records, const Record& record) {
     }
     records.edit(static_cast<std::size_t>(same - records.begin())) = record;
     return false;
-}
-
-// Stores the quiz. A save that stands, only not known to survive a power loss, has stored the
-// question, so its statistics follow as after any save; the sync's failure is logged.
-void storeQuiz(const QuizManager& manager, const LoadedQuiz& quiz) {
-    try {
-        manager.saveQuiz(quiz);
-    } catch (const NotDurableError& error) {
-        log::severe({}, "QuizNotifier: The question is stored but may not survive a power loss",
-                    error.what());
-    }
 }
 
 }  // namespace
@@ -64,12 +52,13 @@ LoadedQuiz QuizNotifier::build(Ref& ref) {
     }
 }
 
-bool QuizNotifier::saveUserQuestion(const Question& question, const ExplanationEdit& explanation) {
+SaveOutcome QuizNotifier::saveUserQuestion(const Question& question,
+                                           const ExplanationEdit& explanation) {
     const std::string questionId = std::to_string(question.id);
     log::debug("QuizNotifier: Attempting save for question " + questionId + " in quiz " + m_quizId);
     if (!state().hasData()) {
         log::debug("QuizNotifier: Cannot save, current quiz data not loaded.");
-        return false;
+        return SaveOutcome::notStored;
     }
     LoadedQuiz updated = state().value();
     const bool isNew = addOrReplace(updated.quiz.questions, question);
@@ -78,18 +67,26 @@ bool QuizNotifier::saveUserQuestion(const Question& question, const ExplanationE
                questionId);
     applyExplanationEdit(explanation, updated.quiz.explanations);
     setState(AsyncValue<LoadedQuiz>::loading());
+    const SaveResult saved = trySave([&] { m_manager->saveQuiz(updated); });
+    if (!saved.stands()) {
+        log::debug({}, "QuizNotifier: Error during saveUserQuestion call", saved.reason);
+        reload();
+        return SaveOutcome::notStored;
+    }
+    if (saved.outcome == SaveOutcome::notDurable) {
+        log::severe({}, "QuizNotifier: The question is stored but may not survive a power loss",
+                    saved.reason);
+    }
+    // The question is stored: its statistics follow, and what fails of that is logged.
     try {
-        storeQuiz(*m_manager, updated);
         log::debug("QuizNotifier: Save successful for question " + questionId +
                    ". Syncing stats & reloading.");
         syncStatistics(updated.quiz, question.id, isNew);
-        reload();
-        return state().hasData();
     } catch (const std::exception& error) {
-        log::debug({}, "QuizNotifier: Error during saveUserQuestion call", error.what());
-        reload();
-        return false;
+        log::severe({}, "QuizNotifier: Could not bring the statistics in line", error.what());
     }
+    reload();
+    return saved.outcome;
 }
 
 bool QuizNotifier::deleteUserQuestion(int questionId) {
@@ -166,12 +163,12 @@ void QuizNotifier::syncStatistics(const Quiz& quiz, int questionId, bool isNew) 
     const StatisticsEnvironment environment = ref().read(statisticsEnvironmentProvider).value();
     // The question is stored: an achievement that cannot be stored now fails no save, and the
     // next new question checks the counts again.
-    try {
+    const SaveResult unlocked =
         AchievementManager(m_key.id, environment.resultsFolder, *environment.clock)
             .checkUserQuestionAchievements(static_cast<int>(own));
-    } catch (const std::exception& error) {
+    if (unlocked.outcome != SaveOutcome::stored) {
         log::severe({}, "QuizNotifier: Could not store the user question achievements",
-                    error.what());
+                    unlocked.reason);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "domain/authoring/explanation_edit.h"
 #include "domain/content/quiz_list_item.h"
 #include "domain/content/quiz_manager.h"
+#include "domain/support/save_outcome.h"
 #include "state/notifier.h"
 #include "state/notifier_provider.h"
 
@@ -29,13 +30,13 @@ public:
 
     // Adds the question (an id the quiz lacks) or replaces the question of its id, stores the
     // user's content, brings the statistics in line (and for a new question checks the user
-    // question achievements, whose failure is logged) and reloads. True when it was saved and the
-    // quiz is loaded again. False when the quiz is not loaded, and after a failure, also a refused
-    // save: the quiz is then read again as stored, so only a reload that fails puts the entry into
-    // an error. A save that stored the files but could not make them durable counts as saved
-    // (logged). The explanation the edit brings, when it brings one, is stored with it
-    // (applyExplanationEdit).
-    bool saveUserQuestion(const Question& question, const ExplanationEdit& explanation = {});
+    // question achievements, whose failure is logged) and reloads. Says how the save ended as a
+    // fresh start reads it: stored once the questions file holds the question (saveQuiz),
+    // notDurable when a file that holds it could not be synced, notStored when the quiz is not
+    // loaded and after a failure, also a refused save. The quiz is read again as stored
+    // afterwards, so only a reload that fails puts the entry into an error. The explanation the
+    // edit brings, when it brings one, is stored with it (applyExplanationEdit).
+    SaveOutcome saveUserQuestion(const Question& question, const ExplanationEdit& explanation = {});
 
     // Deletes one of the user's stored questions with its statistics and reloads. True when it
     // was deleted and the quiz is loaded again; false, changing nothing, while the quiz or its

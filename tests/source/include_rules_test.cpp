@@ -1,6 +1,7 @@
-// The house rules of the app layer's folders, read off the includes of every source file: the
-// shell and the shared widgets know no screen area, the screen areas meet only through each
-// other's route names, and only the program's composition knows every area.
+// The house rules of the layers' folders, read off the includes of every source file: the app's
+// shell and shared widgets know no screen area, the screen areas meet only through each other's
+// route names, and only the program's composition knows every area; the domain's quiz content
+// stands below the authoring that writes it.
 
 #include <gtest/gtest.h>
 
@@ -16,35 +17,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kAppFolder = fs::path(TRAINER_SOURCE_DIR) / "src" / "app";
 const std::set<std::string> kScreenAreas = {"authoring", "dashboard", "documents", "pages", "run"};
 
 struct Include {
-    std::string file;    // the including file, from src/app
-    std::string folder;  // the included file's folder under app/, e.g. "run"
+    std::string file;    // the including file, from src/<layer>
+    std::string folder;  // the included file's folder under the layer, e.g. "run"
     std::string name;    // the included file's name
 };
 
-std::vector<Include> appIncludesOf(const fs::path& file) {
-    static const std::regex appInclude(R"re(^\s*#\s*include\s+"app/([a-z_]+)/([^"]+)")re");
+fs::path layerFolder(const std::string& layer) {
+    return fs::path(TRAINER_SOURCE_DIR) / "src" / layer;
+}
+
+// The file's includes of the layer's own files.
+std::vector<Include> layerIncludesOf(const std::string& layer, const fs::path& file) {
+    const std::regex layerInclude(R"re(^\s*#\s*include\s+")re" + layer +
+                                  R"re(/([a-z_]+)/([^"]+)")re");
     std::vector<Include> includes;
     std::ifstream in(file);
     std::smatch match;
     for (std::string line; std::getline(in, line);) {
-        if (std::regex_search(line, match, appInclude)) {
+        if (std::regex_search(line, match, layerInclude)) {
             includes.push_back(
-                {fs::relative(file, kAppFolder).string(), match[1].str(), match[2].str()});
+                {fs::relative(file, layerFolder(layer)).string(), match[1].str(), match[2].str()});
         }
     }
     return includes;
 }
 
-std::vector<Include> includesFrom(const std::string& folder) {
+std::vector<Include> includesFrom(const std::string& folder, const std::string& layer = "app") {
     std::vector<Include> includes;
-    for (const auto& entry : fs::recursive_directory_iterator(kAppFolder / folder)) {
+    for (const auto& entry : fs::recursive_directory_iterator(layerFolder(layer) / folder)) {
         const auto extension = entry.path().extension();
         if (extension == ".h" || extension == ".cpp") {
-            for (Include include : appIncludesOf(entry.path())) {
+            for (Include include : layerIncludesOf(layer, entry.path())) {
                 includes.push_back(std::move(include));
             }
         }
@@ -58,11 +64,12 @@ bool isRouteNames(const Include& include) {
 
 // Lists the includes that break a rule, one per line, so a failure names them all.
 template <class Breaks>
-std::string broken(const std::string& folder, Breaks breaks) {
+std::string broken(const std::string& folder, Breaks breaks, const std::string& layer = "app") {
     std::string lines;
-    for (const Include& include : includesFrom(folder)) {
+    for (const Include& include : includesFrom(folder, layer)) {
         if (breaks(include)) {
-            lines += include.file + " includes app/" + include.folder + "/" + include.name + "\n";
+            lines += include.file + " includes " + layer + "/" + include.folder + "/" +
+                     include.name + "\n";
         }
     }
     return lines;
@@ -94,11 +101,20 @@ TEST(IncludeRules, ScreenAreasMeetOnlyThroughRouteNames) {
     }
 }
 
+TEST(IncludeRules, TheQuizContentIncludesNothingOfTheAuthoringThatWritesIt) {
+    EXPECT_EQ(broken(
+                  "content", [](const Include& include) { return include.folder == "authoring"; },
+                  "domain"),
+              "");
+}
+
 TEST(IncludeRules, TheRuleSeesTheIncludesOfEveryArea) {
     // Guards the rules above against a path that finds no file.
     for (const std::string& area : kScreenAreas) {
         EXPECT_FALSE(includesFrom(area).empty()) << area;
     }
+    EXPECT_FALSE(includesFrom("content", "domain").empty());
+    EXPECT_FALSE(includesFrom("authoring", "domain").empty());
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 // Every save the user can cause, with each of its file operations failing in turn: for N = 1, 2,
-// ... the Nth write or folder sync of the save fails, until the save asks for fewer. After each,
-// no exception escapes that the caller does not turn into a message; what a fresh start reads is
-// what the screen's manager or state holds, or what the caller was told was not stored; and no
-// record names another that no file holds. The saves are called where the screens call them.
+// ... the Nth write, removal or folder sync of the save fails, until the save asks for fewer.
+// After each, no exception escapes that the caller does not turn into a message; what a fresh
+// start reads is what the screen's manager or state holds, or what the caller was told was not
+// stored; an achievement that a fresh start reads new was announced where the screen announces
+// it; a save that stores its parts each on its own loses at most one of them; and no record
+// names another that no file holds. The saves are called where the screens call them, and their
+// outcome is read through the functions the screens make their messages of.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -17,12 +22,18 @@
 #include <tuple>
 #include <vector>
 
+#include "domain/achievements/achievement_announcer.h"
 #include "domain/achievements/achievement_manager.h"
+#include "domain/authoring/explanation_edit.h"
 #include "domain/authoring/question_import_service.h"
-#include "domain/support/file_error.h"
+#include "domain/authoring/quiz_settings_save.h"
+#include "domain/content/quiz_creation.h"
+#include "domain/content/quiz_deletion.h"
+#include "domain/support/save_outcome.h"
 #include "domain/training/leaderboard.h"
 #include "domain/training/leaderboard_manager.h"
 #include "domain/training/quiz_statistic_manager.h"
+#include "domain/training/run_end.h"
 #include "domain/training/session_manager.h"
 #include "tests/state/sweep_world.h"
 #include "tests/support/failing_file_operation.h"
@@ -44,6 +55,8 @@ struct Report {
     // The caller says that the save failed: a change of what it holds must then be undone, in
     // memory as in the files.
     bool failed = false;
+    // The achievements the caller announced, when it announces the ones it unlocks.
+    std::optional<std::multiset<std::string>> announced{};
 
     bool names(const std::string& part) const { return nothingStored || notStored.contains(part); }
 };
@@ -56,20 +69,29 @@ Report failed(std::string told) {
     return {.told = std::move(told), .failed = true};
 }
 
-// A failure that the caller turns into a message. NotDurableError says that the change stands,
-// only not known to survive a power loss; any other failure, that nothing was stored.
-Report failure(const std::exception& error) {
-    if (dynamic_cast<const NotDurableError*>(&error) != nullptr) {
-        return {std::string("stored, not known to be durable: ") + error.what()};
+// What the screens make of a save's result: notDurable stands and is said to be possibly not
+// stored safely; notStored says that nothing was stored, and the caller undoes its change.
+Report reportOf(const SaveResult& result) {
+    switch (result.outcome) {
+        case SaveOutcome::stored:
+            break;
+        case SaveOutcome::notDurable:
+            return {"stored, not known to be durable: " + result.reason};
+        case SaveOutcome::notStored:
+            return {.told = "not stored: " + result.reason, .nothingStored = true, .failed = true};
     }
-    return {
-        .told = std::string("not stored: ") + error.what(), .nothingStored = true, .failed = true};
+    return stored();
+}
+
+Report reportOf(SaveOutcome outcome) {
+    return reportOf(SaveResult{outcome});
 }
 
 // How what a fresh start reads of a part is judged.
 enum class Judge {
-    // As the first manager or state holds it; when the report names the part, also as before:
-    // memory keeps it for the next save and the user was told.
+    // As the first manager or state holds it; as before when the report names the part (memory
+    // may keep it for the next save, but a fresh start lacks it) or the caller said that the save
+    // failed (the change it undid is in no file).
     held,
     // As before when the report names it, else as after a save that met no failure.
     told,
@@ -103,6 +125,9 @@ struct SaveKind {
     Report (*act)(Sweep&);
     std::vector<Part> parts;
     Snapshot (*held)(Sweep&);
+    // Each part, and each record of a part stored step by step, is stored on its own: one
+    // failing operation leaves at most one of them not stored.
+    bool partsOnTheirOwn = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const SaveKind& kind) {
@@ -110,10 +135,14 @@ std::ostream& operator<<(std::ostream& out, const SaveKind& kind) {
 }
 
 const LocalDateTime kExamDate = makeLocalDateTime(2026, 6, 1, 0, 0);
+const std::string kOwnQuiz = "Own Quiz";
 
 std::string boardPart(std::string_view period) {
     return std::string(period) + " board";
 }
+
+// The achievements that the run's end announces when it unlocks them.
+const std::set<std::string> kAnnouncedAtTheRunsEnd{"highScoreBeat"};
 
 // --- what the parts read ------------------------------------------------------------------------
 
@@ -148,6 +177,12 @@ std::string readFresh(const std::string& part, const SweepFolder& folder, SweepS
     if (part == "quiz list") {
         return testing::storedQuizList(folder);
     }
+    if (part == "shown exam settings") {
+        return testing::shownExamSettings(folder, kOwnQuiz);
+    }
+    if (part == "measured exam settings") {
+        return testing::measuredExamSettings(fresh, folder, kOwnQuiz);
+    }
     for (const std::string_view period : kLeaderboardPeriods) {
         if (part == boardPart(period)) {
             return testing::storedBoard(folder, period);
@@ -175,6 +210,8 @@ Snapshot nothingHeld(Sweep&) {
 
 // --- set-ups and saves --------------------------------------------------------------------------
 
+void nothingMore(Sweep&) {}
+
 void openStatistics(Sweep& sweep) {
     sweep.statistics = sweep.first.statistics();
 }
@@ -192,8 +229,66 @@ void loadQuizList(Sweep& sweep) {
     sweep.folder.quizList().loadQuizList();
 }
 
-// Every question answered right, then the end of the run as the quiz screen completes it: the
-// session, its boards and achievements, then the statistics.
+void markAFavouriteFirst(Sweep& sweep) {
+    openStatistics(sweep);
+    ASSERT_TRUE(sweep.statistics->markFavorite(1, true));
+}
+
+// A quiz of the user's own with one question of its own.
+void storeAnOwnQuiz(Sweep& sweep) {
+    sweep.ownQuiz = sweep.folder.quizList().createNewQuiz(kOwnQuiz);
+    const auto manager = sweep.folder.quizManager();
+    LoadedQuiz loaded = manager->build(sweep.ownQuiz);
+    loaded.quiz.categories.push_back({.id = 10000, .name = "Services"});
+    loaded.quiz.questions.push_back(testing::ownQuestion(10000, "Which port does SSH use?"));
+    manager->saveQuiz(loaded);
+}
+
+// The learner's data after some use (testing::furnish), then the set-up.
+template <void (*SetUp)(Sweep&)>
+void furnishedThen(Sweep& sweep) {
+    testing::furnish(sweep.folder);
+    SetUp(sweep);
+}
+
+// Records the achievements that a screen would announce.
+class RecordingAnnouncer final : public AchievementAnnouncer {
+public:
+    void announceUnlock(const AchievementData& achievement) override {
+        announced.insert(std::string(storedName(achievement.type)));
+    }
+
+    std::multiset<std::string> announced;
+};
+
+std::set<std::string> partsNamed(const std::vector<RunPart>& parts) {
+    std::set<std::string> names;
+    for (const RunPart& part : parts) {
+        switch (part.kind) {
+            case RunPart::Kind::history:
+                names.insert("sessions");
+                break;
+            case RunPart::Kind::statistics:
+                names.insert("statistics");
+                break;
+            case RunPart::Kind::achievements:
+                names.insert("achievements");
+                break;
+            case RunPart::Kind::leaderboards:
+                for (const std::string_view period : kLeaderboardPeriods) {
+                    names.insert(boardPart(period));
+                }
+                break;
+            case RunPart::Kind::board:
+                names.insert(boardPart(part.period));
+                break;
+        }
+    }
+    return names;
+}
+
+// Every question answered with its second answer, then the end of the run as the quiz screen
+// completes it (completeRun) and says what it stored (runEndNotice).
 Report endARun(Sweep& sweep) {
     const std::vector<Question> questions = sweep.statistics->questions().toVector();
     SessionManager session(QuizMode::TRAINING, 8, sweep.folder.results(), *sweep.folder.clock(),
@@ -203,56 +298,40 @@ Report endARun(Sweep& sweep) {
         sweep.folder.monotonic().advance(std::chrono::seconds(4));
         session.recordAnswer(question, {2});
     }
-    bool boardsStored = false;
+    RecordingAnnouncer announcer;
+    StoredRunParts parts;
     try {
-        boardsStored = session.completeSession(nullptr, 0, 0.0);
+        parts = completeRun(session, *sweep.statistics, &announcer, 0, 0.0);
     } catch (const std::exception& error) {
         return {.told = std::string("The run could not be saved: ") + error.what(),
                 .nothingStored = true,
                 .failed = true};
     }
-    const AppliedRun applied = sweep.statistics->processQuizResults(session.currentSession());
-    Report report = stored();
-    if (!boardsStored) {
-        for (const std::string_view period : kLeaderboardPeriods) {
-            report.notStored.insert(boardPart(period));
-        }
-    }
-    if (!applied.statisticsStored) {
+    if (parts.statistics != SaveOutcome::stored) {
         EXPECT_TRUE(sweep.statistics->hasUnsavedStatistics())
             << "the run's statistics wait in memory for the next save";
-        report.notStored.insert("statistics");
     }
-    if (!applied.achievementsStored) {
-        report.notStored.insert("achievements");
-    }
-    if (!report.notStored.empty()) {
-        report.told = "the run was saved, but not all of it";
+    const RunEndNotice notice = runEndNotice(parts);
+    Report report = stored();
+    report.notStored = partsNamed(notice.notSaved);
+    report.announced = announcer.announced;
+    if (!notice.notSaved.empty() || !notice.notDurable.empty()) {
+        std::string names;
+        for (const std::string& part : partsNamed(notice.notDurable)) {
+            names += " " + part;
+        }
+        report.told = "the run was saved, but not all of it safely:" + names;
     }
     return report;
 }
 
-void storeARun(Sweep& sweep) {
-    openStatistics(sweep);
-    ASSERT_EQ(endARun(sweep).told, "stored");
-}
-
-void storeARunAndAMark(Sweep& sweep) {
-    storeARun(sweep);
-    ASSERT_TRUE(sweep.statistics->markFavorite(1, true));
-}
-
-// The screens show a statistics change as failed when it throws or returns false; they name
-// nothing as kept, since such a change leaves memory as the file holds it.
+// The screens show a statistics change as failed when its file was not replaced or it returns
+// false; they name nothing as kept, since such a change leaves memory as the file holds it.
 template <typename Change>
 Report statisticsChange(Change change) {
-    try {
-        return change() ? stored() : failed("failed");
-    } catch (const NotDurableError& error) {
-        return {std::string("stored, not known to be durable: ") + error.what()};
-    } catch (const std::exception& error) {
-        return failed(std::string("failed: ") + error.what());
-    }
+    bool changed = false;
+    const SaveResult result = trySave([&] { changed = change(); });
+    return result.outcome == SaveOutcome::stored && !changed ? failed("failed") : reportOf(result);
 }
 
 Report markAFavourite(Sweep& sweep) {
@@ -270,63 +349,62 @@ Report recoverTheStatistics(Sweep& sweep) {
     return statisticsChange([&] { return sweep.statistics->recoverStatisticsFromSessions(); });
 }
 
-template <typename Save>
-Report fileSave(Save save) {
-    try {
-        save();
-        return stored();
-    } catch (const std::exception& error) {
-        return failure(error);
-    }
-}
-
 Report clearTheHistory(Sweep& sweep) {
-    return fileSave([&] {
+    return reportOf(trySave([&] {
         SessionManager(QuizMode::TRAINING, 8, sweep.folder.results(), *sweep.folder.clock(),
                        sweep.folder.monotonic())
             .clearHistory();
-    });
+    }));
 }
 
+// The leaderboard page names the tables that stay.
 Report clearTheBoards(Sweep& sweep) {
-    return fileSave([&] {
+    const BoardResults removed =
         LeaderboardManager(8, sweep.folder.results(), *sweep.folder.clock()).clearLeaderboard();
-    });
+    Report report = stored();
+    for (std::size_t board = 0; board < removed.size(); ++board) {
+        if (!removed[board].stands()) {
+            report.notStored.insert(boardPart(kLeaderboardPeriods[board]));
+        }
+        if (removed[board].outcome != SaveOutcome::stored) {
+            report.told = "not every table is gone safely: " + removed[board].reason;
+        }
+    }
+    return report;
 }
 
 Report resetTheAchievements(Sweep& sweep) {
-    return fileSave([&] {
+    return reportOf(trySave([&] {
         AchievementManager(8, sweep.folder.results(), *sweep.folder.clock()).resetAchievements();
-    });
+    }));
 }
 
-Question ownQuestion(int id, const std::string& text) {
-    return {.id = id,
-            .questionCategoryId = 2,
-            .text = text,
-            .parameters = "author:user",
-            .answers = {{1, true, "53", 0}, {2, false, "80", 0}}};
-}
-
-// The question editor's save of a new question with an explanation of its own. The notifier
-// shows the quiz as stored afterwards, so its answer names nothing.
-Report saveAnOwnQuestion(Sweep& sweep) {
+// The question editor's save, with the explanation the field holds. The notifier shows the quiz
+// as stored afterwards, so its answer names nothing.
+Report saveInTheEditor(Sweep& sweep, Question question, const std::string& explanationText) {
     QuizNotifier& quiz = sweep.first.quiz();
     const Quiz shown = quiz.state().value().quiz;
-    Question question = ownQuestion(10000, "Which port does DNS use?");
+    const auto before =
+        std::ranges::find(shown.explanations, question.explanationId, &Explanation::id);
+    const std::string shownText = before == shown.explanations.end() ? "" : before->text;
     const ExplanationEdit explanation =
-        editExplanation(shown, question.id, 0, "", "Port 53 answers the queries.");
+        editExplanation(shown, question.id, question.explanationId, shownText, explanationText);
     question.explanationId = explanation.explanationId;
-    try {
-        return quiz.saveUserQuestion(question, explanation) ? stored() : failed("not saved");
-    } catch (const std::exception& error) {
-        return failed(std::string("not saved: ") + error.what());
-    }
+    return reportOf(quiz.saveUserQuestion(question, explanation));
 }
 
-void storeAnOwnQuestion(Sweep& sweep) {
-    openQuiz(sweep);
-    ASSERT_EQ(saveAnOwnQuestion(sweep).told, "stored");
+// In a shipped category, which every folder has.
+Report saveANewOwnQuestion(Sweep& sweep) {
+    Question question = testing::ownQuestion(10002, "Which port does DNS use?");
+    question.questionCategoryId = 2;
+    return saveInTheEditor(sweep, question, "Port 53 answers the queries.");
+}
+
+// The furnished question's own explanation, changed: it is stored under a new id, and the one it
+// replaces leaves the explanations file once the questions file no longer names it.
+Report editTheOwnExplanation(Sweep& sweep) {
+    return saveInTheEditor(sweep, testing::ownQuestion(10000, "Which port does SSH use?", 10000),
+                           "Port 22 carries SSH, encrypted.");
 }
 
 // The question list calls the deletion outside any handler of its own.
@@ -334,6 +412,7 @@ Report deleteTheOwnQuestion(Sweep& sweep) {
     return sweep.first.quiz().deleteUserQuestion(10000) ? stored() : failed("not deleted");
 }
 
+// The import screen stores the import once the user confirms it.
 Report importQuestions(Sweep& sweep) {
     const auto manager = sweep.folder.quizManager();
     const LoadedQuiz loaded = manager->build(testing::entry());
@@ -341,33 +420,58 @@ Report importQuestions(Sweep& sweep) {
         {"sweep-simple.csv",
          "CATEGORY,QUESTIONTYPE,QUESTION,CORRECTANSWERS,ANSWER1,ANSWER2,EXPLANATION\r\n"
          "Services,single choice,Which port does DNS use?,1,53,80,Port 53 answers the queries.\r\n"
-         "Services,single choice,Which port does SSH use?,1,22,21,Port 22 carries SSH.\r\n"},
+         "Services,single choice,Which port does SMTP use?,1,25,21,Port 25 takes mail.\r\n"},
         QuizImportFormat::simple, loaded.quiz);
-    return fileSave([&] { manager->saveQuiz(loaded, &result); });
+    return reportOf(trySave([&] { manager->saveQuiz(loaded, &result); }));
 }
 
 Report createAQuiz(Sweep& sweep) {
-    return fileSave([&] { sweep.folder.quizList().createNewQuiz("Own Quiz"); });
+    return reportOf(createQuiz(sweep.folder.quizList(), kOwnQuiz).result);
 }
 
-// A quiz of the user's own with one question of its own.
-void storeAnOwnQuiz(Sweep& sweep) {
-    sweep.ownQuiz = sweep.folder.quizList().createNewQuiz("Own Quiz");
-    const auto manager = sweep.folder.quizManager();
-    LoadedQuiz loaded = manager->build(sweep.ownQuiz);
-    loaded.quiz.categories.push_back({.id = 10000, .name = "Services"});
-    Question question = ownQuestion(10000, "Which port does SSH use?");
-    question.questionCategoryId = 10000;
-    loaded.quiz.questions.push_back(question);
-    manager->saveQuiz(loaded);
-}
-
+// The quiz settings editor's deletion reads what the deletion left.
 Report deleteTheOwnQuiz(Sweep& sweep) {
-    return fileSave([&] { sweep.folder.quizList().deleteQuiz(sweep.ownQuiz.id); });
+    QuizDeletion deletion = QuizDeletion::complete;
+    const SaveResult result =
+        trySave([&] { deletion = sweep.folder.quizList().deleteQuiz(sweep.ownQuiz.id); });
+    if (!result.stands()) {
+        return reportOf(result);
+    }
+    switch (deletion) {
+        case QuizDeletion::complete:
+            break;
+        case QuizDeletion::notDurable:
+            return {"deleted, not known to be durable"};
+        case QuizDeletion::filesLeft:
+            return {"deleted, some files left"};
+    }
+    return stored();
+}
+
+// The quiz settings editor's save, of the settings as the editor loads them and then changes.
+Report saveTheOwnQuizsSettings(Sweep& sweep, const std::function<void(Quiz&)>& change) {
+    const auto manager = sweep.folder.quizManager();
+    QuizListItem entry = testing::listedQuiz(sweep.folder, kOwnQuiz);
+    Quiz settings = QuizManager::getUserContent(manager->build(entry).quiz);
+    change(settings);
+    const SavedQuizSettings saved = saveQuizSettings(*manager, entry, settings);
+    if (saved.moved && !saved.settings.stands()) {
+        return {.told = "moved, the settings not stored: " + saved.settings.reason,
+                .notStored = {"shown exam settings", "measured exam settings"}};
+    }
+    return reportOf(saved.overall());
 }
 
 Report moveTheOwnQuizToGerman(Sweep& sweep) {
-    return fileSave([&] { sweep.folder.quizManager()->changeLanguage(sweep.ownQuiz.id, "de"); });
+    return saveTheOwnQuizsSettings(sweep, [](Quiz& quiz) { quiz.language = "de"; });
+}
+
+Report changeTheOwnQuizsExamSettings(Sweep& sweep) {
+    return saveTheOwnQuizsSettings(sweep, [](Quiz& quiz) {
+        quiz.timeForExam = 45;
+        quiz.questionsInExam = 1;
+        quiz.percentageToPassExam = 80.0;
+    });
 }
 
 // The notifier shows the stored parameters again after a failed save, so its answer names
@@ -405,7 +509,7 @@ std::vector<Part> runParts() {
     std::vector<Part> parts{
         {"sessions", Judge::told}, {"statistics", Judge::held}, {"achievements", Judge::stepwise}};
     for (const std::string_view period : kLeaderboardPeriods) {
-        parts.push_back({boardPart(period), Judge::logged});
+        parts.push_back({boardPart(period), Judge::told});
     }
     return parts;
 }
@@ -425,28 +529,47 @@ const std::vector<Part> kQuestionParts{
     {"own content", Judge::held}, {"statistics", Judge::held}, {"achievements", Judge::logged}};
 const std::vector<Part> kImported{{"own content", Judge::told}};
 const std::vector<Part> kQuizParts{{"quiz list", Judge::told}, {"own content", Judge::told}};
+const std::vector<Part> kQuizSettings{{"shown exam settings", Judge::told},
+                                      {"measured exam settings", Judge::told},
+                                      {"own content", Judge::told}};
 const std::vector<Part> kParameters{{"parameters", Judge::held}};
 
 // Each row is the one place of its save: a save whose caller comes to tell more or less, or to
-// keep more in memory, changes its act's Report and its parts here.
+// keep more in memory, changes its act's Report and its parts here. Most start from what a
+// learner has after some use (furnishedThen); a few from a fresh data folder, where a first save
+// makes files that no earlier save made.
 const SaveKind kSaveKinds[] = {
-    {"TheRunsEnd", openStatistics, endARun, runParts(), heldStatistics},
-    {"AFavouriteMark", storeARun, markAFavourite, kStatistics, heldStatistics},
-    {"AResetOfTheStatistics", storeARunAndAMark, resetTheStatistics, kStatistics, heldStatistics},
-    {"TheRecoveryOfTheStatistics", storeARunAndAMark, recoverTheStatistics, kStatistics,
+    {"TheRunsEnd", furnishedThen<openStatistics>, endARun, runParts(), heldStatistics, true},
+    {"TheFirstRunsEnd", openStatistics, endARun, runParts(), heldStatistics, true},
+    {"AFavouriteMark", furnishedThen<openStatistics>, markAFavourite, kStatistics, heldStatistics},
+    {"AResetOfTheStatistics", furnishedThen<markAFavouriteFirst>, resetTheStatistics, kStatistics,
      heldStatistics},
-    {"ClearingTheHistory", storeARun, clearTheHistory, kSessions, nothingHeld},
-    {"ClearingTheBoards", storeARun, clearTheBoards, boardParts(), nothingHeld},
-    {"AResetOfTheAchievements", storeARun, resetTheAchievements, kAchievements, nothingHeld},
-    {"AnOwnQuestionsSave", openQuiz, saveAnOwnQuestion, kQuestionParts, heldQuestions},
-    {"AnOwnQuestionsDeletion", storeAnOwnQuestion, deleteTheOwnQuestion, kQuestionParts,
+    {"TheRecoveryOfTheStatistics", furnishedThen<markAFavouriteFirst>, recoverTheStatistics,
+     kStatistics, heldStatistics},
+    {"ClearingTheHistory", furnishedThen<nothingMore>, clearTheHistory, kSessions, nothingHeld},
+    {"ClearingTheBoards", furnishedThen<nothingMore>, clearTheBoards, boardParts(), nothingHeld,
+     true},
+    {"AResetOfTheAchievements", furnishedThen<nothingMore>, resetTheAchievements, kAchievements,
+     nothingHeld},
+    {"AFirstOwnQuestionsSave", openQuiz, saveANewOwnQuestion, kQuestionParts, heldQuestions},
+    {"AnotherOwnQuestionsSave", furnishedThen<openQuiz>, saveANewOwnQuestion, kQuestionParts,
      heldQuestions},
-    {"AnImport", loadQuizList, importQuestions, kImported, nothingHeld},
-    {"AQuizsCreation", loadQuizList, createAQuiz, kQuizParts, nothingHeld},
-    {"AQuizsDeletion", storeAnOwnQuiz, deleteTheOwnQuiz, kQuizParts, nothingHeld},
-    {"AQuizsLanguageMove", storeAnOwnQuiz, moveTheOwnQuizToGerman, kQuizParts, nothingHeld},
-    {"TheTrainingParameters", openParameters, updateTheParameters, kParameters, heldParameters},
-    {"TheExamDate", openParameters, setTheExamDate, kParameters, heldParameters},
+    {"AnOwnExplanationsEdit", furnishedThen<openQuiz>, editTheOwnExplanation, kQuestionParts,
+     heldQuestions},
+    {"AnOwnQuestionsDeletion", furnishedThen<openQuiz>, deleteTheOwnQuestion, kQuestionParts,
+     heldQuestions},
+    {"AFirstImport", loadQuizList, importQuestions, kImported, nothingHeld},
+    {"AnImportBesideOwnQuestions", furnishedThen<loadQuizList>, importQuestions, kImported,
+     nothingHeld},
+    {"AQuizsCreation", furnishedThen<loadQuizList>, createAQuiz, kQuizParts, nothingHeld},
+    {"AQuizsDeletion", furnishedThen<storeAnOwnQuiz>, deleteTheOwnQuiz, kQuizParts, nothingHeld},
+    {"AQuizsLanguageMove", furnishedThen<storeAnOwnQuiz>, moveTheOwnQuizToGerman, kQuizParts,
+     nothingHeld},
+    {"TheQuizSettings", furnishedThen<storeAnOwnQuiz>, changeTheOwnQuizsExamSettings, kQuizSettings,
+     nothingHeld},
+    {"TheTrainingParameters", furnishedThen<openParameters>, updateTheParameters, kParameters,
+     heldParameters},
+    {"TheExamDate", furnishedThen<openParameters>, setTheExamDate, kParameters, heldParameters},
 };
 
 // A run of the save with its Nth file operation failing, and what it left.
@@ -502,11 +625,11 @@ Expected expectedOf(const Part& part, const SweepRun& run, const SweepRun& refer
     const bool named = run.report.names(part.name);
     switch (part.judge) {
         case Judge::held:
-            if (named) {
-                return {{"as held", run.held.at(part.name)}, {"as before", before}};
-            }
             if (run.report.failed) {
                 return {{"as before, as the caller said the save failed", before}};
+            }
+            if (named) {
+                return {{"as before, as the caller named it not stored", before}};
             }
             return {{"as held", run.held.at(part.name)}};
         case Judge::told:
@@ -566,6 +689,33 @@ std::string lineDifference(const std::string& read, const std::string& expected)
     return difference.empty() ? "  the same lines in another order\n" : difference;
 }
 
+// The achievements that the caller announced and those that a fresh start reads new and that it
+// announces when it unlocks them, when they differ.
+std::optional<std::string> announcementDisagreement(const SweepRun& run) {
+    if (!run.report.announced || !run.fresh.contains("achievements")) {
+        return std::nullopt;
+    }
+    const std::multiset<std::string> before = linesOf(run.before.at("achievements"));
+    std::multiset<std::string> unlocked;
+    for (const std::string& achievement : linesOf(run.fresh.at("achievements"))) {
+        if (!before.contains(achievement) && kAnnouncedAtTheRunsEnd.contains(achievement)) {
+            unlocked.insert(achievement);
+        }
+    }
+    if (unlocked == *run.report.announced) {
+        return std::nullopt;
+    }
+    std::string text = "a fresh start reads the new achievements";
+    for (const std::string& achievement : unlocked) {
+        text += " " + achievement;
+    }
+    text += ", but the caller announced";
+    for (const std::string& achievement : *run.report.announced) {
+        text += " " + achievement;
+    }
+    return text;
+}
+
 // What a run leaves that is not as the caller was told, one text each.
 std::vector<std::string> disagreements(const SaveKind& kind, const SweepRun& run,
                                        const SweepRun& reference) {
@@ -573,8 +723,29 @@ std::vector<std::string> disagreements(const SaveKind& kind, const SweepRun& run
     if (!run.escaped.empty()) {
         found.push_back("an exception reached the caller: " + run.escaped);
     } else {
+        if (const auto announced = announcementDisagreement(run)) {
+            found.push_back(*announced);
+        }
+        if (kind.partsOnTheirOwn && !run.report.nothingStored && run.report.notStored.size() > 1) {
+            std::string text = "one failing operation left more than one part not stored:";
+            for (const std::string& part : run.report.notStored) {
+                text += " " + part + ";";
+            }
+            found.push_back(text);
+        }
         for (const Part& part : kind.parts) {
             const std::string& fresh = run.fresh.at(part.name);
+            if (kind.partsOnTheirOwn && part.judge == Judge::stepwise &&
+                !run.report.nothingStored) {
+                std::vector<std::string> lacking;
+                std::ranges::set_difference(linesOf(reference.fresh.at(part.name)), linesOf(fresh),
+                                            std::back_inserter(lacking));
+                if (lacking.size() > 1) {
+                    found.push_back("one failing operation left more than one of the " + part.name +
+                                    " not stored:\n" +
+                                    lineDifference(fresh, reference.fresh.at(part.name)));
+                }
+            }
             if (part.judge == Judge::held && run.report.failed && !run.report.names(part.name) &&
                 run.held.at(part.name) != fresh) {
                 found.push_back("the first stores hold the " + part.name +
@@ -629,6 +800,49 @@ TEST_P(FailingOperationSweep, LeavesWhatTheCallerShowsAndWhatAFreshStartReadsAgr
 
 INSTANTIATE_TEST_SUITE_P(EverySave, FailingOperationSweep, ::testing::ValuesIn(kSaveKinds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The names of the files that stand under the stem in the folder.
+std::vector<std::string> filesOfStem(const std::filesystem::path& folder, const std::string& stem) {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (const std::string name = file.path().filename().string(); name.starts_with(stem)) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// The first half of a move to another language: when the save of the list that names the new
+// stem fails, the copies under that stem go at once, before any load of the list could remove
+// them, so that no file of a quiz stands where no list names it.
+TEST(LanguageMoveWhoseListSaveFails, LeavesNoCopyBeforeAnyLaterLoad) {
+    const testing::LogCapture logs;
+    const std::string newStem = QuizManager::fileStem(kOwnQuiz, "de");
+    int failedSwitches = 0;
+    for (int number = 1;; ++number) {
+        Sweep sweep;
+        furnishedThen<storeAnOwnQuiz>(sweep);
+        SaveResult moved;
+        std::string failedOperation;
+        {
+            const testing::FailingFileOperation failing(number);
+            moved = trySave(
+                [&] { sweep.folder.quizManager()->changeLanguage(sweep.ownQuiz.id, "de"); });
+            failedOperation = failing.failedOperation();
+        }
+        if (failedOperation.empty()) {
+            break;
+        }
+        if (moved.stands() || failedOperation != "write quiz_list.json") {
+            continue;
+        }
+        ++failedSwitches;
+        EXPECT_EQ(filesOfStem(sweep.folder.documents() / "data" / "quizzes", newStem),
+                  std::vector<std::string>{})
+            << "operation " << number << " (" << failedOperation << ") failed: " << moved.reason;
+    }
+    EXPECT_EQ(failedSwitches, 1) << "the move saves the switched list once";
+}
 
 }  // namespace
 }  // namespace trainer

@@ -118,7 +118,8 @@ TEST_F(QuizStateTest, SaveWhileTheStatisticsReloadStoresTheQuestionAndLogsItSeve
     ASSERT_TRUE(container.read(quizStatisticManagerProvider(m_key)).isLoading());
 
     EXPECT_TRUE(quizState().hasData()) << "the quiz read its statistics entry once";
-    EXPECT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Saved all the same")));
+    EXPECT_EQ(notifier().saveUserQuestion(ownQuestion(10000, "Saved all the same")),
+              SaveOutcome::stored);
 
     EXPECT_THAT(folder().read(userFile("-questions.csv")), HasSubstr("Saved all the same"));
     const auto severe = std::find_if(
@@ -153,7 +154,7 @@ TEST_F(QuizStateTest, QuizThatCannotBeBuiltFailsWithTheBuildsOwnError) {
 TEST_F(QuizStateTest, NewQuestionIsStoredGetsStatisticsAndUnlocksTheFirstOwnQuestion) {
     open(m_key);
 
-    EXPECT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+    EXPECT_EQ(notifier().saveUserQuestion(ownQuestion(10000, "Own")), SaveOutcome::stored);
 
     EXPECT_EQ(questionIds(quizState().value().quiz), (std::vector<int>{1, 2, 3, 10000}));
     EXPECT_NE(statistics()->statistics().find(10000), nullptr);
@@ -169,8 +170,10 @@ TEST_F(QuizStateTest, TwoEntriesOfOneQuizKeepWhatTheOtherSaved) {
     open(dashboard);
     QuizNotifier& fromDashboard = *container.notifier(quizProvider(dashboard));
 
-    ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "From the list")));
-    ASSERT_TRUE(fromDashboard.saveUserQuestion(ownQuestion(10001, "From the dashboard")));
+    ASSERT_EQ(notifier().saveUserQuestion(ownQuestion(10000, "From the list")),
+              SaveOutcome::stored);
+    ASSERT_EQ(fromDashboard.saveUserQuestion(ownQuestion(10001, "From the dashboard")),
+              SaveOutcome::stored);
 
     EXPECT_EQ(questionIds(container.read(quizProvider(dashboard)).value().quiz),
               (std::vector<int>{1, 2, 3, 10000, 10001}));
@@ -182,7 +185,7 @@ TEST_F(QuizStateTest, TwoEntriesOfOneQuizKeepWhatTheOtherSaved) {
 TEST_F(QuizStateTest, ChangedQuestionReplacesItsShippedOneAndChecksNoAchievement) {
     open(m_key);
 
-    EXPECT_TRUE(notifier().saveUserQuestion(ownQuestion(2, "Two, in my words")));
+    EXPECT_EQ(notifier().saveUserQuestion(ownQuestion(2, "Two, in my words")), SaveOutcome::stored);
 
     const Quiz& quiz = quizState().value().quiz;
     EXPECT_EQ(questionIds(quiz), (std::vector<int>{1, 2, 3}));
@@ -201,9 +204,9 @@ TEST_F(QuizStateTest, QuestionsOwnExplanationIsStoredWithIt) {
         return notifier().saveUserQuestion(own, edit);
     };
 
-    ASSERT_TRUE(saveWith("", "Because I say so."));
-    ASSERT_TRUE(saveWith("Because I say so.", "Because of the standard."));
-    ASSERT_TRUE(saveWith("Because of the standard.", "Because of RFC 791."));
+    ASSERT_EQ(saveWith("", "Because I say so."), SaveOutcome::stored);
+    ASSERT_EQ(saveWith("Because I say so.", "Because of the standard."), SaveOutcome::stored);
+    ASSERT_EQ(saveWith("Because of the standard.", "Because of RFC 791."), SaveOutcome::stored);
 
     const Quiz& quiz = quizState().value().quiz;
     ASSERT_EQ(quiz.explanations.size(), 2u) << "the shipped one and the own one, once";
@@ -218,7 +221,7 @@ TEST_F(QuizStateTest, QuestionsOwnExplanationIsStoredWithIt) {
 TEST_F(QuizStateTest, SavingOrDeletingBeforeTheQuizHasLoadedChangesNothing) {
     m_watching.push_back(container.watch(quizProvider(m_key), [](auto&) {}));
 
-    EXPECT_FALSE(notifier().saveUserQuestion(ownQuestion(10000, "Too early")));
+    EXPECT_EQ(notifier().saveUserQuestion(ownQuestion(10000, "Too early")), SaveOutcome::notStored);
     EXPECT_FALSE(notifier().deleteUserQuestion(10000));
     EXPECT_FALSE(std::filesystem::exists(userFile("-questions.csv")));
     EXPECT_TRUE(m_logs.contains("QuizNotifier: Cannot save, current quiz data not loaded."));
@@ -227,8 +230,8 @@ TEST_F(QuizStateTest, SavingOrDeletingBeforeTheQuizHasLoadedChangesNothing) {
 
 TEST_F(QuizStateTest, DeletedQuestionGoesWithItsStatistics) {
     open(m_key);
-    ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
-    ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10001, "Other")));
+    ASSERT_EQ(notifier().saveUserQuestion(ownQuestion(10000, "Own")), SaveOutcome::stored);
+    ASSERT_EQ(notifier().saveUserQuestion(ownQuestion(10001, "Other")), SaveOutcome::stored);
 
     EXPECT_TRUE(notifier().deleteUserQuestion(10000));
 
@@ -240,7 +243,7 @@ TEST_F(QuizStateTest, DeletedQuestionGoesWithItsStatistics) {
 
 TEST_F(QuizStateTest, ShippedQuestionCannotBeDeleted) {
     open(m_key);
-    ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+    ASSERT_EQ(notifier().saveUserQuestion(ownQuestion(10000, "Own")), SaveOutcome::stored);
     const std::vector<std::string> before = userTexts();
 
     EXPECT_FALSE(notifier().deleteUserQuestion(1));
@@ -254,7 +257,7 @@ TEST_F(QuizStateTest, ShippedQuestionCannotBeDeleted) {
 // The refusal is the call's to report; the quiz stays loaded as it was read.
 TEST_F(QuizStateTest, UnreadableUserContentMakesSaveAndDeleteRefuseAndTheQuizStaysLoaded) {
     open(m_key);
-    ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+    ASSERT_EQ(notifier().saveUserQuestion(ownQuestion(10000, "Own")), SaveOutcome::stored);
     folder().write(userFile("-categories.csv"),
                    testing::kCategoryHeader + "\r\n10000,Mine,0,,no sort index,,x");
     const std::vector<std::string> before = userTexts();
@@ -265,7 +268,8 @@ TEST_F(QuizStateTest, UnreadableUserContentMakesSaveAndDeleteRefuseAndTheQuizSta
     EXPECT_THAT(quizState().value().userContentError,
                 HasSubstr(userFile("-categories.csv").string() + ": "));
 
-    EXPECT_FALSE(notifier().saveUserQuestion(ownQuestion(10001, "Would overwrite")));
+    EXPECT_EQ(notifier().saveUserQuestion(ownQuestion(10001, "Would overwrite")),
+              SaveOutcome::notStored);
     ASSERT_TRUE(quizState().hasData()) << quizState().errorMessage();
     EXPECT_FALSE(quizState().value().userContentLoaded);
     EXPECT_EQ(userTexts(), before);
@@ -279,12 +283,14 @@ TEST_F(QuizStateTest, UnreadableUserContentMakesSaveAndDeleteRefuseAndTheQuizSta
 
 TEST_F(QuizStateTest, OwnQuestionThatCannotBeStoredLeavesTheQuizLoadedAsStored) {
     open(m_key);
-    ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+    ASSERT_EQ(notifier().saveUserQuestion(ownQuestion(10000, "Own")), SaveOutcome::stored);
     const std::vector<std::string> before = userTexts();
     {
         const testing::FailingWrites full(testing::FailingWrites::all());
-        EXPECT_FALSE(notifier().saveUserQuestion(ownQuestion(10000, "Changed on a full disk")));
-        EXPECT_FALSE(notifier().saveUserQuestion(ownQuestion(10001, "New on a full disk")));
+        EXPECT_EQ(notifier().saveUserQuestion(ownQuestion(10000, "Changed on a full disk")),
+                  SaveOutcome::notStored);
+        EXPECT_EQ(notifier().saveUserQuestion(ownQuestion(10001, "New on a full disk")),
+                  SaveOutcome::notStored);
     }
 
     ASSERT_TRUE(quizState().hasData()) << quizState().errorMessage();
@@ -302,13 +308,13 @@ TEST_F(QuizStateTest, OwnQuestionStoredWhileItsStatisticsCannotBeIsReportedSaved
     {
         const testing::FailingWrites full(
             [&](const std::filesystem::path& target) { return target == statisticsFile; });
-        EXPECT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+        EXPECT_EQ(notifier().saveUserQuestion(ownQuestion(10000, "Own")), SaveOutcome::stored);
     }
 
     ASSERT_TRUE(quizState().hasData()) << quizState().errorMessage();
     EXPECT_EQ(questionIds(quizState().value().quiz), (std::vector<int>{1, 2, 3, 10000}));
     EXPECT_TRUE(statistics()->hasUnsavedStatistics());
-    EXPECT_TRUE(notifier().saveUserQuestion(ownQuestion(10001, "Another")));
+    EXPECT_EQ(notifier().saveUserQuestion(ownQuestion(10001, "Another")), SaveOutcome::stored);
     EXPECT_THAT(folder().read(statisticsFile), HasSubstr("\"questionId\":10000"));
 }
 
@@ -320,19 +326,19 @@ TEST_F(QuizStateTest, OwnQuestionStoredWhileItsAchievementCannotBeIsReportedSave
     {
         const testing::FailingWrites full(
             [&](const std::filesystem::path& target) { return target == achievementsFile; });
-        EXPECT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+        EXPECT_EQ(notifier().saveUserQuestion(ownQuestion(10000, "Own")), SaveOutcome::stored);
     }
 
     ASSERT_TRUE(quizState().hasData()) << quizState().errorMessage();
     EXPECT_EQ(questionIds(quizState().value().quiz), (std::vector<int>{1, 2, 3, 10000}));
     EXPECT_TRUE(unlocked().empty());
-    EXPECT_TRUE(notifier().saveUserQuestion(ownQuestion(10001, "Another")));
+    EXPECT_EQ(notifier().saveUserQuestion(ownQuestion(10001, "Another")), SaveOutcome::stored);
     EXPECT_EQ(unlocked(), std::vector{AchievementType::firstUserQuestion});
 }
 
 TEST_F(QuizStateTest, DeletingWhileTheStatisticsReloadReturnsFalse) {
     open(m_key);
-    ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+    ASSERT_EQ(notifier().saveUserQuestion(ownQuestion(10000, "Own")), SaveOutcome::stored);
     const std::vector<std::string> before = userTexts();
     container.invalidate(quizStatisticManagerProvider(m_key));
 
@@ -342,7 +348,7 @@ TEST_F(QuizStateTest, DeletingWhileTheStatisticsReloadReturnsFalse) {
 
 TEST_F(QuizStateTest, FailedStatisticsCleanupStillCountsAsDeleted) {
     open(m_key);
-    ASSERT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+    ASSERT_EQ(notifier().saveUserQuestion(ownQuestion(10000, "Own")), SaveOutcome::stored);
     const std::filesystem::path statisticsFile =
         m_documents.resultsPath() / "quiz_8_questions.json";
     std::filesystem::remove(statisticsFile);
@@ -370,7 +376,7 @@ class DashboardReturnTest : public QuizStateTest {
 protected:
     DashboardReturnTest() {
         open(m_key);
-        EXPECT_TRUE(notifier().saveUserQuestion(ownQuestion(10000, "Own")));
+        EXPECT_EQ(notifier().saveUserQuestion(ownQuestion(10000, "Own")), SaveOutcome::stored);
         m_quiz = quizState().value().quiz;
         m_dashboard = dashboardKey(m_quiz);
         track("dashboard quiz", quizProvider(m_dashboard));

@@ -181,10 +181,11 @@ TEST_F(QuizStatisticProviderTest, ManagerWhoseSaveFailedOutlivesItsEntriesUntilA
         const Subscription subscription =
             container.watch(quizStatisticManagerProvider(key), [](auto&) {});
         executor.runAll();
-        ASSERT_FALSE(
+        ASSERT_EQ(
             managerOf(key)
                 ->processQuizResults(testing::runOf(kStart, {testing::answer(10000, true, 3)}))
-                .statisticsStored);
+                .statistics,
+            SaveOutcome::notStored);
     }
     executor.runAll();
 
@@ -193,10 +194,11 @@ TEST_F(QuizStatisticProviderTest, ManagerWhoseSaveFailedOutlivesItsEntriesUntilA
             container.watch(quizStatisticManagerProvider(key), [](auto&) {});
         executor.runAll();
         EXPECT_EQ(builds(), 1) << "the manager is shared, not read again";
-        EXPECT_TRUE(
+        EXPECT_EQ(
             managerOf(key)
                 ->processQuizResults(testing::runOf(kStart, {testing::answer(10001, false, 3)}))
-                .statisticsStored);
+                .statistics,
+            SaveOutcome::stored);
     }
     executor.runAll();
 

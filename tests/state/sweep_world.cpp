@@ -11,8 +11,10 @@
 #include "domain/achievements/achievement_manager.h"
 #include "domain/content/user_quiz_reader.h"
 #include "domain/support/json_reading.h"
+#include "domain/support/text_form.h"
 #include "domain/training/leaderboard.h"
 #include "domain/training/leaderboard_manager.h"
+#include "domain/training/run_end.h"
 #include "domain/training/session_manager.h"
 #include "state/quiz_manager_provider.h"
 #include "state/quiz_statistic_provider.h"
@@ -196,6 +198,50 @@ QuizParametersNotifier& SweepStores::parameters(int quizId) {
     return *m_container.notifier(quizParametersProvider(quizId));
 }
 
+Question ownQuestion(int id, const std::string& text, int explanationId) {
+    return {.id = id,
+            .questionCategoryId = 10000,
+            .text = text,
+            .parameters = "author:user",
+            .explanationId = explanationId,
+            .answers = {{1, true, "22", 0}, {2, false, "80", 0}}};
+}
+
+void furnish(SweepFolder& folder) {
+    const auto manager = folder.quizManager();
+    LoadedQuiz loaded = manager->build(entry());
+    loaded.quiz.categories.push_back({.id = 10000, .name = "Services"});
+    loaded.quiz.explanations.push_back(
+        {.id = 10000, .name = "SSH", .text = "Port 22 carries SSH."});
+    loaded.quiz.questions.push_back(ownQuestion(10000, "Which port does SSH use?", 10000));
+    loaded.quiz.questions.push_back(ownQuestion(10001, "Which port does Telnet use?"));
+    manager->saveQuiz(loaded);
+    {
+        SweepStores stores(folder);
+        const auto statistics = stores.statistics();
+        const std::vector<Question> questions = statistics->questions().toVector();
+        SessionManager session(QuizMode::TRAINING, 8, folder.results(), *folder.clock(),
+                               folder.monotonic(), {.questions = questions});
+        // One shipped question right and the rest wrong: a later run that does better beats it.
+        for (const Question& question : questions) {
+            session.startQuestionTimer();
+            folder.monotonic().advance(std::chrono::seconds(6));
+            session.recordAnswer(question, {question.id == 1 ? 2 : 3});
+        }
+        completeRun(session, *statistics, nullptr, 0, 0.0);
+    }
+    folder.clock()->advance(std::chrono::hours(1));
+}
+
+QuizListItem listedQuiz(const SweepFolder& folder, const std::string& name) {
+    for (const QuizListItem& listed : folder.quizList().loadQuizList()) {
+        if (listed.quizname == name) {
+            return listed;
+        }
+    }
+    throw std::invalid_argument("The quiz list names no quiz \"" + name + "\"");
+}
+
 std::string statisticsText(const StatisticMap& statistics) {
     std::map<int, std::string> byId;
     for (const QuestionStatistic& statistic : statistics) {
@@ -250,6 +296,21 @@ std::string storedAchievements(const SweepFolder& folder) {
 
 std::string storedQuizList(const SweepFolder& folder) {
     return lines(folder.quizList().loadQuizList());
+}
+
+std::string shownExamSettings(const SweepFolder& folder, const std::string& quizName) {
+    const Quiz quiz = folder.quizManager()->build(listedQuiz(folder, quizName)).quiz;
+    return "time " + std::to_string(quiz.timeForExam) + ", questions " +
+           std::to_string(quiz.questionsInExam) + ", pass " +
+           formatReal(quiz.percentageToPassExam) + "\n";
+}
+
+std::string measuredExamSettings(SweepStores& fresh, const SweepFolder& folder,
+                                 const std::string& quizName) {
+    const auto statistics = fresh.statistics(listedQuiz(folder, quizName));
+    return "time " + std::to_string(statistics->timeForExam()) + ", questions " +
+           std::to_string(statistics->questionsInExam()) + ", pass " +
+           formatReal(statistics->percentageToPass()) + "\n";
 }
 
 std::string storedOwnContent(const SweepFolder& folder) {

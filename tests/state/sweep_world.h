@@ -1,8 +1,9 @@
 #pragma once
 
 // The surroundings of the failing-operation sweep: a data folder with the shipped test quiz "Net
-// Basics" (id 8) on a settable clock, state containers over it with the providers the screens
-// read, and what a fresh start reads there, as short texts that compare and print.
+// Basics" (id 8) on a settable clock, what a learner has there after some use, state containers
+// over it with the providers the screens read, and what a fresh start reads there, as short texts
+// that compare and print.
 
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "domain/content/question.h"
 #include "domain/content/quiz_list_manager.h"
 #include "domain/content/quiz_manager.h"
 #include "domain/support/clock.h"
@@ -71,6 +73,18 @@ private:
     std::vector<Subscription> m_watching;
 };
 
+// A question of the user's own in the category 10000, its first answer correct.
+Question ownQuestion(int id, const std::string& text, int explanationId = 0);
+
+// Stores what a learner has after some use of the quiz: two questions of their own in a category
+// of their own, the first with an explanation of its own; a scored run in the history, the boards
+// and the statistics, with the achievements it reached. The clock then moves on an hour, so that
+// a later run is told apart from this one.
+void furnish(SweepFolder& folder);
+
+// The listed quiz of the name, as a fresh start lists it; throws when the list has none.
+QuizListItem listedQuiz(const SweepFolder& folder, const std::string& name);
+
 // The learning state of every question, by id: what the user did, not what the content gives.
 std::string statisticsText(const StatisticMap& statistics);
 // The quiz's own questions as the user sees them, each with its category's name and its
@@ -83,6 +97,11 @@ std::string storedSessions(const SweepFolder& folder);
 std::string storedBoard(const SweepFolder& folder, std::string_view period);
 std::string storedAchievements(const SweepFolder& folder);
 std::string storedQuizList(const SweepFolder& folder);
+// The exam settings of the listed quiz of the name as the start screen and the run show them
+// (its built quiz), and as the readiness measures against them (its statistics).
+std::string shownExamSettings(const SweepFolder& folder, const std::string& quizName);
+std::string measuredExamSettings(SweepStores& fresh, const SweepFolder& folder,
+                                 const std::string& quizName);
 // ownContentText of every listed quiz.
 std::string storedOwnContent(const SweepFolder& folder);
 

@@ -23,6 +23,7 @@
 #include "domain/authoring/explanation_edit.h"
 #include "domain/authoring/new_question_id.h"
 #include "domain/support/log.h"
+#include "domain/support/save_outcome.h"
 #include "domain/support/stored_enum.h"
 #include "state/quiz_notifier.h"
 #include "state/quiz_refresh.h"
@@ -355,17 +356,22 @@ void EditQuestionScreen::runSave() {
         const Question question =
             m_form.build(plainText(m_questionField), id, explanation.explanationId);
         QuizNotifier* notifier = state.notifier(quizProvider(m_quizItem));
-        const bool saved = notifier != nullptr && notifier->saveUserQuestion(question, explanation);
+        const SaveOutcome saved = notifier != nullptr
+                                      ? notifier->saveUserQuestion(question, explanation)
+                                      : SaveOutcome::notStored;
         const bool shown = isStillShown();
         log::debug(kLogSource, "_saveQuestion: Save attempt finished. Success: " +
-                                   std::string(saved ? "true" : "false") +
+                                   std::string(saved != SaveOutcome::notStored ? "true" : "false") +
                                    ", still shown: " + (shown ? "true" : "false"));
         if (!shown) {
             return;
         }
-        if (saved) {
+        if (saved != SaveOutcome::notStored) {
             // Every screen of the quiz sees the question, whichever key it uses.
             refreshQuizEntries(state, quiz.id);
+            if (saved == SaveOutcome::notDurable) {
+                showMessage(text("editQuestion.savedNotDurable"));
+            }
             context().router.pop(true);
             return;
         }

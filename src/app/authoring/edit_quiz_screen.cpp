@@ -25,11 +25,12 @@
 #include "app/widgets/minute_stepper.h"
 #include "app/widgets/primary_button.h"
 #include "app/widgets/push_button.h"
+#include "domain/authoring/quiz_settings_save.h"
 #include "domain/content/quiz_deletion.h"
 #include "domain/content/quiz_list_manager.h"
 #include "domain/content/quiz_manager.h"
-#include "domain/support/file_error.h"
 #include "domain/support/log.h"
+#include "domain/support/save_outcome.h"
 #include "state/quiz_refresh.h"
 
 namespace trainer {
@@ -45,11 +46,6 @@ QLabel* heading(const char* role = textRole::title) {
     label->setProperty(textRole::kProperty, role);
     label->setWordWrap(true);
     return label;
-}
-
-void logNotDurable(int quizId, const NotDurableError& error) {
-    log::debug(kLogSource, "Saved quiz " + std::to_string(quizId) + " without syncing its folder",
-               error.what());
 }
 
 // What the page says after a deletion that did not end cleanly; none after one that did.
@@ -317,40 +313,40 @@ void EditQuizScreen::save() {
     QTimer::singleShot(0, this, &EditQuizScreen::runSave);
 }
 
-// A step whose change stands although its folder could not be synced is what the next start
-// reads: the save goes on, and says so at the end.
+// A change that stands although its folder could not be synced is what the next start reads: the
+// page goes on as after a save, and says so. A move to another language that stands while the
+// settings after it fail keeps the page open with its changes, and says that the quiz moved.
 void EditQuizScreen::runSave() {
-    bool durable = true;
-    try {
-        if (m_quiz->language != m_entry->language) {
-            try {
-                m_entry = m_quizManager->changeLanguage(m_quizId, m_quiz->language);
-            } catch (const NotDurableError& error) {
-                logNotDurable(m_quizId, error);
-                durable = false;
-                m_entry->language = m_quiz->language;  // the list names the quiz so
-            }
-        }
-        try {
-            m_quizManager->updateQuizSettings(*m_quiz);
-        } catch (const NotDurableError& error) {
-            logNotDurable(m_quizId, error);
-            durable = false;
-        }
-    } catch (const std::exception& error) {
-        log::debug(kLogSource, "Could not save quiz " + std::to_string(m_quizId), error.what());
+    const SavedQuizSettings saved = saveQuizSettings(*m_quizManager, *m_entry, *m_quiz);
+    const SaveResult overall = saved.overall();
+    if (!overall.stands() && !saved.moved) {
+        log::debug(kLogSource, "Could not save quiz " + std::to_string(m_quizId), overall.reason);
         m_saveButton->setLoading(false);
         if (isStillShown()) {
-            showMessage(text("editQuiz.errors.save", error.what()));
+            showMessage(text("editQuiz.errors.save", QString::fromStdString(overall.reason)));
         }
         return;
     }
-    // Every screen of the quiz takes the new settings.
+    // Every screen of the quiz takes the new settings, or the new language.
     refreshQuizEntries(context().state, m_quizId);
+    if (!saved.settings.stands()) {
+        log::debug(kLogSource, "Could not save the settings of quiz " + std::to_string(m_quizId),
+                   saved.settings.reason);
+        m_saveButton->setLoading(false);
+        if (isStillShown()) {
+            showMessage(text("editQuiz.errors.settingsAfterMove",
+                             text("languages." + QString::fromStdString(m_entry->language)),
+                             QString::fromStdString(saved.settings.reason)));
+        }
+        return;
+    }
     if (!isStillShown()) {
         return;
     }
-    if (!durable) {
+    if (overall.outcome == SaveOutcome::notDurable) {
+        log::debug(kLogSource,
+                   "Saved quiz " + std::to_string(m_quizId) + " without syncing its folder",
+                   overall.reason);
         showMessage(text("editQuiz.savedNotDurable"));
     }
     context().router.pop();

@@ -22,6 +22,7 @@
 #include "domain/content/quiz_keys.h"
 #include "domain/support/ascii_text.h"
 #include "domain/support/log.h"
+#include "domain/support/save_outcome.h"
 #include "state/quiz_refresh.h"
 #include "state/quiz_statistic_provider.h"
 #include "state/state_container.h"
@@ -225,23 +226,30 @@ void ImportQuestionsScreen::confirmImport() {
     QTimer::singleShot(0, this, &ImportQuestionsScreen::saveImport);
 }
 
+// Stored once the questions file names the imported questions: a failure after that, or a sync
+// that failed, leaves them stored, and every screen of the quiz shows them.
 void ImportQuestionsScreen::saveImport() {
-    try {
-        m_quizManager->saveQuiz(m_quiz, &*m_result);
-    } catch (const std::exception& error) {
-        log::debug(kLogSource, "Could not store the import", error.what());
+    const SaveResult saved = trySave([this] { m_quizManager->saveQuiz(m_quiz, &*m_result); });
+    if (!saved.stands()) {
+        log::debug(kLogSource, "Could not store the import", saved.reason);
         m_confirmButton->setLoading(false);
         m_cancelButton->setEnabled(true);
-        setError(Phrase{"importQuestions.errors.saveError", {QString::fromUtf8(error.what())}});
-        return;
-    }
-    if (!isStillShown()) {
+        setError(
+            Phrase{"importQuestions.errors.saveError", {QString::fromStdString(saved.reason)}});
         return;
     }
     StateContainer& state = context().state;
     state.invalidate(quizStatisticManagerProvider(quizKey(m_quiz.quiz, 0, 0)));
     // Every screen of the quiz counts the imported questions, whichever key it uses.
     refreshQuizEntries(state, m_quiz.quiz.id);
+    if (!isStillShown()) {
+        return;
+    }
+    if (saved.outcome == SaveOutcome::notDurable) {
+        log::debug(kLogSource, "The import is stored but may not survive a power loss",
+                   saved.reason);
+        showMessage(text("importQuestions.storedNotDurable"));
+    }
     context().router.pop(true);
 }
 

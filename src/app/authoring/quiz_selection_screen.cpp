@@ -15,9 +15,11 @@
 #include "domain/authoring/user_question_count.h"
 #include "domain/config/app_config.h"
 #include "domain/config/data_folders.h"
+#include "domain/content/quiz_creation.h"
 #include "domain/content/quiz_list_manager.h"
 #include "domain/content/quiz_manager.h"
 #include "domain/support/log.h"
+#include "domain/support/save_outcome.h"
 #include "state/quiz_manager_provider.h"
 #include "state/state_container.h"
 
@@ -158,25 +160,33 @@ void QuizSelectionScreen::createQuiz(const QString& name) {
         return;
     }
     m_createDialog->setBusy(true);
+    // A quiz that the list names is made, also when the list could not be made durable: the
+    // dialog closes and the page goes on to the quiz's settings.
     QTimer::singleShot(0, this, [this, name] {
-        try {
-            const QuizListItem created = m_quizList->createNewQuiz(name.toStdString());
-            if (!isStillShown()) {
-                return;
-            }
-            if (m_createDialog) {
-                m_createDialog->accept();
-            }
-            context().router.push("/edit-quiz/" + std::to_string(created.id));
-        } catch (const std::exception& error) {
-            log::debug(kLogSource, "Could not create the quiz", error.what());
+        const QuizCreation creation = trainer::createQuiz(*m_quizList, name.toStdString());
+        if (!creation.entry) {
+            log::debug(kLogSource, "Could not create the quiz", creation.result.reason);
             if (m_createDialog) {
                 m_createDialog->setBusy(false);
             }
             if (isStillShown()) {
-                showMessage(text("quizSelection.createQuiz.error", error.what()));
+                showMessage(text("quizSelection.createQuiz.error",
+                                 QString::fromStdString(creation.result.reason)));
             }
+            return;
         }
+        if (!isStillShown()) {
+            return;
+        }
+        if (m_createDialog) {
+            m_createDialog->accept();
+        }
+        if (creation.result.outcome == SaveOutcome::notDurable) {
+            log::debug(kLogSource, "The new quiz may not survive a power loss",
+                       creation.result.reason);
+            showMessage(text("quizSelection.createQuiz.createdNotDurable"));
+        }
+        context().router.push("/edit-quiz/" + std::to_string(creation.entry->id));
     });
 }
 

@@ -214,7 +214,7 @@ void DashboardScreen::showQuiz(const AsyncValue<LoadedQuiz>& loaded) {
     m_loadedQuiz = loaded.value().quiz;
     m_header->setTitle(QString::fromStdString(m_loadedQuiz->name));
     m_menu->setTitle(m_header->title());
-    m_questionsCard->setQuiz(*m_loadedQuiz);
+    m_questionsCard->setQuiz(loaded.value());
     m_documentsCard->setQuiz(*m_loadedQuiz);
     m_achievementCard->setQuiz(*m_loadedQuiz);
     m_body->showContent();

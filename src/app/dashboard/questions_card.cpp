@@ -10,9 +10,10 @@
 #include "app/shell/app_theme.h"
 #include "app/shell/localisation.h"
 #include "app/shell/screen_context.h"
+#include "app/shell/utf8_text.h"
 #include "app/widgets/divider.h"
 #include "app/widgets/icon_button.h"
-#include "domain/content/quiz.h"
+#include "domain/content/quiz_manager.h"
 
 namespace trainer {
 namespace {
@@ -29,11 +30,13 @@ QLabel* largeNumber(const char* name) {
 QuestionsCard::QuestionsCard(ScreenContext& context, int quizId,
                              std::function<void()> onEditQuestions, QWidget* parent)
     : Card(parent),
+      m_context(context),
       m_shippedLabel(new QLabel),
       m_shippedCount(largeNumber("shippedQuestionCount")),
       m_userLabel(new QLabel),
       m_userCount(largeNumber("userQuestionCount")),
       m_addButton(new IconButton(Icon::Add, 20)),
+      m_unreadable(new QLabel),
       m_examDate(new ExamDateWidget(context, quizId)) {
     setObjectName("questionsCard");
     m_userCount->setProperty(textRole::kProperty, textRole::primary);
@@ -50,6 +53,13 @@ QuestionsCard::QuestionsCard(ScreenContext& context, int quizId,
     userRow->addWidget(m_addButton);
     counts->addLayout(userRow, 1, 1);
     column()->addLayout(counts);
+    m_unreadable->setObjectName("unreadableQuestionsLine");
+    m_unreadable->setProperty(textRole::kProperty, textRole::error);
+    m_unreadable->setWordWrap(true);
+    m_unreadable->setTextFormat(Qt::PlainText);
+    m_unreadable->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_unreadable->hide();
+    column()->addWidget(m_unreadable);
     column()->addWidget(makeDivider());
     column()->addWidget(m_examDate);
 
@@ -57,15 +67,27 @@ QuestionsCard::QuestionsCard(ScreenContext& context, int quizId,
         m_shippedLabel->setText(context.localisation.tr("dashboard.assetQuestions"));
         m_userLabel->setText(context.localisation.tr("dashboard.userQuestions"));
         m_addButton->setLabel(context.localisation.tr("dashboard.addEditQuestionsTooltip"));
+        showUnreadable();
     });
 }
 
-void QuestionsCard::setQuiz(const Quiz& quiz) {
+// Own questions that could not be read are not none: the line says why they are missing.
+void QuestionsCard::setQuiz(const LoadedQuiz& loaded) {
+    const Quiz& quiz = loaded.quiz;
     const auto own =
         std::count_if(quiz.questions.begin(), quiz.questions.end(),
                       [](const Question& question) { return question.isUserCreated(); });
     m_shippedCount->setNum(static_cast<int>(quiz.questions.size() - own));
     m_userCount->setNum(static_cast<int>(own));
+    m_userCount->setVisible(loaded.userContentLoaded);
+    m_unreadableBecause = loaded.userContentLoaded ? std::string() : loaded.userContentError;
+    showUnreadable();
+}
+
+void QuestionsCard::showUnreadable() {
+    m_unreadable->setVisible(!m_unreadableBecause.empty());
+    m_unreadable->setText(
+        m_context.localisation.tr("editQuestions.unreadable", utf8Text(m_unreadableBecause)));
 }
 
 int QuestionsCard::shippedCount() const {

@@ -1,5 +1,7 @@
 #include "app/pages/leaderboard_screen.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -24,8 +26,8 @@
 #include "app/widgets/loading_stack.h"
 #include "app/widgets/push_button.h"
 #include "domain/config/app_config.h"
-#include "domain/support/file_error.h"
 #include "domain/support/log.h"
+#include "domain/support/save_outcome.h"
 #include "domain/training/leaderboard.h"
 #include "domain/training/leaderboard_manager.h"
 
@@ -226,22 +228,39 @@ void LeaderboardScreen::confirmReset() {
                  [this] { reset(); });
 }
 
+// Each table is removed on its own: the page says which stay, and shows the selected one as it is
+// stored.
 void LeaderboardScreen::reset() {
-    const char* done = "leaderboard.reset";
-    try {
+    const BoardResults removed =
         LeaderboardManager(m_quiz.id, AppConfig::instance().resultsPath(), *context().clock)
             .clearLeaderboard();
-    } catch (const NotDurableError& error) {
-        // Every table is gone: the page goes on as after a reset that succeeded.
-        log::debug("LeaderboardScreen", "The reset may not be stored durably", error.what());
-        done = "leaderboard.resetNotDurable";
-    } catch (const std::exception& error) {
-        log::debug("LeaderboardScreen", "Could not delete the leaderboards", error.what());
+    QStringList staying;
+    SaveOutcome least = SaveOutcome::stored;
+    for (std::size_t board = 0; board < removed.size(); ++board) {
+        least = std::max(least, removed[board].outcome);
+        if (!removed[board].stands()) {
+            log::debug("LeaderboardScreen", "Could not delete a leaderboard",
+                       removed[board].reason);
+            staying << text(periodKey(kLeaderboardPeriods[board]));
+        } else if (removed[board].outcome == SaveOutcome::notDurable) {
+            log::debug("LeaderboardScreen", "The reset may not be stored durably",
+                       removed[board].reason);
+        }
+    }
+    if (staying.size() == static_cast<qsizetype>(removed.size())) {
         showMessage(text("leaderboard.resetFailed"));
         readBoard();
         return;
     }
-    showMessage(text(done));
+    if (!staying.isEmpty()) {
+        showMessage(text("leaderboard.resetPartly",
+                         context().localisation.locale().createSeparatedList(staying)));
+        readBoard();
+        return;
+    }
+    // Every table is gone: the page goes on as after a reset that succeeded.
+    showMessage(text(least == SaveOutcome::notDurable ? "leaderboard.resetNotDurable"
+                                                      : "leaderboard.reset"));
     returnToDashboard(m_quiz);
 }
 

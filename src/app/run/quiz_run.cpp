@@ -252,13 +252,8 @@ bool QuizRun::beginEnd() {
 }
 
 StoredRunParts QuizRun::complete(AchievementAnnouncer* announcer) {
-    const bool onTheBoards = m_session.completeSession(announcer, m_setup.parameters.timeInMin,
-                                                       m_setup.parameters.percentageToPass);
-    const AppliedRun applied =
-        m_setup.statisticManager->processQuizResults(m_session.currentSession());
-    return {.leaderboards = onTheBoards,
-            .statistics = applied.statisticsStored,
-            .achievements = applied.achievementsStored};
+    return completeRun(m_session, *m_setup.statisticManager, announcer,
+                       m_setup.parameters.timeInMin, m_setup.parameters.percentageToPass);
 }
 
 RunTally QuizRun::tally() const {

@@ -17,6 +17,7 @@
 #include "domain/content/quiz.h"
 #include "domain/support/clock.h"
 #include "domain/training/quiz_parameters.h"
+#include "domain/training/run_end.h"
 #include "domain/training/session_manager.h"
 
 namespace trainer {
@@ -52,14 +53,6 @@ struct RunTally {
     int answered = 0;
     int total = 0;
     int percentage = 0;
-};
-
-// What the end of a run stored besides its session: a part whose save failed is logged and
-// named to the learner, and the run stands all the same.
-struct StoredRunParts {
-    bool leaderboards = true;
-    bool statistics = true;  // false: they wait in memory for the next save that succeeds
-    bool achievements = true;
 };
 
 class QuizRun {
@@ -112,8 +105,9 @@ public:
     // The first end other than an abort freezes the run and returns true; later ones false.
     bool beginEnd();
     // Completes the session (pass decision, score, sessions file, leaderboards) and applies it to
-    // the statistics. Throws what the completion or the statistics update throws, above all when
-    // the session cannot be stored; a save after the session's that fails is in the result.
+    // the statistics (completeRun). Throws what the completion or the statistics update throws,
+    // above all when the session cannot be stored; a save after the session's that fails, or
+    // that stands unsynced, is in the result.
     StoredRunParts complete(AchievementAnnouncer* announcer);
     RunTally tally() const;
 

@@ -23,6 +23,7 @@
 #include "app/run/start_quiz_screen.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/router.h"
+#include "app/shell/utf8_text.h"
 #include "app/widgets/achievement_announcement.h"
 #include "app/widgets/confirm_dialog.h"
 #include "app/widgets/icon_button.h"
@@ -77,21 +78,47 @@ std::optional<StoredRunParts> completeRun(QuizRun& run, AchievementAnnouncer* an
     return std::nullopt;
 }
 
-// One sentence that names every part the end of the run could not store; empty when none.
-QString notSavedText(const StoredRunParts& stored, const Localisation& localisation) {
-    const std::pair<bool, const char*> parts[] = {
-        {stored.statistics, "quiz.notSaved.statistics"},
-        {stored.achievements, "quiz.notSaved.achievements"},
-        {stored.leaderboards, "quiz.notSaved.leaderboards"}};
-    QStringList names;
-    for (const auto& [isStored, key] : parts) {
-        if (!isStored) {
-            names << localisation.tr(key);
-        }
+QString partName(const RunPart& part, const Localisation& localisation) {
+    switch (part.kind) {
+        case RunPart::Kind::history:
+            return localisation.tr("quiz.notSaved.history");
+        case RunPart::Kind::statistics:
+            return localisation.tr("quiz.notSaved.statistics");
+        case RunPart::Kind::achievements:
+            return localisation.tr("quiz.notSaved.achievements");
+        case RunPart::Kind::leaderboards:
+            return localisation.tr("quiz.notSaved.leaderboards");
+        case RunPart::Kind::board:
+            return localisation.tr("quiz.notSaved.board",
+                                   localisation.tr("leaderboard.period." + utf8Text(part.period)));
     }
-    return names.isEmpty() ? QString()
-                           : localisation.tr("quiz.notSaved.message",
-                                             localisation.locale().createSeparatedList(names));
+    return {};
+}
+
+QString partList(const std::vector<RunPart>& parts, const Localisation& localisation) {
+    QStringList names;
+    for (const RunPart& part : parts) {
+        names << partName(part, localisation);
+    }
+    return localisation.locale().createSeparatedList(names);
+}
+
+// One sentence that names every part a fresh start lacks, and every part it reads that may not
+// survive a power loss; empty when there is none.
+QString notSavedText(const StoredRunParts& stored, const Localisation& localisation) {
+    const RunEndNotice notice = runEndNotice(stored);
+    const QString notSaved = partList(notice.notSaved, localisation);
+    const QString notDurable = partList(notice.notDurable, localisation);
+    if (!notSaved.isEmpty() && !notDurable.isEmpty()) {
+        return localisation.tr("quiz.notSaved.andNotDurable", notSaved, notDurable);
+    }
+    if (!notSaved.isEmpty()) {
+        return localisation.tr("quiz.notSaved.message", notSaved);
+    }
+    if (!notDurable.isEmpty()) {
+        return localisation.tr("quiz.notSaved.notDurable", notDurable);
+    }
+    return {};
 }
 
 }  // namespace

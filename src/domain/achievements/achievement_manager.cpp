@@ -9,6 +9,7 @@
 #include "domain/support/clock.h"
 #include "domain/support/json_file.h"
 #include "domain/support/log.h"
+#include "domain/support/standing_steps.h"
 
 namespace trainer {
 namespace {
@@ -39,14 +40,18 @@ struct Threshold {
 };
 
 // Unlocks, one after the other and without an announcement, each achievement whose threshold the
-// value reaches. NaN reaches none.
-void unlockReached(AchievementManager& manager, double value,
-                   std::initializer_list<Threshold> thresholds) {
+// value reaches, each whatever became of the ones before. NaN reaches none.
+SaveResult unlockReached(AchievementManager& manager, double value,
+                         std::initializer_list<Threshold> thresholds) {
+    SaveResult unlocked;
     for (const Threshold& threshold : thresholds) {
         if (value >= threshold.from) {
-            manager.unlockAchievement(threshold.achievement);
+            unlocked =
+                lessStored(std::move(unlocked),
+                           trySave([&] { manager.unlockAchievement(threshold.achievement); }));
         }
     }
+    return unlocked;
 }
 
 Json unlockedToJson(const Unlocked& unlocked) {
@@ -81,11 +86,14 @@ void AchievementManager::unlockAchievement(AchievementType achievement,
         return;
     }
     unlocked.push_back(achievement);
-    writeJsonFile(file(), unlockedToJson(unlocked));
+    // A file that stands unsynced holds the unlock as a fresh start reads it: it is announced.
+    StandingSteps written;
+    written.run([&] { writeJsonFile(file(), unlockedToJson(unlocked)); });
     const AchievementData* row = findAchievementData(achievement);
     if (announcer && row) {
         announcer->announceUnlock(*row);
     }
+    written.finish();
 }
 
 std::vector<AchievementType> AchievementManager::getUnlockedAchievements() const {
@@ -107,26 +115,27 @@ int AchievementManager::getTotalPoints() const {
     return total;
 }
 
-void AchievementManager::checkProgress(double coverage) {
+SaveResult AchievementManager::checkProgress(double coverage) {
     using enum AchievementType;
-    unlockReached(*this, coverage,
-                  {{0.25, progress25}, {0.5, progress50}, {0.75, progress75}, {1.0, progress100}});
+    return unlockReached(
+        *this, coverage,
+        {{0.25, progress25}, {0.5, progress50}, {0.75, progress75}, {1.0, progress100}});
 }
 
-void AchievementManager::checkMastery(double masteryRate) {
+SaveResult AchievementManager::checkMastery(double masteryRate) {
     using enum AchievementType;
-    unlockReached(
+    return unlockReached(
         *this, masteryRate,
         {{0.25, mastery25}, {0.5, mastery50}, {0.75, mastery75}, {1.0, everythingCorrect}});
 }
 
-void AchievementManager::checkUserQuestionAchievements(int count) {
+SaveResult AchievementManager::checkUserQuestionAchievements(int count) {
     using enum AchievementType;
-    unlockReached(*this, count,
-                  {{1, firstUserQuestion},
-                   {25, twentyFiveUserQuestions},
-                   {50, fiftyUserQuestions},
-                   {100, oneHundredUserQuestions}});
+    return unlockReached(*this, count,
+                         {{1, firstUserQuestion},
+                          {25, twentyFiveUserQuestions},
+                          {50, fiftyUserQuestions},
+                          {100, oneHundredUserQuestions}});
 }
 
 void AchievementManager::resetAchievements() {

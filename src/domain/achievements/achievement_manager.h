@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "domain/achievements/achievement_type.h"
+#include "domain/support/save_outcome.h"
 
 namespace trainer {
 
@@ -26,7 +27,8 @@ public:
 
     // Stores the achievement when it is not yet unlocked and then announces it, when an announcer
     // is given. A file that does not parse is moved aside first. Throws FileError when the file
-    // cannot be read, moved aside or written.
+    // cannot be read, moved aside or written; NotDurableError, once the unlock is announced, when
+    // the file holds it but its folder could not be synced.
     void unlockAchievement(AchievementType achievement, AchievementAnnouncer* announcer = nullptr);
 
     // In the order of unlocking, without duplicates. Never fails: a missing or unparsable file
@@ -35,10 +37,11 @@ public:
     // The points of the unlocked achievements that have a row in achievementsList.
     int getTotalPoints() const;
 
-    // Each unlocks, without an announcement, every threshold reached (>=), lowest first.
-    void checkProgress(double coverage);    // progress25 .. progress100 at 0.25 .. 1.0
-    void checkMastery(double masteryRate);  // mastery25 .. mastery75, everythingCorrect at 1.0
-    void checkUserQuestionAchievements(int count);  // at 1, 25, 50 and 100 own questions
+    // Each unlocks, without an announcement, every threshold reached (>=), lowest first, each
+    // whatever became of the others, and says how the least stored of those unlocks ended.
+    SaveResult checkProgress(double coverage);    // progress25 .. progress100 at 0.25 .. 1.0
+    SaveResult checkMastery(double masteryRate);  // mastery25 .. mastery75, everythingCorrect at 1
+    SaveResult checkUserQuestionAchievements(int count);  // at 1, 25, 50 and 100 own questions
 
     // Deletes the quiz's achievements file; the folder stays. Throws FileError, NotDurableError
     // when the file is gone but its folder could not be synced.

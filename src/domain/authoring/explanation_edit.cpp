@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "domain/authoring/id_counter.h"
+#include "domain/content/id_counter.h"
 #include "domain/support/utf8.h"
 
 namespace trainer {

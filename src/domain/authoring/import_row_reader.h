@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "domain/authoring/id_counter.h"
 #include "domain/content/content_csv.h"
 #include "domain/content/explanation.h"
+#include "domain/content/id_counter.h"
 #include "domain/content/question.h"
 #include "domain/content/question_category.h"
 #include "domain/content/quiz.h"

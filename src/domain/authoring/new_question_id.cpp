@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "domain/authoring/id_counter.h"
+#include "domain/content/id_counter.h"
 #include "domain/support/json_file.h"
 #include "domain/support/log.h"
 #include "domain/support/paths.h"

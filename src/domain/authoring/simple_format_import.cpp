@@ -6,11 +6,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "domain/authoring/id_counter.h"
 #include "domain/authoring/import_cells.h"
 #include "domain/authoring/import_file_check.h"
 #include "domain/authoring/import_row_reader.h"
 #include "domain/content/content_csv.h"
+#include "domain/content/id_counter.h"
 #include "domain/support/csv.h"
 
 namespace trainer {

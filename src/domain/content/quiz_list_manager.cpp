@@ -155,7 +155,11 @@ QuizListItem QuizListManager::createNewQuiz(const std::string& name) const {
         // no quiz.
         runUnreadStep([&] { writeNewQuizFiles(m_baseDir, stem, entry); });
         list.push_back(entry);
-        saveQuizList(list);
+        try {
+            saveQuizList(list);
+        } catch (const NotDurableError& error) {
+            throw QuizCreatedNotDurable(error, entry);
+        }
         return entry;
     } catch (const std::exception& error) {
         LoggingService::error("Failed to create quiz", error.what());

@@ -16,8 +16,21 @@
 #include "domain/content/quiz_list_file.h"
 #include "domain/content/quiz_list_item.h"
 #include "domain/support/clock.h"
+#include "domain/support/file_error.h"
 
 namespace trainer {
+
+// A quiz whose creation stands: the list names it, but could not be made durable.
+class QuizCreatedNotDurable : public NotDurableError {
+public:
+    QuizCreatedNotDurable(const NotDurableError& error, QuizListItem entry)
+        : NotDurableError(error), m_entry(std::move(entry)) {}
+
+    const QuizListItem& entry() const { return m_entry; }
+
+private:
+    QuizListItem m_entry;
+};
 
 class QuizListManager {
 public:
@@ -54,8 +67,9 @@ public:
     // temporary siblings included), is refused with std::invalid_argument before anything is
     // written. Files of the stem that exist already belong to no listed quiz; they are moved
     // aside. The id is above every id of the list and of the training records. Throws after
-    // logging "Failed to create quiz": NotDurableError when the list names the quiz but could not
-    // be made durable, any other error when no quiz was made (its files, unread, may stand).
+    // logging "Failed to create quiz": QuizCreatedNotDurable when the list names the quiz but
+    // could not be made durable, any other error when no quiz was made (its files, unread, may
+    // stand).
     QuizListItem createNewQuiz(const std::string& name) const;
 
     // Saves the list without every entry of the id, then removes the quiz's four files (those

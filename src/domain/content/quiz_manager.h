@@ -75,20 +75,26 @@ public:
     // holding rows that did not read is moved aside before it is replaced. Refuses with
     // UserContentUnavailable, writing nothing, when the quiz was built without the user's
     // content or the stored files cannot be read now; throws UnstorableQuestion, writing
-    // nothing, for answers the file cannot hold. Every other failure is logged ("Error saving quiz:
-    // " + stem) and passed on; files written before a failure stay. A failure before the file that
-    // makes the save read (the questions file, or the metadata file of a quiz whose own files
-    // are new) is a plain FileError also when a file's folder sync failed after its rename: the
-    // quiz reads as before. Saves never overlap (lockQuizData).
+    // nothing, for answers the file cannot hold. The save has taken once the file that makes it
+    // read stands (the questions file, or the metadata file of a quiz whose own files are new):
+    // a later step that fails (dropping the records that leave, the metadata's counts) is logged
+    // and done again by the next save, and NotDurableError, thrown once every step was tried,
+    // says that a file that stands could not be synced. A failure before that file stands is
+    // logged ("Error saving quiz: " + stem) and passed on as a plain error, also when a file's
+    // folder sync failed after its rename: the quiz reads as before, and the files written
+    // before the failure stay unread. Saves never overlap (lockQuizData).
     void saveQuiz(const LoadedQuiz& quiz, const ImportResult* import = nullptr) const;
 
     // Writes the user metadata file alone (the settings, no counts). Refuses with
     // UserContentUnavailable when the stored files cannot be read. Logs and passes on failures.
     void saveMetadata(const Quiz& quiz) const;
-    // Stores the quiz's settings through saveMetadata, then its exam settings in the quiz's
-    // exam-settings file (exam_settings_file.h), which build and the statistics engine apply.
-    // Logs and passes on failures; a metadata file that stands unsynced does not stop the exam
-    // settings, and NotDurableError comes once both are written.
+    // Stores the quiz's exam settings in the quiz's exam-settings file (exam_settings_file.h),
+    // which build and the statistics engine apply, then its settings through saveMetadata. The
+    // settings have changed once the exam-settings file stands: a metadata file that cannot be
+    // written then is logged and written by the next save, and NotDurableError, once both were
+    // tried, says that a file that stands could not be synced. Refuses with
+    // UserContentUnavailable, writing nothing, when the stored files cannot be read; logs and
+    // passes on a failure of the exam-settings file, which leaves the settings as they were.
     void updateQuizSettings(const Quiz& quiz) const;
 
     // Whether shipped content exists for the entry's file stem (cached or among the assets).

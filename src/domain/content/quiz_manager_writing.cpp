@@ -19,6 +19,21 @@
 #include "domain/support/unreadable_file.h"
 
 namespace trainer {
+namespace {
+
+// A step after the one that made a save read: one that fails leaves a file behind what the save
+// stored (a record no question names any more, the metadata's counts), which the next save
+// writes again. It is logged and fails no save.
+template <typename Step>
+void bringInLine(StandingSteps& taken, const Step& step, const std::string& stem) {
+    try {
+        taken.run(step);
+    } catch (const std::exception& error) {
+        logQuizContent("A file of " + stem + " waits for the next save", error.what());
+    }
+}
+
+}  // namespace
 
 void QuizManager::saveQuiz(const LoadedQuiz& loaded, const ImportResult* import) const {
     const auto lock = lockQuizData();
@@ -49,22 +64,37 @@ void QuizManager::saveQuiz(const LoadedQuiz& loaded, const ImportResult* import)
             writeFileAtomically(categoriesFile, categoriesCsvText(named.categories));
             writeFileAtomically(explanationsFile, explanationsCsvText(named.explanations));
         });
-        if (metadataStored) {
-            writeFileAtomically(questionsFile, questions);
-        } else {
-            runUnreadStep([&] { writeFileAtomically(questionsFile, questions); });
-        }
-        if (named.categories.size() != stored.categories.size()) {
-            writeFileAtomically(categoriesFile, categoriesCsvText(stored.categories));
-        }
-        if (named.explanations.size() != stored.explanations.size()) {
-            writeFileAtomically(explanationsFile, explanationsCsvText(stored.explanations));
-        }
+        const auto writeQuestions = [&] { writeFileAtomically(questionsFile, questions); };
+        const auto dropLeavingRecords = [&] {
+            if (named.categories.size() != stored.categories.size()) {
+                writeFileAtomically(categoriesFile, categoriesCsvText(stored.categories));
+            }
+            if (named.explanations.size() != stored.explanations.size()) {
+                writeFileAtomically(explanationsFile, explanationsCsvText(stored.explanations));
+            }
+        };
         const StoredContentCounts counts{static_cast<int>(stored.questions.size()),
                                          static_cast<int>(stored.categories.size()),
                                          static_cast<int>(stored.explanations.size())};
-        writeJsonFile(metadataFile, userMetadataJson(quiz, counts));
+        const auto writeMetadata = [&] {
+            writeJsonFile(metadataFile, userMetadataJson(quiz, counts));
+        };
+        StandingSteps taken;
+        if (metadataStored) {
+            // The questions file makes the save read: once it stands, synced or not, the save
+            // has taken, and the steps after it only bring the other files in line.
+            taken.run(writeQuestions);
+            bringInLine(taken, dropLeavingRecords, stem);
+            bringInLine(taken, writeMetadata, stem);
+        } else {
+            runUnreadStep([&] {
+                writeQuestions();
+                dropLeavingRecords();
+            });
+            taken.run(writeMetadata);
+        }
         keepUserQuestionCount(quiz.id, counts.questions);
+        taken.finish();
     } catch (const std::exception& error) {
         logQuizContent("Error saving quiz: " + stem, error.what());
         throw;
@@ -85,13 +115,16 @@ void QuizManager::saveMetadata(const Quiz& quiz) const {
     }
 }
 
+// The exam-settings file is what the start screen, the run and the readiness all read (build
+// applies it over the metadata's settings): once it stands, the settings have changed everywhere.
+// The metadata follows; one that cannot be written now is logged and written by the next save.
 void QuizManager::updateQuizSettings(const Quiz& quiz) const {
     const auto lock = lockQuizData();
-    // Metadata that stands unsynced still is what the quiz reads: its exam settings follow.
-    StandingSteps steps;
-    steps.run([&] { saveMetadata(quiz); });
+    const std::string stem = fileStem(quiz.name, quiz.language);
+    StandingSteps taken;
     try {
-        steps.run([&] {
+        readableUserContent(stem, true);
+        taken.run([&] {
             writeExamSettingsFile(m_baseDir, quiz.id,
                                   {.timeForExam = quiz.timeForExam,
                                    .questionsInExam = quiz.questionsInExam,
@@ -102,7 +135,9 @@ void QuizManager::updateQuizSettings(const Quiz& quiz) const {
                        error.what());
         throw;
     }
-    steps.finish();
+    bringInLine(
+        taken, [&] { saveMetadata(quiz); }, stem);
+    taken.finish();
 }
 
 Quiz QuizManager::getUserContent(const Quiz& quiz) {

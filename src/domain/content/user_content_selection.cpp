@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "domain/authoring/id_counter.h"
+#include "domain/content/id_counter.h"
 #include "domain/content/user_content.h"
 
 namespace trainer {
@@ -50,18 +50,6 @@ const Record* withId(const std::vector<Record>& records, int id) {
     const auto found = std::find_if(records.begin(), records.end(),
                                     [id](const Record& record) { return record.id == id; });
     return found == records.end() ? nullptr : &*found;
-}
-
-// The highest id of the records and of the questions' references to them (`reference`): a
-// question may name one that no file holds, as a save of an older version stopped part-way.
-template <typename Record>
-int highestNamed(const std::vector<Record>& records, const std::vector<Question>& questions,
-                 int Question::*reference) {
-    int highest = highestId(records);
-    for (const Question& question : questions) {
-        highest = std::max(highest, question.*reference);
-    }
-    return highest;
 }
 
 // The records that `wanted` adds (their id is not in `loaded`) under an id that the stored files

@@ -26,7 +26,8 @@ auto readOf(const std::filesystem::path& file, Read read) -> decltype(read()) {
 }
 
 // The parsed file, or an empty list when the file does not exist. A file with rows that did not
-// read is added to incomplete.
+// read is added to incomplete; one of which no row read is not a file of its kind at all (random
+// bytes, another table): it fails the read, so that nothing writes over it.
 template <typename Read>
 auto readIfPresent(const std::filesystem::path& file, Read read,
                    std::vector<IncompleteFile>& incomplete) -> decltype(read("", nullptr)) {
@@ -36,6 +37,9 @@ auto readIfPresent(const std::filesystem::path& file, Read read,
         }
         UnreadRows unread;
         auto records = read(readFileBytes(file), &unread);
+        if (unread.any() && records.empty()) {
+            throw FileError("read", file, "none of its rows could be read: " + unread.text());
+        }
         if (unread.any()) {
             incomplete.push_back({file, unread.text()});
         }

@@ -27,8 +27,9 @@ struct StoredUserQuiz {
 
 // None when the user's metadata file of the stem does not exist (the CSV files are then not
 // looked at); a CSV file that does not exist gives an empty list. Throws on any failure (a file
-// that cannot be read, bad JSON, a failing categories or explanations row, an unsafe stem); the
-// failure of a file is a FileError that names the file and the reason.
+// that cannot be read, bad JSON, a failing categories or explanations row, a file with rows of
+// which none reads, an unsafe stem); the failure of a file is a FileError that names the file and
+// the reason.
 std::optional<StoredUserQuiz> readUserQuiz(const std::filesystem::path& quizFolder,
                                            const std::string& stem);
 

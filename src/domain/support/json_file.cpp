@@ -3,6 +3,7 @@
 #include "domain/support/atomic_writer.h"
 #include "domain/support/file_error.h"
 #include "domain/support/file_reader.h"
+#include "domain/support/file_remover.h"
 #include "domain/support/folder_sync.h"
 #include "domain/support/folders.h"
 #include "domain/support/iso_time.h"
@@ -63,7 +64,7 @@ void writeJsonFile(const std::filesystem::path& file, const JsonTextWriter& cont
 
 void removeFileIfPresent(const std::filesystem::path& file) {
     std::error_code error;
-    const bool removed = std::filesystem::remove(file, error);
+    const bool removed = removeStoredFile(file, error);
     if (error) {
         throw FileError("delete", file, error.message());
     }

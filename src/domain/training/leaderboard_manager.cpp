@@ -8,7 +8,6 @@
 #include "domain/support/clock.h"
 #include "domain/support/file_error.h"
 #include "domain/support/json_file.h"
-#include "domain/support/standing_steps.h"
 #include "domain/training/quiz_result.h"
 #include "domain/training/score_calculator.h"
 
@@ -65,20 +64,28 @@ Leaderboard LeaderboardManager::loadForUpdate(std::string_view period) const {
         .value.value_or(Leaderboard{m_quizId, {}, std::string(period)});
 }
 
-void LeaderboardManager::updateLeaderboard(const QuizResult& run, AchievementAnnouncer* announcer) {
+EnteredRun LeaderboardManager::updateLeaderboard(const QuizResult& run,
+                                                 AchievementAnnouncer* announcer) {
+    EnteredRun entered;
     const QuizScore score = run.quizScore.value_or(QuizScore{});
     if (score.total() == 0) {
-        return;
+        return entered;
     }
     const LeaderboardEntry entry = entryOf(run, m_quizId, score);
+    // Every scored run goes into all four tables: one that fails stops none of the others.
+    entered.highScore = trySave([&] { unlockIfRecord(entry, announcer); });
+    for (std::size_t board = 0; board < kLeaderboardPeriods.size(); ++board) {
+        entered.boards[board] = trySave([&] { enter(entry, kLeaderboardPeriods[board]); });
+    }
+    return entered;
+}
 
+void LeaderboardManager::unlockIfRecord(const LeaderboardEntry& entry,
+                                        AchievementAnnouncer* announcer) const {
     const Leaderboard allTime = loadForUpdate("allTime");
     if (!allTime.entries.empty() && entry.totalScore > allTime.entries.front().totalScore) {
         AchievementManager(m_quizId, m_resultsFolder, m_clock)
             .unlockAchievement(AchievementType::highScoreBeat, announcer);
-    }
-    for (const std::string_view period : kLeaderboardPeriods) {
-        enter(entry, period);
     }
 }
 
@@ -101,14 +108,15 @@ void LeaderboardManager::enter(const LeaderboardEntry& entry, std::string_view p
     writeJsonFile(leaderboardFile(m_resultsFolder, m_quizId, period), updated.toJson());
 }
 
-// A table whose removal stands, though its folder could not be synced, stops none of the others.
-void LeaderboardManager::clearLeaderboard() {
-    StandingSteps removals;
-    for (const std::string_view period : kLeaderboardPeriods) {
-        removals.run(
-            [&] { removeFileIfPresent(leaderboardFile(m_resultsFolder, m_quizId, period)); });
+BoardResults LeaderboardManager::clearLeaderboard() const {
+    BoardResults removed;
+    for (std::size_t board = 0; board < kLeaderboardPeriods.size(); ++board) {
+        removed[board] = trySave([&] {
+            removeFileIfPresent(
+                leaderboardFile(m_resultsFolder, m_quizId, kLeaderboardPeriods[board]));
+        });
     }
-    removals.finish();
+    return removed;
 }
 
 }  // namespace trainer

@@ -3,10 +3,12 @@
 // The four period score tables of one quiz on disk: every scored run enters all four, each keeps
 // the 10 best runs per player name, sorted by total score.
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <string_view>
 
+#include "domain/support/save_outcome.h"
 #include "domain/training/leaderboard.h"
 
 namespace trainer {
@@ -14,6 +16,15 @@ namespace trainer {
 class AchievementAnnouncer;
 class WallClock;
 struct QuizResult;
+
+// What entering a run into the boards stored: each board, in the order of kLeaderboardPeriods, and
+// the highScoreBeat that the run unlocked (stored when it unlocked none).
+using BoardResults = std::array<SaveResult, kLeaderboardPeriods.size()>;
+
+struct EnteredRun {
+    BoardResults boards{};
+    SaveResult highScore{};
+};
 
 class LeaderboardManager {
 public:
@@ -35,15 +46,18 @@ public:
 
     // Enters a run whose total score is not 0 into the four tables, and unlocks highScoreBeat
     // (announced through the announcer) when it beats the best all-time total. A table file that
-    // does not parse is moved aside and started afresh. Throws FileError.
-    void updateLeaderboard(const QuizResult& run, AchievementAnnouncer* announcer);
+    // does not parse is moved aside and started afresh. Each table and the achievement is tried
+    // on its own, whatever became of the others; the result says what each stored.
+    EnteredRun updateLeaderboard(const QuizResult& run, AchievementAnnouncer* announcer);
 
-    // Deletes the four table files; the folder stays. Throws FileError at the first table that
-    // stays, NotDurableError once all four are gone when a folder could not be synced after one.
-    void clearLeaderboard();
+    // Deletes the four table files; the folder stays. Each table is tried on its own, whatever
+    // became of the others; the result says, in the order of kLeaderboardPeriods, which are gone
+    // (stored), gone though their folder could not be synced (notDurable), or stay (notStored).
+    BoardResults clearLeaderboard() const;
 
 private:
     Leaderboard loadForUpdate(std::string_view period) const;
+    void unlockIfRecord(const LeaderboardEntry& entry, AchievementAnnouncer* announcer) const;
     void enter(const LeaderboardEntry& entry, std::string_view period) const;
 
     int m_quizId;

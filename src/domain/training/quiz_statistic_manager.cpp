@@ -39,18 +39,22 @@ void writeReportFile(const std::filesystem::path& file, const Json& content) {
     }
 }
 
-// A store that the disk or the folder makes fail: logged with the reason, then false.
+// A store that the disk or the folder makes fail, or leaves stored but unsynced: logged with the
+// reason.
 template <typename Store>
-bool storedOrLogged(Store store, const std::string& failure) {
+SaveOutcome storedOrLogged(Store store, const std::string& failure) {
     try {
         store();
-        return true;
+        return SaveOutcome::stored;
+    } catch (const NotDurableError& error) {
+        logLine(failure, error.what());
+        return SaveOutcome::notDurable;
     } catch (const FileError& error) {
         logLine(failure, error.what());
     } catch (const std::filesystem::filesystem_error& error) {
         logLine(failure, error.what());
     }
-    return false;
+    return SaveOutcome::notStored;
 }
 
 // At the start the files only get what was read, brought in step with the questions. When that
@@ -222,19 +226,19 @@ void QuizStatisticManager::applyQuizResultToStats(const QuizResult& result) {
 AppliedRun QuizStatisticManager::processQuizResults(const QuizResult& result) {
     applyQuizResultToStats(result);
     AppliedRun applied;
-    applied.statisticsStored =
+    applied.statistics =
         storedOrLogged([this] { saveQuestionStatistic(); },
                        "The run's statistics stay in memory until a save succeeds");
     const OverallStatistics overall = calculateQuizStatistic();
     // Nothing of them is kept in memory: the next run's checks unlock what this one could not.
-    applied.achievementsStored = storedOrLogged(
-        [&] {
-            AchievementManager achievements(m_quizId, m_environment.resultsFolder,
-                                            *m_environment.clock);
-            achievements.checkProgress(overall.coverage);
-            achievements.checkMastery(overall.masteryRate);
-        },
-        "Could not store the achievements that the run reached");
+    AchievementManager achievements(m_quizId, m_environment.resultsFolder, *m_environment.clock);
+    const SaveResult progress = achievements.checkProgress(overall.coverage);
+    const SaveResult unlocked =
+        lessStored(progress, achievements.checkMastery(overall.masteryRate));
+    if (unlocked.outcome != SaveOutcome::stored) {
+        logLine("Could not store the achievements that the run reached", unlocked.reason);
+    }
+    applied.achievements = unlocked.outcome;
     return applied;
 }
 

@@ -16,6 +16,7 @@
 
 #include "domain/content/content_list.h"
 #include "domain/content/question.h"
+#include "domain/support/save_outcome.h"
 #include "domain/training/category_performance.h"
 #include "domain/training/exam_settings.h"
 #include "domain/training/overall_statistics.h"
@@ -31,11 +32,14 @@
 
 namespace trainer {
 
-// What the application of a finished run stored; a part whose save failed is logged, and the
-// run stands all the same.
+// What the application of a finished run stored; a part whose save failed, or stands unsynced,
+// is logged, and the run stands all the same.
 struct AppliedRun {
-    bool statisticsStored = true;    // false: they wait in memory for the next save that succeeds
-    bool achievementsStored = true;  // false: an achievement the run reached could not be stored
+    // Not stored, or not durable: the statistics stay unsaved in memory, and the next save that
+    // succeeds writes them.
+    SaveOutcome statistics = SaveOutcome::stored;
+    // The least stored of the achievements the run reached, each tried on its own.
+    SaveOutcome achievements = SaveOutcome::stored;
 };
 
 class QuizStatisticManager {

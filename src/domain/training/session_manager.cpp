@@ -206,10 +206,10 @@ std::vector<QuestionResult> SessionManager::getIncorrectlyAnsweredQuestions() co
     return incorrect;
 }
 
-bool SessionManager::completeSession(AchievementAnnouncer* announcer, int timeInMin,
-                                     double percentageToPass) {
+CompletedSession SessionManager::completeSession(AchievementAnnouncer* announcer, int timeInMin,
+                                                 double percentageToPass) {
     if (m_currentSession.questionsInSession.empty() || m_completed) {
-        return true;
+        return {};
     }
     // Set before anything is written, so the run is recorded once and its answers stay as they
     // are from here on.
@@ -237,35 +237,43 @@ bool SessionManager::completeSession(AchievementAnnouncer* announcer, int timeIn
     session.answeredCount = answered;
     session.quizScore = m_scoreCalculator.calculateScore(results, *m_questions, passed);
 
-    storeSession();
-    return enterLeaderboards(announcer);
+    const SaveOutcome stored = storeSession();
+    return {stored, enterLeaderboards(announcer)};
 }
 
 // A session file that was replaced stands though its folder could not be synced: a fresh start
 // reads the run, so the boards and the statistics take it as well.
-void SessionManager::storeSession() {
+SaveOutcome SessionManager::storeSession() {
     try {
         saveSession();
+        return SaveOutcome::stored;
     } catch (const NotDurableError& error) {
         log::severe(kLogSource,
                     "The session of quiz " + std::to_string(m_quizId) +
                         " is stored, but may not survive a power loss",
                     error.what());
+        return SaveOutcome::notDurable;
     }
 }
 
-bool SessionManager::enterLeaderboards(AchievementAnnouncer* announcer) {
-    try {
-        LeaderboardManager(m_quizId, m_resultsFolder, m_wallClock)
-            .updateLeaderboard(m_currentSession, announcer);
-        return true;
-    } catch (const std::exception& error) {
-        log::severe(kLogSource,
-                    "Could not update the leaderboards of quiz " + std::to_string(m_quizId) +
-                        "; the session is saved all the same",
-                    error.what());
-        return false;
+EnteredRun SessionManager::enterLeaderboards(AchievementAnnouncer* announcer) {
+    const EnteredRun entered = LeaderboardManager(m_quizId, m_resultsFolder, m_wallClock)
+                                   .updateLeaderboard(m_currentSession, announcer);
+    const std::string quiz = std::to_string(m_quizId);
+    for (std::size_t board = 0; board < kLeaderboardPeriods.size(); ++board) {
+        if (entered.boards[board].outcome != SaveOutcome::stored) {
+            log::severe(kLogSource,
+                        "Could not update the leaderboards of quiz " + quiz + " (" +
+                            std::string(kLeaderboardPeriods[board]) +
+                            "); the session is saved all the same",
+                        entered.boards[board].reason);
+        }
     }
+    if (entered.highScore.outcome != SaveOutcome::stored) {
+        log::severe(kLogSource, "Could not store the new record of quiz " + quiz,
+                    entered.highScore.reason);
+    }
+    return entered;
 }
 
 void SessionManager::saveSession() {

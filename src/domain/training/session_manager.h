@@ -13,6 +13,8 @@
 
 #include "domain/content/question.h"
 #include "domain/support/clock.h"
+#include "domain/support/save_outcome.h"
+#include "domain/training/leaderboard_manager.h"
 #include "domain/training/question_statistic.h"
 #include "domain/training/quiz_result.h"
 #include "domain/training/score_calculator.h"
@@ -20,6 +22,13 @@
 namespace trainer {
 
 class AchievementAnnouncer;
+
+// What completing a run stored: its session (stored, or stored but not durable: a session that
+// was not stored fails the completion) and what entering it into the boards stored.
+struct CompletedSession {
+    SaveOutcome session = SaveOutcome::stored;
+    EnteredRun boards{};
+};
 
 // A recording operation called in a state that does not allow it.
 class SessionStateError : public std::logic_error {
@@ -83,11 +92,12 @@ public:
     // Completes the run once, and only when it holds a result: decides pass or fail, scores it,
     // appends it to the sessions file and then enters it into the leaderboards, so that no board
     // holds a run that the history lacks. Throws FileError, the boards untouched, when the session
-    // cannot be stored (a session that was stored but whose folder could not be synced is logged
-    // and stands), and SessionStateError when the manager was created without the run's
-    // questions. False when the leaderboards could not be updated: that is logged, and the
-    // session stays stored.
-    bool completeSession(AchievementAnnouncer* announcer, int timeInMin, double percentageToPass);
+    // cannot be stored (a session that was stored but whose folder could not be synced stands),
+    // and SessionStateError when the manager was created without the run's questions. A board or
+    // achievement that could not be stored is logged, and the session stays stored. A call that
+    // completes nothing stores nothing.
+    CompletedSession completeSession(AchievementAnnouncer* announcer, int timeInMin,
+                                     double percentageToPass);
 
     // Appends currentSession to the sessions file. A file that does not parse is moved aside
     // and kept; a file that cannot be read at all is left alone and FileError thrown.
@@ -99,8 +109,8 @@ public:
     void clearHistory();
 
 private:
-    void storeSession();
-    bool enterLeaderboards(AchievementAnnouncer* announcer);
+    SaveOutcome storeSession();
+    EnteredRun enterLeaderboards(AchievementAnnouncer* announcer);
     std::int64_t wholeSecondsSince(MonotonicClock::TimePoint start) const;
     std::filesystem::path file() const { return sessionsFile(m_resultsFolder, m_quizId); }
 

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <random>
+#include <string>
 
 #include "app/authoring/edit_question_screen.h"
 #include "app/authoring/edit_questions_screen.h"
@@ -295,9 +297,9 @@ TEST_F(EditQuestionTest, ExplanationEditedTwiceIsShownAgainAndStoredOnce) {
 }
 
 // A save that fails after the questions file (at the metadata, or at the write that drops the
-// explanation the edit replaced) has stored the question part-way. The next save starts from
-// the question as stored: the user puts the first wording back, or saves a new question again,
-// and the files end with one question that names an explanation they hold.
+// explanation the edit replaced) has stored the question: the editor says it is saved and the
+// list shows it, as a fresh start does. The next edit starts from the question as stored, and the
+// files end with each question once, naming an explanation they hold.
 struct FailedSaveCase {
     const char* name;
     bool newQuestion;
@@ -366,7 +368,7 @@ TEST_P(FailedSaveTest, NextSaveStartsFromTheQuestionAsStored) {
         typeAnswer(1, "67");
         typeAnswer(2, "25");
         click(correct(1));
-        setExplanation("First words.");
+        setExplanation("Second words.");
     } else {
         click(find<QWidget>("editQuestionButton"));
         settle();
@@ -382,10 +384,24 @@ TEST_P(FailedSaveTest, NextSaveStartsFromTheQuestionAsStored) {
         const testing::FailingWrites stopped(failed.failing(quizFolder()));
         save();
     }
-    EXPECT_EQ(bottomMessages(), QStringList{"Error saving question."});
-    ASSERT_EQ(router.location(), "/edit-question");
-    BottomMessageQueue::hideCurrent(&host);
+    EXPECT_EQ(bottomMessages(), QStringList{}) << "the question is stored";
+    ASSERT_EQ(router.location(), "/edit-questions");
+    const QStringList listed =
+        failed.newQuestion ? QStringList{"Which port does DNS use?", "Which port does DHCP use?"}
+                           : QStringList{"Which port does DNS use?"};
+    EXPECT_EQ(testing::listedQuestions(currentPage()), listed);
+    const std::vector<std::string> stored =
+        failed.newQuestion ? std::vector<std::string>{"Which port does DNS use? | no explanation",
+                                                      "Which port does DHCP use? | Second words."}
+                           : std::vector<std::string>{"Which port does DNS use? | Second words."};
+    EXPECT_EQ(storedOwnQuestions(), stored) << "as the list shows them";
 
+    auto* list = find<CardList>("ownQuestionList");
+    list->view()->setCurrentIndex(list->view()->model()->index(listed.size() - 1, 0));
+    click(find<QWidget>("editQuestionButton"));
+    settle();
+    ASSERT_EQ(router.location(), "/edit-question");
+    EXPECT_EQ(find<QPlainTextEdit>("explanationField")->toPlainText(), "Second words.");
     setExplanation("First words.");
     save();
 
@@ -469,55 +485,104 @@ TEST_F(EditQuestionTest, FailedSaveAndDeleteAreReportedThereAndTheDashboardStays
     EXPECT_TRUE(find<QWidget>("dashboardCards")->isVisible());
 }
 
-// Stored questions that cannot be read are not none: the list says so, naming the file and why.
+// Stored questions that cannot be read are not none: the dashboard and the list say so, naming
+// the file and why, and a save is refused instead of writing over the file.
 struct UnreadableCase {
     const char* name;
-    const char* file;    // of the quiz's own files, the one that does not read
-    bool folderInPlace;  // a folder where the file belongs; else the file holds a damaged row
-    const char* reason;
+    const char* file;  // of the quiz's own files, the one that does not read
+    enum class Damage { folderInPlace, damagedRow, randomBytes } damage;
+    const char* reason;  // how the line ends, after the file's name
 
     friend void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
 };
 
+// Bytes as a damaged disk or another program may leave them, the same in every run.
+std::string randomBytes(std::size_t count) {
+    std::mt19937 generator(43);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes(count, '\0');
+    for (char& each : bytes) {
+        each = static_cast<char>(byte(generator));
+    }
+    return bytes;
+}
+
 class UnreadableOwnQuestions : public EditQuestionTest,
                                public ::testing::WithParamInterface<UnreadableCase> {};
 
-TEST_P(UnreadableOwnQuestions, ListNamesTheFileAndTheReasonInsteadOfClaimingNone) {
+TEST_P(UnreadableOwnQuestions, DashboardAndListNameTheFileAndNothingWritesOverIt) {
+    using Damage = UnreadableCase::Damage;
     const UnreadableCase& c = GetParam();
     const Quiz quiz = withOwn({ownQuestion(10000, m_quiz.categories.front().id)});
     const auto file = quizDataFolder(AppConfig::instance().path()) / c.file;
-    if (c.folderInPlace) {
-        std::filesystem::remove(file);
-        std::filesystem::create_directories(file);
-    } else {
-        writeFileAtomically(file, testing::kCategoryHeader + "\r\n10000,Mine,0,,no sort,,x");
+    switch (c.damage) {
+        case Damage::folderInPlace:
+            std::filesystem::remove(file);
+            std::filesystem::create_directories(file);
+            break;
+        case Damage::damagedRow:
+            writeFileAtomically(file, testing::kCategoryHeader + "\r\n10000,Mine,0,,no sort,,x");
+            break;
+        case Damage::randomBytes:
+            writeFileAtomically(file, randomBytes(4096));
+            break;
     }
+    const std::string line =
+        "Your own questions could not be read and stay as they are. "
+        "Could not read " +
+        file.string() + ": " + c.reason;
 
-    openList(dashboardKey(quiz));
+    router.go("/quiz-dashboard", quiz);
+    settle();
+    const auto* card = find<QuestionsCard>("questionsCard");
+    EXPECT_FALSE(card->findChild<QLabel*>("userQuestionCount")->isVisible()) << "not a count of 0";
+    const auto* cardLine = card->findChild<QLabel*>("unreadableQuestionsLine");
+    ASSERT_NE(cardLine, nullptr);
+    EXPECT_TRUE(cardLine->isVisible());
+    EXPECT_THAT(cardLine->text().toStdString(), ::testing::StartsWith(line));
+    testing::expectShownWhole(cardLine, currentPage());
+    click(find<QWidget>("editQuestionsButton"));
+    settle();
+    ASSERT_EQ(router.location(), "/edit-questions");
 
-    const auto* line = find<QLabel>("unreadableQuestionsText");
-    ASSERT_NE(line, nullptr);
-    EXPECT_TRUE(line->isVisible());
+    const auto* listLine = find<QLabel>("unreadableQuestionsText");
+    ASSERT_NE(listLine, nullptr);
+    EXPECT_TRUE(listLine->isVisible());
     EXPECT_FALSE(find<QLabel>("noQuestionsText")->isVisible());
     EXPECT_TRUE(testing::listedQuestions(currentPage()).isEmpty());
-    EXPECT_EQ(line->text().toStdString(),
-              "Your own questions could not be read and stay as they are. Could not read " +
-                  file.string() + ": " + c.reason);
-    testing::expectShownWhole(line, currentPage());
-    if (c.folderInPlace) {
+    EXPECT_THAT(listLine->text().toStdString(), ::testing::StartsWith(line));
+    testing::expectShownWhole(listLine, currentPage());
+    if (c.damage == Damage::folderInPlace) {
         saveScreenshots("own-questions-unreadable");
+    }
+
+    const std::string before = c.damage == Damage::folderInPlace ? "" : readFileBytes(file);
+    click(find<QWidget>("addQuestionButton"));
+    settle();
+    find<QPlainTextEdit>("questionTextField")->setPlainText("Would write over the file");
+    typeAnswer(1, "Yes");
+    typeAnswer(2, "No");
+    click(correct(1));
+    save();
+    EXPECT_EQ(bottomMessages(), QStringList{"Error saving question."});
+    if (c.damage == Damage::folderInPlace) {
+        EXPECT_TRUE(std::filesystem::is_directory(file));
+    } else {
+        EXPECT_EQ(readFileBytes(file), before) << "nothing wrote over it";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EditQuestionTest, UnreadableOwnQuestions,
-                         ::testing::Values(UnreadableCase{"FolderAtTheQuestionsFile",
-                                                          "NetworkingEssentials-en-questions.csv",
-                                                          true, "not a regular file"},
-                                           UnreadableCase{
-                                               "DamagedCategoriesFile",
-                                               "NetworkingEssentials-en-categories.csv", false,
-                                               "Not a whole number in column SORTINDEX: \"\""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EditQuestionTest, UnreadableOwnQuestions,
+    ::testing::Values(
+        UnreadableCase{"FolderAtTheQuestionsFile", "NetworkingEssentials-en-questions.csv",
+                       UnreadableCase::Damage::folderInPlace, "not a regular file"},
+        UnreadableCase{"DamagedCategoriesFile", "NetworkingEssentials-en-categories.csv",
+                       UnreadableCase::Damage::damagedRow,
+                       "Not a whole number in column SORTINDEX: \"\""},
+        UnreadableCase{"RandomBytesInTheQuestionsFile", "NetworkingEssentials-en-questions.csv",
+                       UnreadableCase::Damage::randomBytes, "none of its rows could be read: "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditQuestionTest, FilterShowsTheQuestionsOfOneCategoryAndUnknownCategoriesAreNamedSo) {
     const int first = m_quiz.categories[0].id;

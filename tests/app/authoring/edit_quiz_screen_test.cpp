@@ -26,13 +26,16 @@
 #include "app/widgets/primary_button.h"
 #include "domain/config/app_config.h"
 #include "domain/config/data_folders.h"
+#include "domain/content/encryption_utils.h"
 #include "domain/content/quiz_list_manager.h"
 #include "domain/content/quiz_manager.h"
 #include "domain/support/file_reader.h"
+#include "domain/training/exam_settings_reader.h"
 #include "tests/app/authoring/authoring_test_support.h"
 #include "tests/app/support/screen_fixture.h"
 #include "tests/support/failing_saves.h"
 #include "tests/support/failing_sync_after_write.h"
+#include "tests/support/failing_writes.h"
 
 namespace trainer {
 namespace {
@@ -389,6 +392,110 @@ INSTANTIATE_TEST_SUITE_P(
                            "The quiz settings were changed, but they may not have been stored "
                            "safely."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The settings editor writes two files, the exam settings and the quiz's metadata. Whichever step
+// fails, the start screen (the built quiz) and the readiness (the statistics engine's exam
+// settings) read the same settings afterwards, and the page says what they read.
+struct SettingsFileFailure {
+    const char* name;
+    const char* file;
+    bool folderSync;  // the folder sync after the file's write fails, else the write itself
+    bool stored;
+    QString message;  // its start; empty for none
+
+    friend void PrintTo(const SettingsFileFailure& c, std::ostream* out) { *out << c.name; }
+};
+
+class SettingsFileFailureTest : public EditQuizTest,
+                                public ::testing::WithParamInterface<SettingsFileFailure> {};
+
+TEST_P(SettingsFileFailureTest, StartScreenAndReadinessReadTheSameSettings) {
+    const SettingsFileFailure& c = GetParam();
+    router.go("/quiz-selection");
+    router.push("/edit-quiz/8");
+    settle();
+    click(find<QPushButton>("plusTenMinutes"));
+    {
+        std::optional<testing::FailingWrites> write;
+        std::optional<testing::FailingSyncAfterWrite> sync;
+        if (c.folderSync) {
+            sync.emplace(c.file);
+        } else {
+            write.emplace(testing::FailingWrites::nextWriteOf(quizFile(c.file)));
+        }
+        click(find<PrimaryButton>("saveQuizButton")->button());
+        settle();
+        ASSERT_TRUE(!sync || sync->failed()) << "the folder sync was asked for";
+    }
+    settle();
+
+    const int minutes = c.stored ? 70 : 60;
+    EXPECT_EQ(testing::shippedQuiz().timeForExam, minutes) << "as the start screen reads it";
+    const ExamSettingsSources sources{quizDataFolder(AppConfig::instance().path()),
+                                      AssetFolder(testing::installedAssets()),
+                                      contentKeyInputs(AppConfig::instance())};
+    EXPECT_EQ(readExamSettings(8, true, sources, {}).timeForExam, minutes)
+        << "as the readiness measures against it";
+    EXPECT_EQ(router.location(), c.stored ? "/quiz-selection" : "/edit-quiz/8");
+    if (c.message.isEmpty()) {
+        EXPECT_EQ(bottomMessages(), QStringList{});
+    } else {
+        ASSERT_EQ(bottomMessages().size(), 1);
+        EXPECT_TRUE(bottomMessages().front().startsWith(c.message))
+            << bottomMessages().front().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFileFailureTest,
+    ::testing::Values(
+        SettingsFileFailure{"TheExamSettingsWrite", "quiz_8-metadata.json", false, false,
+                            "Error saving quiz: "},
+        SettingsFileFailure{"TheExamSettingsFolderSync", "quiz_8-metadata.json", true, true,
+                            "The quiz settings were changed, but they may not have been stored "
+                            "safely."},
+        SettingsFileFailure{"TheMetadataWrite", "NetworkingEssentials-en-metadata.json", false,
+                            true, ""},
+        SettingsFileFailure{"TheMetadataFolderSync", "NetworkingEssentials-en-metadata.json", true,
+                            true,
+                            "The quiz settings were changed, but they may not have been stored "
+                            "safely."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A move to another language that stands, with the exam settings after it not stored: the page
+// says that the quiz moved and stays open with the changes, and a save again stores them.
+TEST_F(EditQuizTest, MoveWhoseSettingsFailSaysThatTheQuizMoved) {
+    const QuizListItem alpha = AppRouter::quizListManager()->createNewQuiz("Alpha");
+    const std::string location = "/edit-quiz/" + std::to_string(alpha.id);
+    const std::filesystem::path examSettings =
+        quizFile("quiz_" + std::to_string(alpha.id) + "-metadata.json");
+    router.go("/quiz-selection");
+    router.push(location);
+    settle();
+    click(find<QRadioButton>("language_de"));
+    click(find<QPushButton>("plusTenMinutes"));
+    {
+        const testing::FailingWrites failing(testing::FailingWrites::nextWriteOf(examSettings));
+        click(find<PrimaryButton>("saveQuizButton")->button());
+        settle();
+    }
+
+    EXPECT_EQ(listed(alpha.id).language, "de") << "a fresh load of the list";
+    EXPECT_TRUE(std::filesystem::exists(quizFile("Alpha-de-metadata.json")));
+    EXPECT_FALSE(std::filesystem::exists(examSettings));
+    EXPECT_EQ(router.location(), location);
+    ASSERT_EQ(bottomMessages().size(), 1);
+    EXPECT_TRUE(bottomMessages().front().startsWith(
+        "The quiz now has the language German, but its exam settings could not be saved: "))
+        << bottomMessages().front().toStdString();
+
+    click(find<PrimaryButton>("saveQuizButton")->button());
+    settle();
+    EXPECT_EQ(router.location(), "/quiz-selection");
+    EXPECT_EQ(listed(alpha.id).language, "de");
+    EXPECT_TRUE(std::filesystem::exists(examSettings));
+    EXPECT_FALSE(std::filesystem::exists(quizFile("Alpha-en-metadata.json")));
+}
 
 TEST_F(EditQuizTest, UserCreatedQuizChangesItsLanguageUnlessTheNameIsTaken) {
     const auto quizList = AppRouter::quizListManager();

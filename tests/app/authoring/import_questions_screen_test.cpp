@@ -9,15 +9,20 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <ostream>
 
 #include "app/authoring/edit_questions_screen.h"
 #include "app/authoring/import_questions_screen.h"
 #include "app/authoring/report_lines.h"
+#include "app/dashboard/questions_card.h"
 #include "app/shell/app_theme.h"
 #include "app/shell/route_arguments.h"
 #include "app/widgets/card.h"
 #include "app/widgets/contrast.h"
 #include "app/widgets/primary_button.h"
+#include "domain/config/app_config.h"
+#include "domain/config/data_folders.h"
 #include "domain/content/quiz_keys.h"
 #include "domain/content/quiz_manager.h"
 #include "domain/support/file_reader.h"
@@ -25,6 +30,8 @@
 #include "tests/app/authoring/authoring_test_support.h"
 #include "tests/app/support/screen_fixture.h"
 #include "tests/app/support/widget_probes.h"
+#include "tests/support/failing_sync_after_write.h"
+#include "tests/support/failing_writes.h"
 #include "tests/support/temporary_folder.h"
 
 namespace trainer {
@@ -442,6 +449,96 @@ TEST_F(ImportQuestionsTest, FailedSaveKeepsTheReportForAnotherTry) {
     EXPECT_NE(find<QWidget>("importReport"), nullptr);
     EXPECT_TRUE(find<PrimaryButton>("confirmImportButton")->isEnabled());
 }
+
+// An import into a quiz that has questions of the user's own is stored once the questions file
+// names the imported questions: a later step that fails, or a folder sync that fails, leaves them
+// stored, and the list and the dashboard count them at once, as a fresh start does. Only a failure
+// before that keeps the page open with its report.
+struct LateImportFailure {
+    const char* name;
+    const char* file;
+    bool folderSync;  // the folder sync after the file's write fails, else the write itself
+    bool stored;
+    QStringList messages;
+
+    friend void PrintTo(const LateImportFailure& c, std::ostream* out) { *out << c.name; }
+};
+
+class LateImportFailureTest : public ImportQuestionsTest,
+                              public ::testing::WithParamInterface<LateImportFailure> {};
+
+TEST_P(LateImportFailureTest, PageAndDashboardShowWhatAFreshStartReads) {
+    const LateImportFailure& c = GetParam();
+    const QuizManager manager(AssetFolder(testing::installedAssets()), AppConfig::instance());
+    LoadedQuiz own = manager.loadUserQuizContent(testing::shippedEntry());
+    own.quiz.questions.push_back({.id = 10000,
+                                  .questionCategoryId = testing::shippedQuiz().categories[0].id,
+                                  .text = "Which port does SSH use?",
+                                  .parameters = "author:user",
+                                  .answers = {{1, true, "22", 0}, {2, false, "80", 0}}});
+    manager.saveQuiz(own);
+    m_quiz = manager.build(testing::shippedEntry()).quiz;
+    router.go("/quiz-dashboard", m_quiz);
+    settle();
+    click(find<QWidget>("editQuestionsButton"));
+    settle();
+    click(find<QWidget>("importQuestionsButton"));
+    settle();
+    ASSERT_EQ(router.location(), "/import-questions");
+    pickFixture("bom_before_first_header-simple.csv");
+    runImport();
+    {
+        std::optional<testing::FailingWrites> write;
+        std::optional<testing::FailingSyncAfterWrite> sync;
+        if (c.folderSync) {
+            sync.emplace(c.file);
+        } else {
+            write.emplace(testing::FailingWrites::nextWriteOf(
+                quizDataFolder(AppConfig::instance().path()) / c.file));
+        }
+        click(find<PrimaryButton>("confirmImportButton")->button());
+        settle();
+        ASSERT_TRUE(!sync || sync->failed()) << "the folder sync was asked for";
+    }
+
+    const int stored = c.stored ? 3 : 1;
+    const Quiz fresh = manager.build(testing::shippedEntry()).quiz;
+    EXPECT_EQ(std::ranges::count_if(fresh.questions, &Question::isUserCreated), stored)
+        << "as a fresh start reads them";
+    EXPECT_EQ(bottomMessages(), c.messages);
+    if (!c.stored) {
+        EXPECT_EQ(router.location(), "/import-questions");
+        EXPECT_THAT(errorText().toStdString(), HasSubstr("The questions could not be stored: "));
+        return;
+    }
+    ASSERT_EQ(router.location(), "/edit-questions");
+    EXPECT_EQ(testing::listedQuestions(currentPage()).size(), stored);
+    router.pop();
+    settle();
+    ASSERT_EQ(router.location(), "/quiz-dashboard");
+    EXPECT_EQ(find<QuestionsCard>("questionsCard")->userCount(), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, LateImportFailureTest,
+    ::testing::Values(
+        LateImportFailure{
+            "TheQuestionsWrite", "NetworkingEssentials-en-questions.csv", false, false, {}},
+        LateImportFailure{"TheQuestionsFolderSync",
+                          "NetworkingEssentials-en-questions.csv",
+                          true,
+                          true,
+                          {"The questions were imported, but they may not have been stored "
+                           "safely."}},
+        LateImportFailure{
+            "TheMetadataWrite", "NetworkingEssentials-en-metadata.json", false, true, {}},
+        LateImportFailure{"TheMetadataFolderSync",
+                          "NetworkingEssentials-en-metadata.json",
+                          true,
+                          true,
+                          {"The questions were imported, but they may not have been stored "
+                           "safely."}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace trainer

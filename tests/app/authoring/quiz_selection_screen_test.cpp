@@ -28,6 +28,7 @@
 #include "state/quiz_notifier.h"
 #include "tests/app/authoring/authoring_test_support.h"
 #include "tests/app/support/screen_fixture.h"
+#include "tests/support/failing_sync_after_write.h"
 #include "tests/support/failing_writes.h"
 
 namespace trainer {
@@ -263,6 +264,26 @@ TEST_F(QuizSelectionTest, CreateDialogRefusesABlankOrTakenName) {
     EXPECT_TRUE(dialog->createButton()->isEnabled());
     EXPECT_EQ(storedList().size(), 1u);
     EXPECT_EQ(router.location(), "/quiz-selection");
+}
+
+// The list names the new quiz once it is saved, also when its folder could not be synced: the
+// dialog closes on the new quiz's settings, as after a creation that met no failure, and the page
+// says that the quiz may not be stored safely.
+TEST_F(QuizSelectionTest, CreationWhoseListCannotBeSyncedMakesTheQuizAndSaysSo) {
+    router.go("/quiz-selection");
+    settle();
+    {
+        // The creation's load of the list saves it once before the list takes the new quiz.
+        const testing::FailingSyncAfterWrite listSync("quiz_list.json", 2);
+        createQuiz("Cabling");
+        ASSERT_TRUE(listSync.failed()) << "the list's sync was asked for";
+    }
+
+    EXPECT_EQ(router.location(), "/edit-quiz/9");
+    EXPECT_EQ(createDialog(), nullptr);
+    EXPECT_EQ(bottomMessages(),
+              QStringList{"The quiz was created, but it may not have been stored safely."});
+    EXPECT_EQ(storedList().back().quizname, "Cabling") << "a fresh load of the list names it";
 }
 
 TEST_F(QuizSelectionTest, DoublePressOfCreateMakesOneQuiz) {

@@ -175,13 +175,37 @@ TEST_F(LeaderboardTest, ConfirmedResetEmptiesTheFourTablesAndLeadsToTheDashboard
 
 TEST_F(LeaderboardTest, FailedResetSaysSoAndKeepsThePage) {
     recordAnswers({true, true});
-    std::filesystem::remove(tableFile("weekly"));
-    std::filesystem::create_directories(tableFile("weekly") / "blocked");
+    for (std::string_view period : kLeaderboardPeriods) {
+        std::filesystem::remove(tableFile(period));
+        std::filesystem::create_directories(tableFile(period) / "blocked");
+    }
     openPage();
     click(find<QToolButton>("resetLeaderboardButton"));
     answerDialog(true);
     EXPECT_EQ(bottomMessages(), QStringList{"The leaderboards could not be reset."});
     EXPECT_EQ(router.location(), "/leaderboard");
+}
+
+// Each table is removed on its own: one that stays is named, the others are gone, and the page
+// shows the selected table as a fresh start reads it.
+TEST_F(LeaderboardTest, ResetNamesTheTableThatStays) {
+    recordAnswers({true, true});
+    std::filesystem::remove(tableFile("weekly"));
+    std::filesystem::create_directories(tableFile("weekly") / "blocked");
+    openPage();
+    ASSERT_EQ(rows().size(), 1);
+    click(find<QToolButton>("resetLeaderboardButton"));
+    answerDialog(true);
+
+    EXPECT_EQ(
+        bottomMessages(),
+        QStringList{"Some leaderboards could not be reset: This week. The others were reset."});
+    EXPECT_EQ(router.location(), "/leaderboard");
+    for (std::string_view period : {"daily", "monthly", "allTime"}) {
+        EXPECT_FALSE(std::filesystem::exists(tableFile(period))) << period;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(tableFile("weekly")));
+    EXPECT_EQ(rows().size(), 0) << "the daily table, as a fresh start reads it";
 }
 
 TEST_F(LeaderboardTest, WithoutAGlobalLeaderboardThereIsNoTabBar) {

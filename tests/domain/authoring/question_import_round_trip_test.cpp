@@ -162,7 +162,13 @@ TEST_P(StoppedImportSaveTest, NextImportLeavesEveryQuestionItsOwnExplanationAndC
     importAndSave("A");
     {
         const testing::FailingWrites stop(testing::FailingWrites::afterFiles(GetParam()));
-        EXPECT_THROW(importAndSave("B"), FileError);
+        if (GetParam() < 3) {
+            EXPECT_THROW(importAndSave("B"), FileError);
+        } else {
+            // The questions file names the import: it is stored, and the metadata waits for the
+            // next save.
+            EXPECT_NO_THROW(importAndSave("B"));
+        }
     }
     const LoadedQuiz between = m_manager.build(entry());
     ASSERT_TRUE(between.userContentLoaded);

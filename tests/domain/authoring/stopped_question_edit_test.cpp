@@ -131,7 +131,8 @@ struct StopPoint {
     const char* name;
     int filesWritten;
     bool edited;  // whether the next load finds the edit
-    // Whether the save says it failed: past the metadata only the list's count of user questions
+    // Whether the save says it failed: once the questions file names the edit, the files after
+    // it wait for the next save, and past the metadata only the list's count of user questions
     // is left, which fails no save.
     bool fails = true;
 };
@@ -201,8 +202,9 @@ INSTANTIATE_TEST_SUITE_P(Files, StoppedQuestionEditTest,
                          ::testing::Values(StopPoint{"BeforeTheFirstFile", 0, false},
                                            StopPoint{"AfterTheCategories", 1, false},
                                            StopPoint{"AfterTheExplanations", 2, false},
-                                           StopPoint{"AfterTheQuestions", 3, true},
-                                           StopPoint{"AfterTheRecordsWithoutTheOldOne", 4, true},
+                                           StopPoint{"AfterTheQuestions", 3, true, false},
+                                           StopPoint{"AfterTheRecordsWithoutTheOldOne", 4, true,
+                                                     false},
                                            StopPoint{"AfterTheMetadata", 5, true, false}),
                          [](const auto& info) { return std::string("Stopped") + info.param.name; });
 

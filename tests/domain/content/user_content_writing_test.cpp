@@ -399,12 +399,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     {{10000, "Last words"}}}),
     [](const auto& info) { return info.param.name; });
 
-// A stored file that holds rows its reader cannot take: the next save keeps it whole beside the
-// file it writes, so the rows that did not read are not lost with it.
+// A stored file that holds rows its reader cannot take: when some of its rows read, the next save
+// keeps it whole beside the file it writes, so the rows that did not read are not lost with it;
+// when none reads, it is not read at all, and nothing writes over it.
 struct DamagedFileCase {
     std::string name;
     std::string suffix;  // of the damaged file
     std::function<std::string(std::string)> damage;
+    bool someRowsRead = true;
 };
 
 void PrintTo(const DamagedFileCase& damaged, std::ostream* out) {
@@ -432,19 +434,30 @@ protected:
     }
 };
 
-TEST_P(DamagedUserFileTest, NextSaveKeepsTheFileAsideBeforeWritingOverIt) {
+TEST_P(DamagedUserFileTest, NextSaveKeepsTheFileAsideOrLeavesItAlone) {
     const DamagedFileCase& damaged = GetParam();
     storeOwnContent();
     const std::string text = damaged.damage(readUser(damaged.suffix));
     m_folder.write(userFile(damaged.suffix), text);
 
     LoadedQuiz built = m_manager.build(entry());
+    const std::filesystem::path aside =
+        userFile(damaged.suffix + ".unreadable-2026-03-07T09-30-00-000");
+    if (!damaged.someRowsRead) {
+        EXPECT_FALSE(built.userContentLoaded);
+        EXPECT_NE(built.userContentError.find(userFile(damaged.suffix).filename().string()),
+                  std::string::npos)
+            << built.userContentError;
+        built.quiz.questions.push_back(ownQuestion(10002, "New"));
+        EXPECT_THROW(m_manager.saveQuiz(built), std::exception);
+        EXPECT_EQ(readUser(damaged.suffix), text);
+        EXPECT_FALSE(std::filesystem::exists(aside));
+        return;
+    }
     ASSERT_TRUE(built.userContentLoaded) << "the file still reads, if not whole";
     built.quiz.questions.push_back(ownQuestion(10002, "New"));
     m_manager.saveQuiz(built);
 
-    const std::filesystem::path aside =
-        userFile(damaged.suffix + ".unreadable-2026-03-07T09-30-00-000");
     ASSERT_TRUE(std::filesystem::exists(aside));
     EXPECT_EQ(m_folder.read(aside), text);
     EXPECT_TRUE(m_logs.contains("Moved unreadable file " + userFile(damaged.suffix).string()));
@@ -455,15 +468,15 @@ INSTANTIATE_TEST_SUITE_P(
     Damages, DamagedUserFileTest,
     ::testing::Values(
         DamagedFileCase{"QuestionsWithLfOnlyRows", "-questions.csv",
-                        [](std::string t) { return replaced(t, "\r\n", "\n"); }},
+                        [](std::string t) { return replaced(t, "\r\n", "\n"); }, false},
         DamagedFileCase{"QuestionsWithoutARequiredColumn", "-questions.csv",
-                        [](std::string t) { return replaced(t, ",SCORE,", ",POINTS,"); }},
+                        [](std::string t) { return replaced(t, ",SCORE,", ",POINTS,"); }, false},
         DamagedFileCase{"QuestionRowCutShort", "-questions.csv",
                         [](std::string t) { return t.substr(0, t.rfind("\r\n") + 10); }},
         DamagedFileCase{"QuestionsWithAStrayQuote", "-questions.csv",
-                        [](std::string t) { return replaced(t, ",Own,", ",\"Own,"); }},
+                        [](std::string t) { return replaced(t, ",Own,", ",\"Own,"); }, false},
         DamagedFileCase{"CategoriesWithLfOnlyRows", "-categories.csv",
-                        [](std::string t) { return replaced(t, "\r\n", "\n"); }},
+                        [](std::string t) { return replaced(t, "\r\n", "\n"); }, false},
         DamagedFileCase{"ExplanationsWithAStrayQuote", "-explanations.csv",
                         [](std::string t) { return replaced(t, ",Because,", ",\"Because,"); }}),
     [](const auto& info) { return info.param.name; });

@@ -298,7 +298,8 @@ TEST_F(QuizStatisticManagerTest, FailedSavesOfTheUsersOwnOperationsAreReportedTo
 // so neither comes true with a later save.
 TEST_F(QuizStatisticManagerTest, ResetAndMarkThatCannotBeStoredLeaveMemoryAsTheFileHoldsIt) {
     auto manager = initialized(threeQuestions());
-    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})).statisticsStored);
+    ASSERT_EQ(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})).statistics,
+              SaveOutcome::stored);
     const StatisticMap stored = manager->statistics();
     const std::string questions = "quiz_8_questions.json";
 
@@ -311,7 +312,8 @@ TEST_F(QuizStatisticManagerTest, ResetAndMarkThatCannotBeStoredLeaveMemoryAsTheF
     EXPECT_TRUE(manager->statistics() == stored) << "the mark is undone";
     EXPECT_FALSE(manager->hasUnsavedStatistics());
 
-    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(3, false, 3)})).statisticsStored);
+    ASSERT_EQ(manager->processQuizResults(runOf(kStart, {answer(3, false, 3)})).statistics,
+              SaveOutcome::stored);
     const Json file = Json::parse(results(questions));
     EXPECT_EQ(file[0].at("questionAnswerHistory"), "C") << "not reset";
     EXPECT_EQ(file[1].at("isFavorite"), false);
@@ -346,7 +348,8 @@ class UserChangeWhoseSaveFails
 TEST_P(UserChangeWhoseSaveFails, LeavesMemoryAsAFreshManagerReadsTheFiles) {
     const auto& [change, failure] = GetParam();
     auto manager = initialized(threeQuestions());
-    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})).statisticsStored);
+    ASSERT_EQ(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})).statistics,
+              SaveOutcome::stored);
     ASSERT_TRUE(manager->markFavorite(3, true));
     writeResults("quiz_8_sessions.json",
                  "[" + runOf(kStart, {answer(2, false, 4, true)}).toJson().dump() + "]");
@@ -371,7 +374,8 @@ TEST_P(UserChangeWhoseSaveFails, LeavesMemoryAsAFreshManagerReadsTheFiles) {
     EXPECT_EQ(manager->hasUnsavedStatistics(), changeStands) << "written again by the next save";
     EXPECT_TRUE(initialized(threeQuestions())->statistics() == manager->statistics());
 
-    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(1, false, 3)})).statisticsStored);
+    ASSERT_EQ(manager->processQuizResults(runOf(kStart, {answer(1, false, 3)})).statistics,
+              SaveOutcome::stored);
     EXPECT_FALSE(manager->hasUnsavedStatistics());
     EXPECT_TRUE(initialized(threeQuestions())->statistics() == manager->statistics());
 }
@@ -418,7 +422,8 @@ TEST_F(QuizStatisticManagerTest, SyncWhoseSaveFailsKeepsItsStatisticsForTheNextS
     EXPECT_TRUE(manager->statistics().contains(4));
     EXPECT_EQ(Json::parse(results("quiz_8_quiz.json")).at("totalQuestions"), 4) << "recalculated";
 
-    ASSERT_TRUE(manager->processQuizResults(runOf(kStart, {answer(4, true, 3)})).statisticsStored);
+    ASSERT_EQ(manager->processQuizResults(runOf(kStart, {answer(4, true, 3)})).statistics,
+              SaveOutcome::stored);
     EXPECT_EQ(storedIds(), (std::vector<int>{1, 2, 3, 4}));
 }
 
@@ -429,7 +434,8 @@ TEST_F(QuizStatisticManagerTest, RunWhoseSaveFailsKeepsItsAnswersForTheNextSave)
     EXPECT_FALSE(manager->hasUnsavedStatistics());
 
     blockWritesOf("quiz_8_questions.json");
-    EXPECT_FALSE(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})).statisticsStored);
+    EXPECT_EQ(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})).statistics,
+              SaveOutcome::notStored);
 
     EXPECT_TRUE(log.contains("Error saving statistics: "));
     EXPECT_TRUE(manager->hasUnsavedStatistics());
@@ -442,32 +448,34 @@ TEST_F(QuizStatisticManagerTest, RunWhoseSaveFailsKeepsItsAnswersForTheNextSave)
     EXPECT_EQ(Json::parse(results("quiz_8_questions.json"))[0].at("questionAnswerHistory"), "")
         << "the file stays as it was";
 
-    EXPECT_TRUE(manager->processQuizResults(runOf(kStart, {answer(2, false, 3)})).statisticsStored);
+    EXPECT_EQ(manager->processQuizResults(runOf(kStart, {answer(2, false, 3)})).statistics,
+              SaveOutcome::stored);
     EXPECT_FALSE(manager->hasUnsavedStatistics());
     const Json stored = Json::parse(results("quiz_8_questions.json"));
     EXPECT_EQ(stored[0].at("questionAnswerHistory"), "C");
     EXPECT_EQ(stored[1].at("questionAnswerHistory"), "W");
 }
 
-// The achievements of a run are checked after its statistics are saved: one that cannot be
-// stored leaves the run applied, and the result says what is missing.
-TEST_F(QuizStatisticManagerTest, RunWhoseAchievementsCannotBeStoredIsAppliedAndSaysSo) {
+// The achievements of a run are checked after its statistics are saved, each on its own: one
+// that cannot be stored leaves the run applied and the others stored, and the result says what
+// is missing.
+TEST_F(QuizStatisticManagerTest, RunWhoseAchievementCannotBeStoredIsAppliedAndSaysSo) {
     auto manager = initialized(threeQuestions());
 
-    blockWritesOf("achievements/quiz_8_achievements.json");
+    blockWritesOf("achievements/quiz_8_achievements.json");  // the first, progress25
     AppliedRun applied;
     ASSERT_NO_THROW(applied = manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})));
 
-    EXPECT_TRUE(applied.statisticsStored);
-    EXPECT_FALSE(applied.achievementsStored);
+    EXPECT_EQ(applied.statistics, SaveOutcome::stored);
+    EXPECT_EQ(applied.achievements, SaveOutcome::notStored);
     EXPECT_TRUE(log.contains("Could not store the achievements that the run reached"));
-    EXPECT_TRUE(unlocked().empty());
+    EXPECT_EQ(unlocked(), std::vector{AchievementType::mastery25}) << "tried after progress25";
     EXPECT_EQ(Json::parse(results("quiz_8_questions.json"))[0].at("questionAnswerHistory"), "C");
-    EXPECT_TRUE(
-        manager->processQuizResults(runOf(kStart, {answer(2, true, 3)})).achievementsStored);
+    EXPECT_EQ(manager->processQuizResults(runOf(kStart, {answer(2, true, 3)})).achievements,
+              SaveOutcome::stored);
     EXPECT_EQ(unlocked(), (std::vector<AchievementType>{
-                              AchievementType::progress25, AchievementType::progress50,
-                              AchievementType::mastery25, AchievementType::mastery50}));
+                              AchievementType::mastery25, AchievementType::progress25,
+                              AchievementType::progress50, AchievementType::mastery50}));
 }
 
 TEST_F(QuizStatisticManagerTest, WritesThatFailAtTheStartAreLoggedAndTheStatisticsServe) {
@@ -524,7 +532,8 @@ TEST_F(QuizStatisticManagerTest, FolderAtTheStatisticsFileIsLeftAloneAndTheStati
             << entry.path();
     }
     EXPECT_TRUE(log.contains("Left the folder " + place.string() + " alone"));
-    EXPECT_FALSE(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})).statisticsStored)
+    EXPECT_EQ(manager->processQuizResults(runOf(kStart, {answer(1, true, 3)})).statistics,
+              SaveOutcome::notStored)
         << "a save over the folder says it failed";
 }
 

@@ -14,9 +14,11 @@
 #include "domain/achievements/achievement_manager.h"
 #include "domain/content/quiz_list_manager.h"
 #include "domain/support/atomic_writer.h"
+#include "domain/support/file_error.h"
 #include "domain/support/file_reader.h"
 #include "domain/support/json_file.h"
 #include "domain/support/random_source.h"
+#include "domain/support/save_outcome.h"
 #include "domain/training/leaderboard_manager.h"
 #include "domain/training/quiz_parameters_manager.h"
 #include "domain/training/quiz_statistic_manager.h"
@@ -276,7 +278,14 @@ const std::vector<ResetCase> kResets{
          },
      .reset =
          [](const StoreFixture& f) {
-             LeaderboardManager(kQuizId, f.results(), f.clock()).clearLeaderboard();
+             // Told as the other resets tell it: a table that stays, or one whose removal may
+             // not survive a power loss, fails the reset.
+             for (const SaveResult& board :
+                  LeaderboardManager(kQuizId, f.results(), f.clock()).clearLeaderboard()) {
+                 if (board.outcome != SaveOutcome::stored) {
+                     throw FileError("remove", f.results(), board.reason);
+                 }
+             }
          }},
 };
 

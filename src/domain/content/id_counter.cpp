@@ -1,4 +1,4 @@
-#include "domain/authoring/id_counter.h"
+#include "domain/content/id_counter.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,25 +10,14 @@ namespace {
 // Ids below this one belong to the shipped content.
 constexpr std::int64_t kFirstOwnId = 10000;
 
-template <typename Reference>
-int highestNamed(const Quiz& quiz, int highestRecord, Reference reference) {
-    int highest = highestRecord;
-    for (const Question& question : quiz.questions) {
-        highest = std::max(highest, reference(question));
-    }
-    return highest;
-}
-
 }  // namespace
 
 int highestExplanationId(const Quiz& quiz) {
-    return highestNamed(quiz, highestId(quiz.explanations),
-                        [](const Question& question) { return question.explanationId; });
+    return highestNamed(quiz.explanations, quiz.questions, &Question::explanationId);
 }
 
 int highestCategoryId(const Quiz& quiz) {
-    return highestNamed(quiz, highestId(quiz.categories),
-                        [](const Question& question) { return question.questionCategoryId; });
+    return highestNamed(quiz.categories, quiz.questions, &Question::questionCategoryId);
 }
 
 IdCounter::IdCounter(int highestInUse, std::set<int> reserved)

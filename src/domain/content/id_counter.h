@@ -23,13 +23,6 @@ private:
     std::set<int> m_reserved;
 };
 
-// The highest explanation id that the quiz names: of its explanations and of its questions'
-// references, which may name one that no file holds (a save of an older version stopped
-// part-way). A new explanation goes above it, so no question is given another's explanation.
-int highestExplanationId(const Quiz& quiz);
-// The same for category ids.
-int highestCategoryId(const Quiz& quiz);
-
 // The highest id of the records, or 0 for none.
 template <std::ranges::input_range Records>
 int highestId(const Records& records) {
@@ -39,5 +32,22 @@ int highestId(const Records& records) {
     }
     return highest;
 }
+
+// The highest id of the records and of the questions' references to them (`reference`, such as
+// &Question::explanationId): a question may name one that no file holds, as a save of an older
+// version stopped part-way. A new record goes above it, so no question is given another's.
+template <std::ranges::input_range Records, std::ranges::input_range Questions>
+int highestNamed(const Records& records, const Questions& questions, int Question::*reference) {
+    int highest = highestId(records);
+    for (const Question& question : questions) {
+        highest = question.*reference > highest ? question.*reference : highest;
+    }
+    return highest;
+}
+
+// highestNamed of the quiz's explanations.
+int highestExplanationId(const Quiz& quiz);
+// highestNamed of the quiz's categories.
+int highestCategoryId(const Quiz& quiz);
 
 }  // namespace trainer
